@@ -51,7 +51,7 @@ void WidgetCenter::reloadAllTimelines() { sink()->reload(std::nullopt); }
 void WidgetCenter::getCurrentConfigurations(std::function<void(CurrentConfigurations)> completion) {
   try {
     std::thread([completion] { completion(readCurrentConfigurations()); }).detach();
-  } catch (const std::system_error& error) {
+  } catch (const std::system_error&) {  // no thread to be had: answer here instead
     completion(WidgetCenterError{"Die Abfrage der installierten Widgets konnte nicht starten."});
   }
 }
