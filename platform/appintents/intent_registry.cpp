@@ -89,13 +89,13 @@ Result<AnyIntent> IntentRegistry::make(const IntentDescription& description) con
 Result<IntentResult> IntentRegistry::perform(std::string_view typeName, const ParameterAssignments& assignments) const {
   Result<AnyIntent> intent = make(typeName, assignments);
   if (!intent) return intent.error();
-  return intent->perform();
+  return intent.value().perform();
 }
 
 Result<IntentResult> IntentRegistry::perform(const IntentDescription& description) const {
   Result<AnyIntent> intent = make(description);
   if (!intent) return intent.error();
-  return intent->perform();
+  return intent.value().perform();
 }
 
 std::vector<EntityTypeDeclaration> IntentRegistry::entityTypes() const {
@@ -109,7 +109,7 @@ Result<std::vector<EntitySummary>> IntentRegistry::suggestedEntities(std::string
   auto entry = entityEntry(entityType);
   if (!entry) return entry.error();
   return guarded<std::vector<EntitySummary>>("Auswahl für " + std::string(entityType),
-                                             [&] { return entry->suggested(); });
+                                             [&] { return entry.value().suggested(); });
 }
 
 Result<std::vector<EntitySummary>> IntentRegistry::entities(std::string_view entityType,
@@ -117,23 +117,23 @@ Result<std::vector<EntitySummary>> IntentRegistry::entities(std::string_view ent
   auto entry = entityEntry(entityType);
   if (!entry) return entry.error();
   return guarded<std::vector<EntitySummary>>("Auflösung für " + std::string(entityType),
-                                             [&] { return entry->resolve(ids); });
+                                             [&] { return entry.value().resolve(ids); });
 }
 
 Result<std::vector<EntitySummary>> IntentRegistry::entitiesMatching(std::string_view entityType,
                                                                     std::string_view text) const {
   auto entry = entityEntry(entityType);
   if (!entry) return entry.error();
-  if (!entry->matching) return IntentError{std::string(entityType) + " bietet keine Suche"};
+  if (!entry.value().matching) return IntentError{std::string(entityType) + " bietet keine Suche"};
   return guarded<std::vector<EntitySummary>>("Suche in " + std::string(entityType),
-                                             [&] { return entry->matching(text); });
+                                             [&] { return entry.value().matching(text); });
 }
 
 Result<std::optional<EntitySummary>> IntentRegistry::defaultResult(std::string_view entityType) const {
   auto entry = entityEntry(entityType);
   if (!entry) return entry.error();
   return guarded<std::optional<EntitySummary>>("Vorgabe für " + std::string(entityType),
-                                               [&] { return entry->defaultResult(); });
+                                               [&] { return entry.value().defaultResult(); });
 }
 
 }  // namespace appintents

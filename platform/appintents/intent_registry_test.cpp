@@ -151,10 +151,10 @@ TEST_F(IntentRegistryTest, ADescriptionRebuildsTheSameIntent) {
 
   auto rebuilt = registry.make(description);
   ASSERT_TRUE(rebuilt) << rebuilt.error().message;
-  EXPECT_EQ(rebuilt->description(), description);
-  ASSERT_NE(rebuilt->as<LendIntent>(), nullptr);
-  EXPECT_EQ(rebuilt->as<LendIntent>()->days.value(), 3);
-  EXPECT_EQ(rebuilt->as<ShelfConfigIntent>(), nullptr);
+  EXPECT_EQ(rebuilt.value().description(), description);
+  ASSERT_NE(rebuilt.value().as<LendIntent>(), nullptr);
+  EXPECT_EQ(rebuilt.value().as<LendIntent>()->days.value(), 3);
+  EXPECT_EQ(rebuilt.value().as<ShelfConfigIntent>(), nullptr);
 }
 
 TEST_F(IntentRegistryTest, RefusesWhatItCannotBuild) {
@@ -198,15 +198,15 @@ TEST_F(IntentRegistryTest, AnExceptionInPerformBecomesAnError) {
 TEST_F(IntentRegistryTest, ConfigurationStartsFromDefaultsAndTakesValues) {
   auto fresh = registry.make("ShelfConfigIntent", {});
   ASSERT_TRUE(fresh);
-  const auto* config = fresh->as<ShelfConfigIntent>();
+  const auto* config = fresh.value().as<ShelfConfigIntent>();
   EXPECT_EQ(config->shelf.value(), Shelf::top);
   EXPECT_EQ(config->book.value(), std::nullopt);
   EXPECT_TRUE(config->showAll.value());
-  EXPECT_EQ(fresh->description(), (IntentDescription{"ShelfConfigIntent", {{"shelf", "top"}, {"showAll", "true"}}}));
+  EXPECT_EQ(fresh.value().description(), (IntentDescription{"ShelfConfigIntent", {{"shelf", "top"}, {"showAll", "true"}}}));
 
   auto chosen = registry.make("ShelfConfigIntent", {{"shelf", "bottom"}, {"book", "b2"}, {"showAll", "false"}});
   ASSERT_TRUE(chosen) << chosen.error().message;
-  config = chosen->as<ShelfConfigIntent>();
+  config = chosen.value().as<ShelfConfigIntent>();
   EXPECT_EQ(config->shelf.value(), Shelf::bottom);
   ASSERT_TRUE(config->book.value());
   EXPECT_EQ(config->book.value()->title, "Woyzeck");  // resolved through the query
@@ -215,7 +215,7 @@ TEST_F(IntentRegistryTest, ConfigurationStartsFromDefaultsAndTakesValues) {
   // An empty text chooses no entity.
   auto cleared = registry.make("ShelfConfigIntent", {{"book", ""}});
   ASSERT_TRUE(cleared);
-  EXPECT_EQ(cleared->as<ShelfConfigIntent>()->book.value(), std::nullopt);
+  EXPECT_EQ(cleared.value().as<ShelfConfigIntent>()->book.value(), std::nullopt);
   EXPECT_TRUE(registry.perform("ShelfConfigIntent", {}));
 }
 
@@ -234,20 +234,21 @@ TEST_F(IntentRegistryTest, DeclaresIntentsAndTheirParameters) {
   EXPECT_EQ(lend.parameters[1].defaultValue, std::nullopt);
   EXPECT_FALSE(lend.parameters[1].isOptional);
 
-  auto config = registry.declaration("ShelfConfigIntent");
-  ASSERT_TRUE(config);
-  EXPECT_TRUE(config->isDiscoverable);
-  EXPECT_TRUE(config->isConfiguration);
-  const auto& shelf = config->parameters[0];
+  auto declared = registry.declaration("ShelfConfigIntent");
+  ASSERT_TRUE(declared);
+  const IntentDeclaration& config = declared.value();
+  EXPECT_TRUE(config.isDiscoverable);
+  EXPECT_TRUE(config.isConfiguration);
+  const auto& shelf = config.parameters[0];
   EXPECT_EQ(shelf.kind, ParameterKind::enumeration);
   EXPECT_EQ(shelf.valueTypeName, "Shelf");
   EXPECT_EQ(shelf.defaultValue, "top");
   EXPECT_THAT(shelf.choices, ElementsAre(ParameterChoice{"top", "Oben"}, ParameterChoice{"bottom", "Unten"}));
-  const auto& book = config->parameters[1];
+  const auto& book = config.parameters[1];
   EXPECT_EQ(book.kind, ParameterKind::entity);
   EXPECT_EQ(book.valueTypeName, "BookEntity");
   EXPECT_TRUE(book.isOptional);
-  EXPECT_EQ(config->parameters[2].defaultValue, "true");
+  EXPECT_EQ(config.parameters[2].defaultValue, "true");
 
   EXPECT_EQ(registry.declaration("Nichts").error().message, "Unbekannte Aktion: Nichts");
 }
