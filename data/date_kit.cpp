@@ -1,0 +1,255 @@
+#include "data/date_kit.hpp"
+
+#include <fmt/format.h>
+#include <unicode/brkiter.h>
+#include <unicode/dtptngen.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace velloquin {
+namespace {
+
+using foundation::CalendarUnit;
+using foundation::Date;
+
+std::mutex calendarMutex;
+std::optional<foundation::Calendar> sharedCalendar;
+
+// The first `count` user-perceived characters of `text`, or absent when it has fewer.
+// Day texts are ASCII, so the grapheme iterator is only needed for unusual input.
+std::optional<std::string> firstCharacters(const std::string& text, std::size_t count) {
+  const std::size_t probe = std::min(text.size(), count + 1);
+  bool plain = true;
+  for (std::size_t i = 0; i < probe && plain; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    // A non-ASCII byte may start or extend a cluster; CR LF is one character.
+    plain = byte < 0x80 && !(byte == '\r' && i + 1 < probe && text[i + 1] == '\n');
+  }
+  if (plain) {
+    if (text.size() < count) return std::nullopt;
+    return text.substr(0, count);
+  }
+
+  const auto unicode = icu::UnicodeString::fromUTF8(text);
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::BreakIterator> characters(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  if (U_FAILURE(status)) return std::nullopt;
+  characters->setText(unicode);
+  int32_t end = characters->first();
+  for (std::size_t i = 0; i < count; ++i) {
+    end = characters->next();
+    if (end == icu::BreakIterator::DONE) return std::nullopt;
+  }
+  std::string out;
+  unicode.tempSubString(0, end).toUTF8String(out);
+  return out;
+}
+
+std::vector<std::string_view> splitDroppingEmpty(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// A decimal integer: an optional sign, then ASCII digits only, within int range.
+std::optional<int> parseInteger(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return std::nullopt;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (negative) value = -value;
+  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::vector<int> integersOf(std::string_view text, char separator) {
+  std::vector<int> values;
+  for (const auto part : splitDroppingEmpty(text, separator)) {
+    if (const auto value = parseInteger(part)) values.push_back(*value);
+  }
+  return values;
+}
+
+std::string utf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+// The German pattern for a skeleton depends only on the skeleton, while building a
+// pattern generator costs most of a millisecond; so derived patterns are kept.
+std::optional<icu::UnicodeString> patternForSkeleton(std::string_view skeleton) {
+  static std::mutex mutex;
+  static std::map<std::string, icu::UnicodeString, std::less<>> patterns;
+  std::lock_guard lock(mutex);
+  if (const auto found = patterns.find(skeleton); found != patterns.end()) return found->second;
+
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(DateKit::locale(), status));
+  if (U_FAILURE(status)) return std::nullopt;
+  const auto pattern = generator->getBestPattern(
+      icu::UnicodeString::fromUTF8(icu::StringPiece(skeleton.data(), static_cast<int32_t>(skeleton.size()))),
+      status);
+  if (U_FAILURE(status)) return std::nullopt;
+  if (patterns.size() < 64) patterns.emplace(std::string(skeleton), pattern);
+  return pattern;
+}
+
+std::string formatWithPattern(Date date, const icu::UnicodeString& pattern) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::SimpleDateFormat formatter(pattern, DateKit::locale(), status);
+  if (U_FAILURE(status)) return {};
+  formatter.adoptTimeZone(foundation::TimeZone::current().makeICUTimeZone().release());
+  icu::UnicodeString out;
+  formatter.format(date.secondsSince1970 * 1000.0, out);
+  return utf8(out);
+}
+
+}  // namespace
+
+const icu::Locale& DateKit::locale() {
+  static const icu::Locale german("de_DE");
+  return german;
+}
+
+foundation::Calendar DateKit::calendar() {
+  std::lock_guard lock(calendarMutex);
+  if (!sharedCalendar) {
+    // Monday first (Sunday counts as 1), and the first week needs four days: ISO weeks.
+    sharedCalendar = foundation::Calendar::gregorian("de_DE", foundation::TimeZone::current(), 2, 4);
+  }
+  return *sharedCalendar;
+}
+
+void DateKit::resetCalendarForTesting() {
+  std::lock_guard lock(calendarMutex);
+  sharedCalendar.reset();
+}
+
+std::optional<Date> DateKit::day(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  const auto head = firstCharacters(*text, 10);
+  if (!head) return std::nullopt;
+  const auto parts = integersOf(*head, '-');
+  if (parts.size() != 3) return std::nullopt;
+  foundation::DateComponents components;
+  components.year = parts[0];
+  components.month = parts[1];
+  components.day = parts[2];
+  return calendar().date(components);
+}
+
+std::optional<DateKit::When> DateKit::when(const std::optional<std::string>& text) {
+  const auto start = day(text);
+  if (!start) return std::nullopt;
+  const auto t = text->find('T');
+  if (t == std::string::npos) return When{*start, false};
+  const auto clock = integersOf(std::string_view(*text).substr(t + 1), ':');
+  if (clock.size() < 2) return When{*start, false};
+  if (const auto at = calendar().bySettingTime(clock[0], clock[1], 0, *start)) return When{*at, true};
+  return When{*start, false};
+}
+
+std::string DateKit::ymd(Date date) {
+  const auto c = calendar().components(date);
+  return fmt::format("{:04}-{:02}-{:02}", c.year.value_or(0), c.month.value_or(0), c.day.value_or(0));
+}
+
+Date DateKit::nextMidnight(Date after) {
+  const auto cal = calendar();
+  const Date start = cal.startOfDay(after);
+  return cal.adding(CalendarUnit::day, 1, start).value_or(start);
+}
+
+std::optional<int> DateKit::daysFromToday(const std::optional<std::string>& text, Date now) {
+  const auto target = day(text);
+  if (!target) return std::nullopt;
+  const auto cal = calendar();
+  return cal.difference(CalendarUnit::day, cal.startOfDay(now), *target);
+}
+
+std::optional<std::string> DateKit::dueShort(const std::optional<std::string>& text, Date now) {
+  const auto n = daysFromToday(text, now);
+  if (!n) return std::nullopt;
+  const Date due = *day(text);
+  if (*n < -1) return fmt::format("seit {} T.", -static_cast<long long>(*n));
+  if (*n == -1) return "Gestern";
+  if (*n == 0) return "Heute";
+  if (*n == 1) return "Morgen";
+  if (*n <= 6) return format(due, "EEE");
+  return format(due, "dMMM");
+}
+
+std::string DateKit::dayLabel(Date date, Date now) {
+  const auto cal = calendar();
+  const auto n = cal.difference(CalendarUnit::day, cal.startOfDay(now), cal.startOfDay(date));
+  if (!n || *n == 0) return "Heute";
+  if (*n == 1) return "Morgen";
+  if (*n == -1) return "Gestern";
+  if (*n >= 2 && *n <= 6) return format(date, "EEEE");
+  return format(date, "EEEEdMMM");
+}
+
+std::string DateKit::countdown(int days) {
+  if (days == -1) return "gestern";
+  if (days == 0) return "heute";
+  if (days == 1) return "morgen";
+  if (days < -1) return fmt::format("vor {} Tagen", -static_cast<long long>(days));
+  return fmt::format("in {} Tagen", days);
+}
+
+std::string DateKit::format(Date date, std::string_view skeleton) {
+  const auto pattern = patternForSkeleton(skeleton);
+  if (!pattern) return {};
+  return formatWithPattern(date, *pattern);
+}
+
+std::string DateKit::time(Date date) { return formatWithPattern(date, icu::UnicodeString(u"HH:mm")); }
+
+std::string DateKit::number(double value, int decimals) {
+  using icu::number::NumberFormatter;
+  using icu::number::Precision;
+  UErrorCode status = U_ZERO_ERROR;
+  const auto text = NumberFormatter::withLocale(locale())
+                        .precision(Precision::minMaxFraction(0, std::max(decimals, 0)))
+                        .roundingMode(UNUM_ROUND_HALFEVEN)
+                        .formatDouble(value, status)
+                        .toString(status);
+  if (U_SUCCESS(status) && !text.isEmpty()) return utf8(text);
+  // Only an absurd number of decimals gets here.
+  const double whole = std::trunc(value);
+  if (!std::isfinite(whole) || std::fabs(whole) > 9.0e18) return "0";
+  return std::to_string(static_cast<long long>(whole));
+}
+
+std::string DateKit::interval(double days) {
+  // NaN compares false everywhere; it reads like "no interval yet".
+  if (std::isnan(days) || (days < 1 && days * 24 < 1)) return "10 Min.";
+  if (days < 1) return fmt::format("{} Std.", std::llround(days * 24));
+  if (days < 30) return fmt::format("{} T.", std::llround(days));
+  if (days < 365) return fmt::format("{} Mon.", std::llround(days / 30));
+  return number(days / 365, 1) + " J.";
+}
+
+}  // namespace velloquin
