@@ -1,7 +1,80 @@
-// Control tool: asks the widget host to reload widgets or lists the installed ones.
-#include <cstdio>
+// velloquin-widgets: asks the widget host to reload widgets, or lists the installed ones.
+//
+//   velloquin-widgets reload                      every widget
+//   velloquin-widgets reload VelloquinToDos …     those kinds, in the order given
+//   velloquin-widgets installed                   [{"family":"systemSmall","kind":"…"},…]
+//
+// Failures print a German message on standard error and end with status 2.
+#include <csignal>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
 
-int main() {
-  std::fputs("Aufruf: velloquin-widgets reload [Art …] | installed\n", stderr);
-  return 2;
+#include <nlohmann/json.hpp>
+
+#include "platform/widgetkit/widget_center.hpp"
+#include "tool/process_end.hpp"
+#include "tool/widget_kinds.hpp"
+
+namespace velloquin {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The main thread has nothing of its own to do while it waits: the widget centre
+/// answers on its own thread and ends the process from there.
+void runMainLoopUntil(Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }
+
+[[noreturn]] void reload(const std::vector<std::string>& requested) {
+  auto& center = widgetkit::WidgetCenter::shared();
+  if (requested.empty()) {
+    center.reloadAllTimelines();
+  } else {
+    // Every kind is checked before the first request, so a typo reloads nothing.
+    for (const auto& kind : requested) {
+      if (!isAcceptedKind(kind)) fail("Unbekannte Widget-Art: " + kind);
+    }
+    for (const auto& kind : requested) center.reloadTimelines(kind);
+  }
+  runMainLoopUntil(Clock::now() + std::chrono::milliseconds(400));
+  finish("");
+}
+
+void printConfigurations(widgetkit::CurrentConfigurations result) {
+  if (const auto* error = std::get_if<widgetkit::WidgetCenterError>(&result)) {
+    fail("WidgetKit: " + error->localizedDescription);
+  }
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& widget : std::get<std::vector<widgetkit::WidgetInfo>>(result)) {
+    list.push_back({{"kind", widget.kind}, {"family", std::string(widgetkit::familyName(widget.family))}});
+  }
+  std::string output;
+  try {
+    output = list.dump();
+  } catch (const nlohmann::json::exception&) {  // a text that is not UTF-8
+    output = "[]";
+  }
+  finish(output);
+}
+
+[[noreturn]] void installed() {
+  widgetkit::WidgetCenter::shared().getCurrentConfigurations(printConfigurations);
+  runMainLoopUntil(Clock::now() + std::chrono::seconds(5));
+  fail("Keine Antwort von WidgetKit");
+}
+
+}  // namespace
+}  // namespace velloquin
+
+int main(int argc, char** argv) {
+  // A closed output pipe should end in our exit status, not in a signal.
+  std::signal(SIGPIPE, SIG_IGN);
+  velloquin::kinds();
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+
+  if (!args.empty() && args.front() == "reload") velloquin::reload({args.begin() + 1, args.end()});
+  if (!args.empty() && args.front() == "installed") velloquin::installed();
+  velloquin::fail("Aufruf: velloquin-widgets reload [Art …] | installed");
 }

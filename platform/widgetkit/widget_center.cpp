@@ -1,5 +1,11 @@
 #include "platform/widgetkit/widget_center.hpp"
 
+#include <system_error>
+#include <thread>
+
+#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/reload_channel.hpp"
+
 namespace widgetkit {
 
 void RecordingReloadSink::reload(const std::optional<std::string>& kind) {
@@ -17,6 +23,22 @@ void RecordingReloadSink::clear() {
   requests_.clear();
 }
 
+std::shared_ptr<ReloadSink> makeDefaultReloadSink() { return std::make_shared<SocketReloadSink>(); }
+
+CurrentConfigurations readCurrentConfigurations() {
+  const auto path = installedWidgetsPath();
+  if (!path) {
+    return WidgetCenterError{
+        "Der Ordner für Einstellungen ist unbekannt: weder XDG_CONFIG_HOME noch HOME ist gesetzt."};
+  }
+  auto loaded = loadInstalledWidgets(*path);
+  if (loaded.error) return WidgetCenterError{*loaded.error};
+  std::vector<WidgetInfo> widgets;
+  widgets.reserve(loaded.widgets.size());
+  for (auto& w : loaded.widgets) widgets.push_back({std::move(w.kind), w.family});
+  return widgets;
+}
+
 WidgetCenter& WidgetCenter::shared() {
   static WidgetCenter center;
   return center;
@@ -25,6 +47,14 @@ WidgetCenter& WidgetCenter::shared() {
 void WidgetCenter::reloadTimelines(const std::string& kind) { sink()->reload(kind); }
 
 void WidgetCenter::reloadAllTimelines() { sink()->reload(std::nullopt); }
+
+void WidgetCenter::getCurrentConfigurations(std::function<void(CurrentConfigurations)> completion) {
+  try {
+    std::thread([completion] { completion(readCurrentConfigurations()); }).detach();
+  } catch (const std::system_error&) {  // no thread to be had: answer here instead
+    completion(WidgetCenterError{"Die Abfrage der installierten Widgets konnte nicht starten."});
+  }
+}
 
 void WidgetCenter::setSink(std::shared_ptr<ReloadSink> sink) {
   std::lock_guard lock(mutex_);

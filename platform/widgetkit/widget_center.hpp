@@ -1,20 +1,32 @@
 // The widget centre: how code outside the host asks it to redraw widgets, and how it
 // learns which widgets are installed.
 //
-// Reload requests go to a `ReloadSink`. The default sink delivers them to a running
-// host (or drops them when none listens); tests install a recorder:
+// Reload requests go to a `ReloadSink`. The default sink sends each request to the
+// running host's socket (reload_channel.hpp), or drops it when none listens; tests
+// install a recorder:
 //
 //   auto recorder = std::make_shared<widgetkit::RecordingReloadSink>();
 //   widgetkit::WidgetCenter::shared().setSink(recorder);
 //   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinToDos");
 //   recorder->requests();  // {"VelloquinToDos"}
+//
+// The installed widgets are read from the registry (installed_widgets.hpp) on another
+// thread; the completion runs there:
+//
+//   widgetkit::WidgetCenter::shared().getCurrentConfigurations([](widgetkit::CurrentConfigurations result) {
+//     if (auto* widgets = std::get_if<std::vector<widgetkit::WidgetInfo>>(&result)) { … }
+//   });
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "platform/widgetkit/widget_family.hpp"
 
 namespace widgetkit {
 
@@ -37,12 +49,30 @@ class RecordingReloadSink final : public ReloadSink {
   std::vector<std::string> requests_;
 };
 
+/// One placed widget as the centre reports it.
+struct WidgetInfo {
+  std::string kind;
+  WidgetFamily family = WidgetFamily::systemSmall;
+  friend bool operator==(const WidgetInfo&, const WidgetInfo&) = default;
+};
+
+struct WidgetCenterError {
+  /// German, for the user.
+  std::string localizedDescription;
+};
+
+using CurrentConfigurations = std::variant<std::vector<WidgetInfo>, WidgetCenterError>;
+
 class WidgetCenter {
  public:
   static WidgetCenter& shared();
 
   void reloadTimelines(const std::string& kind);
   void reloadAllTimelines();
+
+  /// Calls `completion` once, on another thread, with the installed widgets in the
+  /// registry's order or with the reason they could not be read.
+  void getCurrentConfigurations(std::function<void(CurrentConfigurations)> completion);
 
   /// Replaces where requests go; nullptr restores the default delivery.
   void setSink(std::shared_ptr<ReloadSink> sink);
@@ -54,7 +84,10 @@ class WidgetCenter {
   std::shared_ptr<ReloadSink> sink_;
 };
 
-/// The default sink until the host's socket delivery is in place.
+/// The default delivery: the running host's socket.
 std::shared_ptr<ReloadSink> makeDefaultReloadSink();
+
+/// What `getCurrentConfigurations` reports, read now on the calling thread.
+CurrentConfigurations readCurrentConfigurations();
 
 }  // namespace widgetkit

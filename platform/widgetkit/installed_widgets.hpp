@@ -1,0 +1,58 @@
+// The registry of placed widgets: `${XDG_CONFIG_HOME:-$HOME/.config}/velloquin-widgets/installed.json`,
+// a JSON list of {"id", "kind", "family", "configuration"}.
+//
+// A missing file is an empty list; a damaged one is an error with a German description
+// and is never overwritten by an update. Writes replace the file atomically, and updates
+// hold a lock so two processes cannot lose each other's changes:
+//
+//   auto path = widgetkit::installedWidgetsPath();
+//   auto loaded = widgetkit::loadInstalledWidgets(*path);
+//   if (loaded.error) std::cerr << *loaded.error;
+//   widgetkit::updateInstalledWidgets(*path, [](auto& widgets) { widgets.push_back(placed); });
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/widgetkit/widget_family.hpp"
+
+namespace widgetkit {
+
+struct InstalledWidget {
+  std::string id;
+  std::string kind;
+  WidgetFamily family = WidgetFamily::systemSmall;
+  /// The configuration's parameter values by name; the host gives them meaning.
+  nlohmann::json configuration = nlohmann::json::object();
+
+  friend bool operator==(const InstalledWidget&, const InstalledWidget&) = default;
+};
+
+struct LoadedInstalledWidgets {
+  std::vector<InstalledWidget> widgets;
+  /// German description of why the list could not be read; `widgets` is empty then.
+  std::optional<std::string> error;
+};
+
+/// Absent when neither an absolute XDG_CONFIG_HOME nor an absolute HOME is set.
+std::optional<std::filesystem::path> installedWidgetsPath();
+
+/// `source` names the file in messages.
+LoadedInstalledWidgets parseInstalledWidgets(std::string_view json, const std::string& source);
+std::string serializeInstalledWidgets(const std::vector<InstalledWidget>& widgets);
+
+LoadedInstalledWidgets loadInstalledWidgets(const std::filesystem::path& path);
+/// Creates the folder when needed. Absent on success, else a German description.
+std::optional<std::string> saveInstalledWidgets(const std::filesystem::path& path,
+                                                const std::vector<InstalledWidget>& widgets);
+/// Reads, changes and writes the list under an exclusive lock on `installed.json.lock`.
+std::optional<std::string> updateInstalledWidgets(const std::filesystem::path& path,
+                                                  const std::function<void(std::vector<InstalledWidget>&)>& change);
+
+}  // namespace widgetkit

@@ -1,0 +1,152 @@
+#include "platform/widgetkit/installed_widgets.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/widgetkit/test_environment.hpp"
+
+namespace widgetkit {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ScopedEnvironment;
+using testing_support::TemporaryFolder;
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void writeAll(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class InstalledWidgets : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_FALSE(config.path().empty()); }
+
+  TemporaryFolder config;
+  fs::path path = config.path() / "velloquin-widgets" / "installed.json";
+};
+
+TEST_F(InstalledWidgets, PathFollowsConfigHomeThenHome) {
+  ScopedEnvironment environment;
+  environment.set("XDG_CONFIG_HOME", "/cfg");
+  environment.set("HOME", "/home/anna");
+  EXPECT_EQ(installedWidgetsPath(), fs::path("/cfg/velloquin-widgets/installed.json"));
+  for (const char* unusable : {"", "relative"}) {
+    environment.set("XDG_CONFIG_HOME", std::string(unusable));
+    EXPECT_EQ(installedWidgetsPath(), fs::path("/home/anna/.config/velloquin-widgets/installed.json"));
+  }
+  environment.set("XDG_CONFIG_HOME", std::nullopt);
+  environment.set("HOME", std::nullopt);
+  EXPECT_EQ(installedWidgetsPath(), std::nullopt);
+}
+
+TEST_F(InstalledWidgets, MissingFileIsAnEmptyList) {
+  const auto loaded = loadInstalledWidgets(path);
+  EXPECT_EQ(loaded.error, std::nullopt);
+  EXPECT_TRUE(loaded.widgets.empty());
+}
+
+TEST_F(InstalledWidgets, SavedListReadsBackInOrder) {
+  const std::vector<InstalledWidget> widgets{
+      {"b-2", "VelloquinToDos", WidgetFamily::systemLarge, {{"filter", "woche"}, {"board", "b1"}}},
+      {"a-1", "VelloquinHeute", WidgetFamily::systemExtraLarge, nlohmann::json::object()},
+      {"c-3", "VelloquinToDos", WidgetFamily::systemSmall, {{"showDone", true}}},
+  };
+  ASSERT_EQ(saveInstalledWidgets(path, widgets), std::nullopt);  // creates the folder too
+  const auto loaded = loadInstalledWidgets(path);
+  ASSERT_EQ(loaded.error, std::nullopt);
+  EXPECT_EQ(loaded.widgets, widgets);
+
+  const auto document = nlohmann::json::parse(readAll(path));
+  EXPECT_EQ(document[1]["family"], "systemExtraLarge");
+  EXPECT_EQ(document[0]["configuration"]["filter"], "woche");
+  // Only the file itself is left beside the lock-free save: no temporary files.
+  EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(InstalledWidgets, AcceptsShortFamilyNamesAndAbsentConfiguration) {
+  const auto loaded = parseInstalledWidgets(
+      R"([{"id":"x","kind":"K","family":"medium"},{"id":"y","kind":"K","family":"systemSmall","configuration":null}])",
+      "t");
+  ASSERT_EQ(loaded.error, std::nullopt);
+  ASSERT_EQ(loaded.widgets.size(), 2u);
+  EXPECT_EQ(loaded.widgets[0].family, WidgetFamily::systemMedium);
+  EXPECT_EQ(loaded.widgets[1].configuration, nlohmann::json::object());
+}
+
+TEST_F(InstalledWidgets, DamagedFileIsAnErrorInGerman) {
+  struct Case {
+    const char* json;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"", "kein gültiges JSON"},
+      {"[{\"id\":\"x\"", "kein gültiges JSON"},
+      {"{}", "erwartet wird eine Liste"},
+      {"[1]", "Eintrag 1 ist kein Objekt"},
+      {R"([{"id":"x","kind":"K","family":"small"},{"kind":"K","family":"small"}])", "Eintrag 2 hat keine gültige Kennung"},
+      {R"([{"id":"x","kind":"","family":"small"}])", "Eintrag 1 hat keine gültige Art"},
+      {R"([{"id":"x","kind":"K","family":"huge"}])", "Eintrag 1 hat keine gültige Größe"},
+      {R"([{"id":"x","kind":"K","family":3}])", "Eintrag 1 hat keine gültige Größe"},
+      {R"([{"id":"x","kind":"K","family":"small","configuration":[]}])", "Eintrag 1 hat keine gültige Konfiguration"},
+  };
+  for (const auto& c : cases) {
+    writeAll(path, c.json);
+    const auto loaded = loadInstalledWidgets(path);
+    ASSERT_TRUE(loaded.error) << c.json;
+    EXPECT_TRUE(loaded.widgets.empty());
+    const std::string expected =
+        "Die Liste der installierten Widgets (" + path.string() + ") ist beschädigt: " + c.reason;
+    EXPECT_TRUE(loaded.error->starts_with(expected)) << *loaded.error;
+  }
+}
+
+TEST_F(InstalledWidgets, UnreadableFileIsAnError) {
+  fs::create_directories(path);  // a folder where the file should be
+  const auto loaded = loadInstalledWidgets(path);
+  ASSERT_TRUE(loaded.error);
+  EXPECT_EQ(*loaded.error, "Die Liste der installierten Widgets (" + path.string() +
+                               ") kann nicht gelesen werden: ist ein Ordner");
+}
+
+TEST_F(InstalledWidgets, UpdateNeverOverwritesADamagedFile) {
+  writeAll(path, "[kaputt");
+  bool changed = false;
+  const auto error = updateInstalledWidgets(path, [&](auto&) { changed = true; });
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("ist beschädigt"), std::string::npos);
+  EXPECT_FALSE(changed);
+  EXPECT_EQ(readAll(path), "[kaputt");
+}
+
+TEST_F(InstalledWidgets, ConcurrentUpdatesKeepEveryChange) {
+  constexpr int writers = 6;
+  constexpr int addsEach = 15;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < writers; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < addsEach; ++i) {
+        const auto error = updateInstalledWidgets(path, [&](std::vector<InstalledWidget>& widgets) {
+          widgets.push_back({std::to_string(t) + "-" + std::to_string(i), "K", WidgetFamily::systemSmall, {}});
+        });
+        EXPECT_EQ(error, std::nullopt);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  const auto loaded = loadInstalledWidgets(path);
+  ASSERT_EQ(loaded.error, std::nullopt);
+  EXPECT_EQ(loaded.widgets.size(), static_cast<std::size_t>(writers * addsEach));
+}
+
+}  // namespace
+}  // namespace widgetkit

@@ -1,0 +1,186 @@
+#include "platform/widgetkit/reload_channel.hpp"
+
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/widgetkit/system_error_text.hpp"
+
+namespace widgetkit {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::string_view allPrefix = "reload-all";
+constexpr std::string_view kindPrefix = "reload:";
+
+/// Fills a socket address; false when the path does not fit.
+bool socketAddress(const fs::path& path, sockaddr_un& address) {
+  std::memset(&address, 0, sizeof address);
+  address.sun_family = AF_UNIX;
+  const std::string& text = path.native();
+  if (text.empty() || text.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, text.data(), text.size());
+  return true;
+}
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+/// True when some process has this socket bound (a datagram connect only succeeds then).
+bool someoneListens(const sockaddr_un& address) {
+  FileDescriptor probe(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  if (probe.get() < 0) return false;
+  return ::connect(probe.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+}  // namespace
+
+std::string encodeReloadRequest(const ReloadRequest& request) {
+  if (!request.kind) return std::string(allPrefix);
+  return std::string(kindPrefix) + *request.kind;
+}
+
+std::optional<ReloadRequest> decodeReloadRequest(std::string_view datagram) {
+  if (datagram == allPrefix) return ReloadRequest{};
+  if (datagram.starts_with(kindPrefix)) return ReloadRequest{std::string(datagram.substr(kindPrefix.size()))};
+  return std::nullopt;
+}
+
+void SocketReloadSink::reload(const std::optional<std::string>& kind) {
+  const fs::path path = socketPath_.value_or(centreSocketPath());
+  // Only a folder that is ours alone can hold our host's socket.
+  if (checkPrivateFolder(path.parent_path()) != FolderState::privateToUs) return;
+  sockaddr_un address{};
+  if (!socketAddress(path, address)) return;
+  const std::string datagram = encodeReloadRequest(ReloadRequest{kind});
+  if (datagram.size() > maximumReloadDatagram) return;
+
+  FileDescriptor sender(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (sender.get() < 0) return;
+  // No listener (ENOENT, ECONNREFUSED) or a full queue (EAGAIN): the request is dropped.
+  ::sendto(sender.get(), datagram.data(), datagram.size(), MSG_NOSIGNAL,
+           reinterpret_cast<const sockaddr*>(&address), sizeof address);
+}
+
+ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
+  if (auto problem = preparePrivateFolder(socketPath.parent_path())) return {nullptr, *problem};
+  sockaddr_un address{};
+  if (!socketAddress(socketPath, address)) {
+    return {nullptr, fmt::format("Der Pfad {} ist für einen Socket zu lang.", socketPath.string())};
+  }
+
+  struct stat existing {};
+  if (::lstat(socketPath.c_str(), &existing) == 0) {
+    if (!S_ISSOCK(existing.st_mode)) return {nullptr, fmt::format("{} ist keine Socket-Datei.", socketPath.string())};
+    if (someoneListens(address)) {
+      return {nullptr, fmt::format("Ein anderer Widget-Host empfängt bereits Anfragen über {}.", socketPath.string())};
+    }
+    ::unlink(socketPath.c_str());  // left behind by a host that ended without cleaning up
+  }
+
+  FileDescriptor socket(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  FileDescriptor wakeup(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (socket.get() < 0 || wakeup.get() < 0) {
+    return {nullptr, fmt::format("Der Socket {} kann nicht angelegt werden: {}", socketPath.string(),
+                                 systemErrorText(errno))};
+  }
+  const int on = 1;
+  // The kernel then tells us each sender's user, so requests of other users are ignored.
+  if (::setsockopt(socket.get(), SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
+      ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    return {nullptr, fmt::format("Der Socket {} kann nicht geöffnet werden: {}", socketPath.string(),
+                                 systemErrorText(errno))};
+  }
+  struct stat bound {};
+  if (::lstat(socketPath.c_str(), &bound) != 0) {
+    return {nullptr, fmt::format("Der Socket {} ist verschwunden.", socketPath.string())};
+  }
+  return {std::unique_ptr<ReloadListener>(
+              new ReloadListener(socket.release(), wakeup.release(), socketPath, bound.st_dev, bound.st_ino)),
+          {}};
+}
+
+ReloadListener::ReloadListener(int socket, int wakeup, fs::path socketPath, dev_t device, ino_t inode)
+    : socket_(socket), wakeup_(wakeup), socketPath_(std::move(socketPath)), device_(device), inode_(inode) {}
+
+ReloadListener::~ReloadListener() {
+  struct stat current {};
+  // Only our own socket file: a later host may already have replaced it.
+  if (::lstat(socketPath_.c_str(), &current) == 0 && current.st_dev == device_ && current.st_ino == inode_) {
+    ::unlink(socketPath_.c_str());
+  }
+  ::close(socket_);
+  ::close(wakeup_);
+}
+
+void ReloadListener::shutdown() {
+  shutDown_.store(true);
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeup_, &one, sizeof one);
+}
+
+std::optional<ReloadRequest> ReloadListener::receive(std::optional<std::chrono::milliseconds> timeout) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
+  std::vector<char> buffer(maximumReloadDatagram + 1);
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+
+  while (!shutDown_.load()) {
+    int wait = -1;
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+      if (left <= 0) return std::nullopt;
+      wait = static_cast<int>(std::min<long long>(left, 60'000));
+    }
+    pollfd fds[2] = {{socket_, POLLIN, 0}, {wakeup_, POLLIN, 0}};
+    const int ready = ::poll(fds, 2, wait);
+    if (ready < 0 && errno != EINTR) return std::nullopt;
+    if (ready <= 0 || !(fds[0].revents & POLLIN)) continue;
+
+    iovec data{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t size = ::recvmsg(socket_, &message, MSG_CMSG_CLOEXEC);
+    if (size < 0) continue;  // EAGAIN after a spurious wake-up, or EINTR
+    if ((message.msg_flags & MSG_TRUNC) || static_cast<std::size_t>(size) > maximumReloadDatagram) continue;
+
+    bool fromUs = false;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+      if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS) {
+        ucred sender{};
+        std::memcpy(&sender, CMSG_DATA(c), sizeof sender);
+        fromUs = sender.uid == ::geteuid();
+      }
+    }
+    if (!fromUs) continue;
+    if (auto request = decodeReloadRequest(std::string_view(buffer.data(), static_cast<std::size_t>(size)))) {
+      return request;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,100 @@
+// How reload requests travel from any process to the running host: one datagram per
+// request on a Unix socket in the private runtime folder (runtime_folder.hpp).
+//
+// Sending never blocks and never fails loudly: with no host listening the request is
+// dropped, as a reload for widgets nobody shows has nothing to do.
+//
+//   widgetkit::SocketReloadSink{}.reload("VelloquinToDos");
+//
+// The host listens, and stops from another thread or a signal handler:
+//
+//   auto opened = widgetkit::ReloadListener::open();
+//   if (!opened.listener) { std::cerr << opened.error; return; }
+//   while (auto request = opened.listener->receive()) {
+//     request->kind;   // absent: every kind
+//   }
+//   // elsewhere: listener.shutdown();
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+#include "platform/widgetkit/runtime_folder.hpp"
+#include "platform/widgetkit/widget_center.hpp"
+
+namespace widgetkit {
+
+struct ReloadRequest {
+  /// Absent: reload every kind.
+  std::optional<std::string> kind;
+  friend bool operator==(const ReloadRequest&, const ReloadRequest&) = default;
+};
+
+/// The datagram for a request: "reload-all", or "reload:" followed by the kind's bytes.
+std::string encodeReloadRequest(const ReloadRequest& request);
+/// Absent for anything that is not such a datagram.
+std::optional<ReloadRequest> decodeReloadRequest(std::string_view datagram);
+
+/// The largest datagram either side handles; longer requests are dropped.
+inline constexpr std::size_t maximumReloadDatagram = 4096;
+
+class SocketReloadSink final : public ReloadSink {
+ public:
+  /// Without a path the socket is looked up (from the environment) at each request.
+  explicit SocketReloadSink(std::optional<std::filesystem::path> socketPath = std::nullopt)
+      : socketPath_(std::move(socketPath)) {}
+
+  void reload(const std::optional<std::string>& kind) override;
+
+ private:
+  std::optional<std::filesystem::path> socketPath_;
+};
+
+class ReloadListener {
+ public:
+  struct Opened {
+    std::unique_ptr<ReloadListener> listener;
+    /// German description when `listener` is null.
+    std::string error;
+  };
+
+  /// Prepares the private folder and binds the socket. Refuses when another listener is
+  /// already bound there; a socket file left by a listener that died is replaced.
+  static Opened open(const std::filesystem::path& socketPath = centreSocketPath());
+
+  ReloadListener(const ReloadListener&) = delete;
+  ReloadListener& operator=(const ReloadListener&) = delete;
+  /// Closes the socket and removes its file (when it is still the one we bound).
+  ~ReloadListener();
+
+  /// The next request from a process of our own user; waits at most `timeout` (forever
+  /// without one). Absent on time-out and once shut down. Malformed datagrams and those
+  /// from other users are skipped.
+  std::optional<ReloadRequest> receive(std::optional<std::chrono::milliseconds> timeout = std::nullopt);
+
+  /// Wakes `receive` and makes every later call return at once. Safe from any thread and
+  /// from a signal handler.
+  void shutdown();
+  bool isShutDown() const { return shutDown_.load(); }
+
+  const std::filesystem::path& socketPath() const { return socketPath_; }
+
+ private:
+  ReloadListener(int socket, int wakeup, std::filesystem::path socketPath, dev_t device, ino_t inode);
+
+  int socket_;
+  int wakeup_;
+  std::filesystem::path socketPath_;
+  dev_t device_;
+  ino_t inode_;
+  std::atomic<bool> shutDown_{false};
+};
+
+}  // namespace widgetkit

@@ -1,0 +1,212 @@
+#include "platform/widgetkit/reload_channel.hpp"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+#include "platform/widgetkit/test_environment.hpp"
+#include "platform/widgetkit/widget_center.hpp"
+
+namespace widgetkit {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing_support::ScopedEnvironment;
+using testing_support::TemporaryFolder;
+
+TEST(ReloadDatagram, EncodesAndDecodesEveryRequest) {
+  const ReloadRequest requests[] = {{std::nullopt}, {"VelloquinToDos"}, {""}, {"reload-all"}, {"a:b\nc"}};
+  for (const auto& r : requests) {
+    EXPECT_EQ(decodeReloadRequest(encodeReloadRequest(r)), r) << encodeReloadRequest(r);
+  }
+  EXPECT_EQ(encodeReloadRequest({}), "reload-all");
+  EXPECT_EQ(encodeReloadRequest({"X"}), "reload:X");
+  for (const char* junk : {"", "reload", "reload-all ", "Reload:X", "hallo"}) {
+    EXPECT_EQ(decodeReloadRequest(junk), std::nullopt) << junk;
+  }
+}
+
+// A private runtime folder of our own for each test, reached through XDG_RUNTIME_DIR.
+class ReloadChannel : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(runtime.path().empty());
+    environment.set("XDG_RUNTIME_DIR", runtime.path().string());
+    WidgetCenter::shared().setSink(nullptr);  // the real delivery
+  }
+
+  fs::path folder() const { return runtime.path() / "velloquin-widgets"; }
+
+  TemporaryFolder runtime;
+  ScopedEnvironment environment;
+};
+
+TEST_F(ReloadChannel, SocketLivesInTheRuntimeFolderOrAPerUserTempFolder) {
+  EXPECT_EQ(centreSocketPath(), folder() / "centre.sock");
+
+  const fs::path perUser = fs::temp_directory_path() / ("velloquin-widgets-" + std::to_string(::geteuid()));
+  for (const char* unusable : {"", "relative/run"}) {
+    environment.set("XDG_RUNTIME_DIR", std::string(unusable));
+    EXPECT_EQ(centreFolderPath(), perUser) << '"' << unusable << '"';
+  }
+  environment.set("XDG_RUNTIME_DIR", std::nullopt);
+  EXPECT_EQ(centreFolderPath(), perUser);
+}
+
+TEST_F(ReloadChannel, ListenerReceivesEachRequestInOrder) {
+  auto opened = ReloadListener::open();
+  ASSERT_TRUE(opened.listener) << opened.error;
+  EXPECT_EQ(checkPrivateFolder(folder()), FolderState::privateToUs);
+
+  auto& center = WidgetCenter::shared();
+  center.reloadTimelines("VelloquinToDos");
+  center.reloadAllTimelines();
+  center.reloadTimelines("VelloquinToDos");
+
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinToDos"});
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{});
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinToDos"});
+  EXPECT_EQ(opened.listener->receive(50ms), std::nullopt);
+}
+
+TEST_F(ReloadChannel, MalformedAndOversizedDatagramsAreSkipped) {
+  auto opened = ReloadListener::open();
+  ASSERT_TRUE(opened.listener) << opened.error;
+
+  const int raw = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, centreSocketPath().c_str());
+  const std::string junk[] = {"hallo", "reload:" + std::string(maximumReloadDatagram, 'x')};
+  for (const auto& j : junk) {
+    ::sendto(raw, j.data(), j.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  }
+  ::close(raw);
+  SocketReloadSink{}.reload("VelloquinLernen");
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinLernen"});
+}
+
+TEST_F(ReloadChannel, WithoutListenerRequestsAreDroppedQuietly) {
+  // No folder at all: the sender creates nothing.
+  WidgetCenter::shared().reloadTimelines("VelloquinToDos");
+  EXPECT_FALSE(fs::exists(folder()));
+
+  // A socket file left by a host that died: sending is refused by the kernel, and the
+  // next host replaces the file.
+  ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
+  {
+    const int stale = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, centreSocketPath().c_str());
+    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(stale);
+  }
+  const auto started = std::chrono::steady_clock::now();
+  WidgetCenter::shared().reloadAllTimelines();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+
+  auto opened = ReloadListener::open();
+  ASSERT_TRUE(opened.listener) << opened.error;
+  WidgetCenter::shared().reloadTimelines("VelloquinHeute");
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinHeute"});
+}
+
+TEST_F(ReloadChannel, OnlyOneListenerAndItCleansUp) {
+  auto first = ReloadListener::open();
+  ASSERT_TRUE(first.listener) << first.error;
+  auto second = ReloadListener::open();
+  EXPECT_FALSE(second.listener);
+  EXPECT_NE(second.error.find("Ein anderer Widget-Host"), std::string::npos) << second.error;
+
+  first.listener.reset();
+  EXPECT_FALSE(fs::exists(centreSocketPath()));
+  auto third = ReloadListener::open();
+  EXPECT_TRUE(third.listener) << third.error;
+}
+
+TEST_F(ReloadChannel, ShutdownWakesAWaitingListener) {
+  auto opened = ReloadListener::open();
+  ASSERT_TRUE(opened.listener) << opened.error;
+  ReloadListener& listener = *opened.listener;
+
+  const auto started = std::chrono::steady_clock::now();
+  std::thread stopper([&] {
+    std::this_thread::sleep_for(100ms);
+    listener.shutdown();
+  });
+  EXPECT_EQ(listener.receive(), std::nullopt);  // would wait forever without the shutdown
+  stopper.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+  EXPECT_TRUE(listener.isShutDown());
+
+  SocketReloadSink{}.reload("VelloquinToDos");
+  EXPECT_EQ(listener.receive(2s), std::nullopt);
+}
+
+// A folder we must not trust: the listener refuses it and the sender sends nothing
+// into it, even to a socket bound there.
+TEST_F(ReloadChannel, RefusesFoldersThatAreNotPrivateToUs) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"open to the group", [](const fs::path& f) { ::mkdir(f.c_str(), 0700); ::chmod(f.c_str(), 0750); },
+       "(Rechte 0750, erwartet 0700)"},
+      {"open to everybody", [](const fs::path& f) { ::mkdir(f.c_str(), 0700); ::chmod(f.c_str(), 0777); },
+       "(Rechte 0777, erwartet 0700)"},
+      {"a link to a private folder",
+       [this](const fs::path& f) {
+         ::mkdir((runtime.path() / "elsewhere").c_str(), 0700);
+         fs::create_directory_symlink(runtime.path() / "elsewhere", f);
+       },
+       "ist kein Ordner"},
+      {"a file", [](const fs::path& f) { ::close(::creat(f.c_str(), 0600)); }, "ist kein Ordner"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder());
+    c.make(folder());
+    EXPECT_EQ(checkPrivateFolder(folder()), FolderState::unsafe);
+    auto opened = ReloadListener::open();
+    EXPECT_FALSE(opened.listener);
+    EXPECT_NE(opened.error.find(c.message), std::string::npos) << opened.error;
+  }
+
+  // A socket bound by hand in a folder open to the group never gets the request.
+  fs::remove_all(folder());
+  ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
+  ASSERT_EQ(::chmod(folder().c_str(), 0750), 0);
+  const int planted = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, centreSocketPath().c_str());
+  ASSERT_EQ(::bind(planted, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  SocketReloadSink{}.reload("VelloquinToDos");
+  char byte;
+  EXPECT_EQ(::recv(planted, &byte, 1, 0), -1);
+  EXPECT_EQ(errno, EAGAIN);
+  ::close(planted);
+}
+
+TEST_F(ReloadChannel, RefusesAFolderOfAnotherUser) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folder away";
+  ASSERT_EQ(::mkdir(folder().c_str(), 0700), 0);
+  ASSERT_EQ(::chown(folder().c_str(), 65534, 65534), 0);
+  EXPECT_EQ(checkPrivateFolder(folder()), FolderState::unsafe);
+  auto opened = ReloadListener::open();
+  EXPECT_FALSE(opened.listener);
+  EXPECT_NE(opened.error.find("gehört einem anderen Benutzer"), std::string::npos) << opened.error;
+}
+
+}  // namespace
+}  // namespace widgetkit

@@ -1,0 +1,59 @@
+#include "platform/widgetkit/runtime_folder.hpp"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/widgetkit/system_error_text.hpp"
+
+namespace widgetkit {
+namespace fs = std::filesystem;
+
+namespace {
+std::optional<fs::path> absoluteFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value || !*value) return std::nullopt;
+  fs::path path(value);
+  if (!path.is_absolute()) return std::nullopt;
+  return path;
+}
+}  // namespace
+
+fs::path centreFolderPath() {
+  if (auto runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR")) return *runtime / "velloquin-widgets";
+  std::error_code error;
+  fs::path temp = fs::temp_directory_path(error);
+  if (error || !temp.is_absolute()) temp = "/tmp";
+  return temp / fmt::format("velloquin-widgets-{}", ::geteuid());
+}
+
+fs::path centreSocketPath() { return centreFolderPath() / "centre.sock"; }
+
+FolderState checkPrivateFolder(const fs::path& folder) {
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0) return errno == ENOENT ? FolderState::missing : FolderState::unsafe;
+  if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0) return FolderState::unsafe;
+  return FolderState::privateToUs;
+}
+
+std::optional<std::string> preparePrivateFolder(const fs::path& folder) {
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    return fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(errno));
+  }
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0) {
+    return fmt::format("Der Ordner {} ist nicht lesbar: {}", folder.string(), systemErrorText(errno));
+  }
+  if (!S_ISDIR(info.st_mode)) return fmt::format("{} ist kein Ordner.", folder.string());
+  if (info.st_uid != ::geteuid()) return fmt::format("Der Ordner {} gehört einem anderen Benutzer.", folder.string());
+  if ((info.st_mode & 077) != 0) {
+    return fmt::format("Der Ordner {} ist auch für andere Benutzer zugänglich (Rechte {:04o}, erwartet 0700).",
+                       folder.string(), info.st_mode & 07777);
+  }
+  return std::nullopt;
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,25 @@
+#include "platform/widgetkit/system_error_text.hpp"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+
+namespace widgetkit {
+
+std::string systemErrorText(int code) {
+  switch (code) {
+    case EACCES:
+    case EPERM: return "keine Berechtigung";
+    case ENOENT: return "nicht vorhanden";
+    case ENOTDIR: return "ein Teil des Pfads ist kein Ordner";
+    case EISDIR: return "ist ein Ordner";
+    case EROFS: return "das Dateisystem ist schreibgeschützt";
+    case ENOSPC: return "kein Platz mehr frei";
+    case ELOOP: return "zu viele symbolische Verweise";
+    case ENAMETOOLONG: return "der Name ist zu lang";
+    case EADDRINUSE: return "die Adresse ist belegt";
+    default: return fmt::format("Systemfehler {}", code);
+  }
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,47 @@
+// A timeline entry: one state of a widget, shown from its `date` on.
+//
+// Each widget has its own entry record; all it needs for the host is a `date` member.
+// The host keeps entries of any widget as `AnyTimelineEntry` and hands them back to
+// the widget that made them:
+//
+//   struct ClockEntry { foundation::Date date; int minutes = 0; };
+//   widgetkit::AnyTimelineEntry entry{ClockEntry{foundation::Date{60}, 1}};
+//   entry.date();                       // Date{60}
+//   entry.as<ClockEntry>()->minutes;    // 1
+#pragma once
+
+#include <any>
+#include <concepts>
+#include <typeinfo>
+
+#include "platform/foundation/date.hpp"
+
+namespace widgetkit {
+
+template <class Entry>
+concept TimelineEntry = std::copy_constructible<Entry> && requires(const Entry& entry) {
+  { entry.date } -> std::convertible_to<foundation::Date>;
+};
+
+/// An entry of some widget, with its date readable without knowing its type.
+class AnyTimelineEntry {
+ public:
+  template <TimelineEntry Entry>
+  explicit AnyTimelineEntry(Entry entry) : date_(entry.date), value_(std::move(entry)) {}
+
+  foundation::Date date() const { return date_; }
+
+  /// The entry as its own record, or nullptr when it is another widget's entry.
+  template <class Entry>
+  const Entry* as() const {
+    return std::any_cast<Entry>(&value_);
+  }
+
+  const std::type_info& type() const { return value_.type(); }
+
+ private:
+  foundation::Date date_;
+  std::any value_;
+};
+
+}  // namespace widgetkit

@@ -1,0 +1,99 @@
+#include "platform/widgetkit/widget_center.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/test_environment.hpp"
+
+namespace widgetkit {
+namespace {
+
+using namespace std::chrono_literals;
+using testing_support::ScopedEnvironment;
+using testing_support::TemporaryFolder;
+
+struct Answer {
+  CurrentConfigurations result;
+  std::thread::id thread;
+};
+
+Answer askForConfigurations() {
+  auto promise = std::make_shared<std::promise<Answer>>();
+  auto future = promise->get_future();
+  WidgetCenter::shared().getCurrentConfigurations([promise](CurrentConfigurations result) {
+    promise->set_value({std::move(result), std::this_thread::get_id()});
+  });
+  if (future.wait_for(5s) != std::future_status::ready) {
+    ADD_FAILURE() << "no answer";
+    return {WidgetCenterError{"keine Antwort"}, {}};
+  }
+  return future.get();
+}
+
+class CurrentConfigurationsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(config.path().empty());
+    environment.set("XDG_CONFIG_HOME", config.path().string());
+  }
+
+  TemporaryFolder config;
+  ScopedEnvironment environment;
+};
+
+TEST_F(CurrentConfigurationsTest, ListsTheRegistryOnAnotherThread) {
+  ASSERT_EQ(saveInstalledWidgets(*installedWidgetsPath(),
+                                 {{"1", "VelloquinLernen", WidgetFamily::systemMedium, {}},
+                                  {"2", "VelloquinHeute", WidgetFamily::systemExtraLarge, {}},
+                                  {"3", "VelloquinLernen", WidgetFamily::systemMedium, {{"deck", "Latein"}}}}),
+            std::nullopt);
+  const Answer answer = askForConfigurations();
+  EXPECT_NE(answer.thread, std::this_thread::get_id());
+  const auto* widgets = std::get_if<std::vector<WidgetInfo>>(&answer.result);
+  ASSERT_NE(widgets, nullptr);
+  EXPECT_EQ(*widgets, (std::vector<WidgetInfo>{{"VelloquinLernen", WidgetFamily::systemMedium},
+                                               {"VelloquinHeute", WidgetFamily::systemExtraLarge},
+                                               {"VelloquinLernen", WidgetFamily::systemMedium}}));
+}
+
+TEST_F(CurrentConfigurationsTest, NothingInstalledIsAnEmptyList) {
+  const Answer answer = askForConfigurations();
+  const auto* widgets = std::get_if<std::vector<WidgetInfo>>(&answer.result);
+  ASSERT_NE(widgets, nullptr);
+  EXPECT_TRUE(widgets->empty());
+}
+
+TEST_F(CurrentConfigurationsTest, ReportsADamagedRegistryOrAnUnknownHome) {
+  const auto path = *installedWidgetsPath();
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << "{\"kaputt\": ";
+  auto answer = askForConfigurations();
+  const auto* error = std::get_if<WidgetCenterError>(&answer.result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->localizedDescription,
+            "Die Liste der installierten Widgets (" + path.string() + ") ist beschädigt: kein gültiges JSON");
+
+  environment.set("XDG_CONFIG_HOME", std::nullopt);
+  environment.set("HOME", std::nullopt);
+  answer = askForConfigurations();
+  error = std::get_if<WidgetCenterError>(&answer.result);
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(error->localizedDescription.find("XDG_CONFIG_HOME"), std::string::npos);
+}
+
+TEST(RecordingReloadSink, KeepsRequestsInOrder) {
+  auto recorder = std::make_shared<RecordingReloadSink>();
+  WidgetCenter::shared().setSink(recorder);
+  WidgetCenter::shared().reloadTimelines("VelloquinToDos");
+  WidgetCenter::shared().reloadAllTimelines();
+  WidgetCenter::shared().reloadTimelines("VelloquinKalender");
+  EXPECT_EQ(recorder->requests(), (std::vector<std::string>{"VelloquinToDos", "*", "VelloquinKalender"}));
+  WidgetCenter::shared().setSink(nullptr);
+}
+
+}  // namespace
+}  // namespace widgetkit

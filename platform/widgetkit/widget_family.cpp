@@ -1,0 +1,40 @@
+#include "platform/widgetkit/widget_family.hpp"
+
+namespace widgetkit {
+namespace {
+struct FamilyFacts {
+  WidgetFamily family;
+  std::string_view name;
+  std::string_view shortName;
+  Size size;
+};
+
+constexpr std::array<FamilyFacts, 4> facts{{
+    {WidgetFamily::systemSmall, "systemSmall", "small", {170, 170}},
+    {WidgetFamily::systemMedium, "systemMedium", "medium", {364, 170}},
+    {WidgetFamily::systemLarge, "systemLarge", "large", {364, 382}},
+    {WidgetFamily::systemExtraLarge, "systemExtraLarge", "extraLarge", {764, 382}},
+}};
+
+const FamilyFacts& factsOf(WidgetFamily family) {
+  for (const auto& f : facts) {
+    if (f.family == family) return f;
+  }
+  return facts.front();  // unreachable for valid enumerators; keeps a cast value harmless
+}
+}  // namespace
+
+std::string_view familyName(WidgetFamily family) { return factsOf(family).name; }
+
+std::string_view shortFamilyName(WidgetFamily family) { return factsOf(family).shortName; }
+
+std::optional<WidgetFamily> parseWidgetFamily(std::string_view text) {
+  for (const auto& f : facts) {
+    if (text == f.name || text == f.shortName) return f.family;
+  }
+  return std::nullopt;
+}
+
+Size displaySize(WidgetFamily family) { return factsOf(family).size; }
+
+}  // namespace widgetkit

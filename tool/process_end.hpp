@@ -1,0 +1,21 @@
+// The one way the tool ends: its output (if any) is written whole, then the process
+// exits with the status. Whichever thread gets here first decides; a later caller
+// waits until the process is gone, so two endings never mix their output.
+//
+//   velloquin::fail("Unbekannte Widget-Art: " + kind);   // stderr + line feed, status 2
+//   velloquin::finish("[]");                              // stdout as given, status 0
+#pragma once
+
+#include <string_view>
+
+namespace velloquin {
+
+[[noreturn]] void endProcess(int status, int fd, std::string_view bytes);
+
+/// Writes the message and a line feed to standard error and exits with status 2.
+[[noreturn]] void fail(std::string_view message);
+
+/// Writes the bytes to standard output, without a line feed, and exits with status 0.
+[[noreturn]] void finish(std::string_view output);
+
+}  // namespace velloquin
