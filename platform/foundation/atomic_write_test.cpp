@@ -50,14 +50,16 @@ TEST_F(AtomicWrite, FailureKeepsTheOldFile) {
   const fs::path target = folder / "state.json";
   ASSERT_FALSE(writeFileAtomically(target, "alt"));
 
-  EXPECT_EQ(writeFileAtomically(folder / "missing" / "state.json", "neu"), std::errc::no_such_file_or_directory);
+  // A file in the place of a folder on the way cannot become that folder.
+  std::ofstream(folder / "plain") << "x";
+  EXPECT_EQ(writeFileAtomically(folder / "plain" / "state.json", "neu"), FileError::posix(ENOTDIR));
 
   // A folder in the target's place cannot be replaced by a file.
   fs::create_directory(folder / "taken");
   EXPECT_TRUE(writeFileAtomically(folder / "taken", "neu"));
   EXPECT_TRUE(fs::is_directory(folder / "taken"));
   EXPECT_EQ(readAll(target), "alt");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
 }
 
 TEST_F(AtomicWrite, ReadersNeverSeeATornFile) {
@@ -68,7 +70,7 @@ TEST_F(AtomicWrite, ReadersNeverSeeATornFile) {
 
   std::atomic<bool> done{false};
   std::thread writer([&] {
-    for (int i = 0; i < 200; ++i) writeFileAtomically(target, i % 2 ? a : b);
+    for (int i = 0; i < 200; ++i) (void)writeFileAtomically(target, i % 2 ? a : b);
     done = true;
   });
   int torn = 0;

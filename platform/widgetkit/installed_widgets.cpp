@@ -157,7 +157,7 @@ std::optional<std::string> saveInstalledWidgets(const fs::path& path, const std:
   if (auto problem = createFolder(path.parent_path())) return problem;
   if (auto error = foundation::writeFileAtomically(path, serializeInstalledWidgets(widgets))) {
     return fmt::format("Die Liste der installierten Widgets ({}) kann nicht geschrieben werden: {}", path.string(),
-                       systemErrorText(error.value()));
+                       systemErrorText(error->code));
   }
   return std::nullopt;
 }
