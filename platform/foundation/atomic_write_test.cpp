@@ -22,7 +22,7 @@ std::string readAll(const fs::path& path) {
   return out.str();
 }
 
-class AtomicWrite : public testing::Test {
+class AtomicFileWrite : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "atomic-write-XXXXXX").string();
@@ -34,7 +34,7 @@ class AtomicWrite : public testing::Test {
   fs::path folder;
 };
 
-TEST_F(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
+TEST_F(AtomicFileWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   const fs::path target = folder / "state.json";
   ASSERT_FALSE(writeFileAtomically(target, "erste Fassung, etwas länger"));
   ASSERT_FALSE(writeFileAtomically(target, "zweite"));
@@ -46,7 +46,7 @@ TEST_F(AtomicWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(AtomicWrite, FailureKeepsTheOldFile) {
+TEST_F(AtomicFileWrite, FailureKeepsTheOldFile) {
   const fs::path target = folder / "state.json";
   ASSERT_FALSE(writeFileAtomically(target, "alt"));
 
@@ -62,7 +62,7 @@ TEST_F(AtomicWrite, FailureKeepsTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
 }
 
-TEST_F(AtomicWrite, ReadersNeverSeeATornFile) {
+TEST_F(AtomicFileWrite, ReadersNeverSeeATornFile) {
   const fs::path target = folder / "state.json";
   const std::string a(64 * 1024, 'a');
   const std::string b(96 * 1024, 'b');
