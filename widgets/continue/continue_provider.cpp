@@ -1,8 +1,12 @@
 #include "widgets/continue/continue_provider.hpp"
 
 #include "data/samples.hpp"
+#include "platform/widgetkit/timeline_provider.hpp"
 
 namespace velloquin {
+
+// The host drives the provider through this interface.
+static_assert(widgetkit::TimelineProvider<ContinueProvider>);
 
 ContinueEntry ContinueProvider::placeholder(const widgetkit::TimelineProviderContext&) const {
   WidgetData data;

@@ -4,8 +4,12 @@
 
 #include "data/date_kit.hpp"
 #include "data/samples.hpp"
+#include "platform/widgetkit/timeline_provider.hpp"
 
 namespace velloquin {
+
+// The host drives the provider through this interface.
+static_assert(widgetkit::AppIntentTimelineProvider<ProjectProvider>);
 
 ProjectEntry ProjectProvider::placeholder(const widgetkit::TimelineProviderContext& context) const {
   const foundation::Date now = foundation::Date::now();
