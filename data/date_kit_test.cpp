@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,24 @@ TEST_F(DateKitDay, CalendarWeeksAreIsoWeeks) {
   EXPECT_EQ(cal.firstWeekday(), 2);
   EXPECT_EQ(cal.minimumDaysInFirstWeek(), 4);
   EXPECT_EQ(DateKit::locale().getName(), std::string("de_DE"));
+}
+
+TEST_F(DateKitDay, ConcurrentFirstUsesAgree) {
+  DateKit::resetCalendarForTesting();
+  std::vector<std::optional<Date>> days(8);
+  std::vector<std::string> labels(8);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    threads.emplace_back([&, i] {
+      days[i] = DateKit::day(std::string("2025-03-30"));
+      labels[i] = DateKit::dayLabel(utc(2025, 3, 5, 12), utc(2025, 3, 7, 8));
+    });
+  }
+  for (auto& t : threads) t.join();
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    EXPECT_EQ(days[i], utc(2025, 3, 29, 23));
+    EXPECT_EQ(labels[i], "Mittwoch, 5. März");
+  }
 }
 
 using DateKitWording = InZone;

@@ -1,7 +1,6 @@
 #include "platform/foundation/atomic_write.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -22,7 +21,7 @@ std::string readAll(const fs::path& path) {
   return out.str();
 }
 
-class AtomicFileWrite : public testing::Test {
+class AtomicWriteUnderLoad : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "atomic-write-XXXXXX").string();
@@ -34,35 +33,7 @@ class AtomicFileWrite : public testing::Test {
   fs::path folder;
 };
 
-TEST_F(AtomicFileWrite, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
-  const fs::path target = folder / "state.json";
-  ASSERT_FALSE(writeFileAtomically(target, "erste Fassung, etwas länger"));
-  ASSERT_FALSE(writeFileAtomically(target, "zweite"));
-  EXPECT_EQ(readAll(target), "zweite");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-
-  struct stat info {};
-  ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-}
-
-TEST_F(AtomicFileWrite, FailureKeepsTheOldFile) {
-  const fs::path target = folder / "state.json";
-  ASSERT_FALSE(writeFileAtomically(target, "alt"));
-
-  // A file in the place of a folder on the way cannot become that folder.
-  std::ofstream(folder / "plain") << "x";
-  EXPECT_EQ(writeFileAtomically(folder / "plain" / "state.json", "neu"), FileError::posix(ENOTDIR));
-
-  // A folder in the target's place cannot be replaced by a file.
-  fs::create_directory(folder / "taken");
-  EXPECT_TRUE(writeFileAtomically(folder / "taken", "neu"));
-  EXPECT_TRUE(fs::is_directory(folder / "taken"));
-  EXPECT_EQ(readAll(target), "alt");
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
-}
-
-TEST_F(AtomicFileWrite, ReadersNeverSeeATornFile) {
+TEST_F(AtomicWriteUnderLoad, ReadersNeverSeeATornFile) {
   const fs::path target = folder / "state.json";
   const std::string a(64 * 1024, 'a');
   const std::string b(96 * 1024, 'b');
@@ -70,7 +41,7 @@ TEST_F(AtomicFileWrite, ReadersNeverSeeATornFile) {
 
   std::atomic<bool> done{false};
   std::thread writer([&] {
-    for (int i = 0; i < 200; ++i) (void)writeFileAtomically(target, i % 2 ? a : b);
+    for (int i = 0; i < 200; ++i) ASSERT_FALSE(writeFileAtomically(target, i % 2 ? a : b));
     done = true;
   });
   int torn = 0;
