@@ -1,0 +1,26 @@
+// Atomic whole-file write: a reader finds the old file or the new one, never a torn one.
+//
+// The bytes go to a hidden temporary file in the target's folder, which is flushed to
+// disk and then renamed over the target; the folder is synced so the rename survives a
+// crash. Missing folders are created with their parents.
+//
+//   if (auto error = foundation::writeFileAtomically(path, "{}")) report(*error);
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/foundation/file_error.hpp"
+
+namespace foundation {
+
+/// Writes `bytes` as the whole content of `path`. Returns the error, or std::nullopt when
+/// the file now holds exactly these bytes.
+[[nodiscard]] std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
+                                                           std::string_view bytes);
+
+/// Creates `folder` and any missing parents; an existing folder is fine.
+[[nodiscard]] std::optional<FileError> createDirectories(const std::filesystem::path& folder);
+
+}  // namespace foundation
