@@ -1,6 +1,7 @@
 #include "platform/ui/layout/frame.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/layout/context.hpp"
 #include "platform/ui/layout/zstack.hpp"
@@ -33,6 +34,9 @@ double flexibleLength(const FlexibleLimits& l, std::optional<double> proposed, d
   double v = child;
   if (l.min && proposed && *proposed < v) v = std::max(*proposed, *l.min);
   if (l.max && proposed && *proposed > v) v = std::min(*proposed, *l.max);
+  // An unbounded maximum reports the whole offer even for a larger child, which then
+  // overflows from the frame's alignment (and is cut by any clip around it).
+  if (l.max && std::isinf(*l.max) && proposed) v = *proposed;
   if (l.min) v = std::max(v, *l.min);
   if (l.max) v = std::min(v, *l.max);
   return v;

@@ -5,8 +5,9 @@
 // alignment; an unset length passes the proposal through and takes the child's.
 // A flexible frame proposes the proposal clamped into [min, max] (its ideal length when
 // the proposal is unspecified) and reports: with both min and max, the proposal clamped;
-// otherwise the child's length, pulled towards the proposal down to min or up to max.
-// So `maxWidth: infinity` fills the offered width. Padding proposes the proposal minus
+// otherwise the child's length, pulled towards the proposal down to min or up to max;
+// an unbounded max reports the whole proposal, even when the child is larger. So
+// `maxWidth: infinity` fills the offered width and pins its content by alignment. Padding proposes the proposal minus
 // the insets and reports the child plus the insets. Fixed size proposes unspecified in
 // its axes, so the child takes its ideal size there.
 #pragma once

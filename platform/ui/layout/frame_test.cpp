@@ -64,6 +64,7 @@ TEST(FrameLayout, FlexibleLengthRules) {
       {"min keeps a wider child", {34.1, std::nullopt, std::nullopt}, 200, 50, 50},
       {"min gives way to a short proposal", {10, std::nullopt, std::nullopt}, 30, 50, 30},
       {"max infinity fills", {std::nullopt, std::nullopt, infinity}, 200, 20, 200},
+      {"max infinity reports the offer for a larger child", {std::nullopt, std::nullopt, infinity}, 170, 432, 170},
       {"max caps the proposal", {std::nullopt, std::nullopt, 80}, 200, 20, 80},
       {"max without proposal takes child", {std::nullopt, std::nullopt, infinity}, std::nullopt, 20, 20},
       {"min and max clamp the proposal", {10, std::nullopt, 100}, 150, 20, 100},
