@@ -9,7 +9,9 @@
 //   for (const TaskItem& t : s->tasks.value_or(std::vector<TaskItem>{})) …
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -275,3 +277,32 @@ struct Snapshot {
 };
 
 }  // namespace velloquin
+
+// Hashes cover every member, so equal records hash alike (defined in snapshot_hash.cpp).
+#define VELLOQUIN_DECLARE_HASH(Type)                                      \
+  template <>                                                             \
+  struct std::hash<velloquin::Type> {                                     \
+    std::size_t operator()(const velloquin::Type& value) const noexcept; \
+  };
+VELLOQUIN_DECLARE_HASH(NoteBlock)
+VELLOQUIN_DECLARE_HASH(NoteItem)
+VELLOQUIN_DECLARE_HASH(TaskItem)
+VELLOQUIN_DECLARE_HASH(BoardRef)
+VELLOQUIN_DECLARE_HASH(ProgressInfo)
+VELLOQUIN_DECLARE_HASH(TaskBrief)
+VELLOQUIN_DECLARE_HASH(SessionBrief)
+VELLOQUIN_DECLARE_HASH(ProjectItem)
+VELLOQUIN_DECLARE_HASH(PaperTarget)
+VELLOQUIN_DECLARE_HASH(PaperSection)
+VELLOQUIN_DECLARE_HASH(PaperItem)
+VELLOQUIN_DECLARE_HASH(EventItem)
+VELLOQUIN_DECLARE_HASH(PlanSlot)
+VELLOQUIN_DECLARE_HASH(DueBrief)
+VELLOQUIN_DECLARE_HASH(DayPlanLite)
+VELLOQUIN_DECLARE_HASH(DayPlan)
+VELLOQUIN_DECLARE_HASH(QuoteItem)
+VELLOQUIN_DECLARE_HASH(DeckInfo)
+VELLOQUIN_DECLARE_HASH(CardSRS)
+VELLOQUIN_DECLARE_HASH(CardItem)
+VELLOQUIN_DECLARE_HASH(LearnData)
+#undef VELLOQUIN_DECLARE_HASH

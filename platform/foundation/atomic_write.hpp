@@ -1,21 +1,27 @@
-// Replacing a file so that readers see the old contents or the new, never a mix.
+// Atomic whole-file write: a reader finds the old file or the new one, never a torn one.
 //
-// The bytes go to a temporary file in the same folder, which is flushed to disk and then
-// renamed over the target; the folder is flushed too so the rename survives a crash.
-// The folder must exist. The new file is readable and writable by its owner only.
+// The bytes go to a hidden temporary file in the target's folder, which is flushed to
+// disk and then renamed over the target; the folder is synced so the rename survives a
+// crash. Missing folders are created with their parents. The new file is readable and
+// writable by its owner only.
 //
-//   if (auto error = foundation::writeFileAtomically(path, json.dump())) {
-//     // error.value() is the errno code; the old file (if any) is untouched
-//   }
+//   if (auto error = foundation::writeFileAtomically(path, "{}")) report(*error);
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
-#include <system_error>
+
+#include "platform/foundation/file_error.hpp"
 
 namespace foundation {
 
-/// Empty on success; otherwise the system error that stopped the write.
-std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+/// Writes `bytes` as the whole content of `path`. Returns the error, or std::nullopt when
+/// the file now holds exactly these bytes.
+[[nodiscard]] std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
+                                                           std::string_view bytes);
+
+/// Creates `folder` and any missing parents; an existing folder is fine.
+[[nodiscard]] std::optional<FileError> createDirectories(const std::filesystem::path& folder);
 
 }  // namespace foundation

@@ -75,7 +75,7 @@ std::optional<std::string> createFolder(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (error) {
     return fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(),
-                       systemErrorText(error.value()));
+                       systemErrorText(error->code));
   }
   return std::nullopt;
 }
@@ -157,7 +157,7 @@ std::optional<std::string> saveInstalledWidgets(const fs::path& path, const std:
   if (auto problem = createFolder(path.parent_path())) return problem;
   if (auto error = foundation::writeFileAtomically(path, serializeInstalledWidgets(widgets))) {
     return fmt::format("Die Liste der installierten Widgets ({}) kann nicht geschrieben werden: {}", path.string(),
-                       systemErrorText(error.value()));
+                       systemErrorText(error->code));
   }
   return std::nullopt;
 }

@@ -1,0 +1,26 @@
+// Lenient decoding of "snapshot.json" into a `Snapshot`.
+//
+// The document fails only as a whole: when the bytes are not JSON or the top level is
+// not an object. Below that, damage stays local: a scalar member of the wrong form is
+// absent, a bad element of a top-level list is dropped, `learn` is read member by
+// member, and any fault inside `today` makes just `today` absent. Records inside lists
+// are strict: one bad member fails the record.
+//
+//   std::optional<velloquin::Snapshot> s = velloquin::decodeSnapshot(bytes);
+//   auto detailed = velloquin::decodeSnapshotReportingFailure(bytes);  // for diagnosis
+#pragma once
+
+#include <string_view>
+
+#include "data/snapshot.hpp"
+#include "platform/foundation/json_decoding.hpp"
+
+namespace velloquin {
+
+/// The snapshot, or the failure of the document as a whole (its path is always empty).
+foundation::Decoded<Snapshot> decodeSnapshotReportingFailure(std::string_view bytes);
+
+/// The snapshot, or std::nullopt when the document as a whole cannot be decoded.
+Opt<Snapshot> decodeSnapshot(std::string_view bytes);
+
+}  // namespace velloquin

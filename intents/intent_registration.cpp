@@ -1,0 +1,27 @@
+#include "intents/intent_registration.hpp"
+
+#include "intents/calendar_config_intent.hpp"
+#include "intents/learn_config_intent.hpp"
+#include "intents/note_config_intent.hpp"
+#include "intents/paper_config_intent.hpp"
+#include "intents/project_config_intent.hpp"
+#include "intents/todo_config_intent.hpp"
+
+namespace velloquin {
+
+void registerAppIntents(appintents::IntentRegistry& registry) {
+  registry.registerIntent<TodoConfigIntent>();
+  registry.registerIntent<CalendarConfigIntent>();
+  registry.registerIntent<ProjectConfigIntent>();
+  registry.registerIntent<LearnConfigIntent>();
+  registry.registerIntent<NoteConfigIntent>();
+  registry.registerIntent<PaperConfigIntent>();
+
+  registry.registerEntity<NoteEntity>();
+  registry.registerEntity<BoardEntity>();
+  registry.registerEntity<ProjectEntity>();
+  registry.registerEntity<PaperEntity>();
+  registry.registerEntity<DeckEntity>();
+}
+
+}  // namespace velloquin
