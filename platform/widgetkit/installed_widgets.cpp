@@ -75,7 +75,7 @@ std::optional<std::string> createFolder(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (error) {
     return fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(),
-                       systemErrorText(error->code));
+                       systemErrorText(error.value()));
   }
   return std::nullopt;
 }

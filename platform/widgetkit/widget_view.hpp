@@ -13,8 +13,8 @@ namespace widgetkit {
 using WidgetView = std::any;
 
 /// The configuration intent of a configurable widget, as the host built it. Holds the
-/// provider's `Intent` (or a `std::shared_ptr` to one); empty means the default
-/// configuration. Static widgets ignore it.
+/// provider's `Intent`, a `std::shared_ptr` to one, or an `appintents::AnyIntent` of that
+/// type; empty means the default configuration. Static widgets ignore it.
 using WidgetConfiguration = std::any;
 
 }  // namespace widgetkit
