@@ -60,9 +60,9 @@ std::optional<HostError> apply(HostOptions& options, HostOption option, std::str
       break;
     case HostOption::scheme:
       if (value == "light") {
-        options.scheme = HostColorScheme::light;
+        options.scheme = ui::ColorScheme::light;
       } else if (value == "dark") {
-        options.scheme = HostColorScheme::dark;
+        options.scheme = ui::ColorScheme::dark;
       } else {
         return invalid(name, value, "light oder dark");
       }

@@ -19,6 +19,7 @@
 
 #include "platform/foundation/date.hpp"
 #include "platform/foundation/result.hpp"
+#include "platform/ui/color.hpp"
 #include "platform/widgetkit/rendering_mode.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
@@ -31,8 +32,6 @@ struct HostError {
 
 template <class T>
 using HostResult = foundation::Result<T, HostError>;
-
-enum class HostColorScheme { light, dark };
 
 /// Which entry of the widget is shown.
 enum class EntrySource {
@@ -53,7 +52,7 @@ struct HostOptions {
   bool help = false;
   bool json = false;
   std::optional<WidgetFamily> family;
-  HostColorScheme scheme = HostColorScheme::light;
+  ui::ColorScheme scheme = ui::ColorScheme::light;
   WidgetRenderingMode mode = WidgetRenderingMode::fullColor;
   /// Configuration parameters in the order given.
   std::vector<std::pair<std::string, std::string>> settings;
