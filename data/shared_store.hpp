@@ -7,11 +7,17 @@
 //
 //   if (std::optional<velloquin::Snapshot> s = velloquin::SharedStore::readSnapshot()) …
 //   std::string why = velloquin::SharedStore::diagnose();  // shown when nothing is readable
+//   velloquin::SharedStore::toggleTask("task-1", true);  // action file + overlay entry
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "data/local_state.hpp"
 #include "data/snapshot.hpp"
 
 namespace velloquin {
@@ -33,6 +39,46 @@ struct SharedStore {
   /// Why no snapshot can be read, in German, naming the first step that fails; or, when
   /// everything works by now, the size of the readable file.
   static std::string diagnose();
+
+  // ---- Action queue and store operations ----
+  //
+  // Each in-place action becomes one file "<ms>-<UUID>.json" in "Aktionen" for the app to
+  // apply, and, once that file is written, an entry in the overlay so the widget shows the
+  // change at once. Nothing is reported back: without a shared folder nothing happens.
+
+  static constexpr const char* kQueueFolderName = "Aktionen";
+  static constexpr const char* kStateFileName = "widget-state.json";
+  /// Longest checkbox text an action file carries, in user-perceived characters.
+  static constexpr std::size_t kNoteTextLimit = 300;
+  /// Gradings kept in the overlay.
+  static constexpr std::size_t kReviewLimit = 400;
+
+  struct Enqueued {
+    std::string id;  // the action id, a fresh UUID
+    double t = 0;  // the action time, whole milliseconds since 1970
+  };
+  /// Writes one action file from `payload` (a JSON object) plus "id" and "t", which replace
+  /// any values under those keys. std::nullopt when anything fails.
+  static Opt<Enqueued> enqueue(nlohmann::json payload);
+
+  static void toggleTask(const std::string& taskId, bool done);
+  /// The action file carries the grade limited to 0…3, the overlay the grade as given.
+  static void grade(const std::string& cardId, std::int64_t grade, bool wasNew);
+  static void toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
+                              const std::string& text);
+  /// Turns a card over, or back when it is the one turned over. Local only: no action file.
+  static void toggleReveal(const std::string& cardId);
+
+ private:
+  friend struct WidgetData;
+
+  /// "widget-state.json" in the shared folder.
+  static Opt<std::filesystem::path> stateURL();
+  /// The overlay as stored; the empty state when there is none or it cannot be read.
+  static LocalState readState();
+  /// Under the store lock: read the overlay, prune it, apply `change`, write it back.
+  static void mutate(const std::function<void(LocalState&)>& change);
+  static void writeState(const LocalState& state);
 };
 
 }  // namespace velloquin

@@ -1,0 +1,206 @@
+#include <regex>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "data/shared_store.hpp"
+#include "data/shared_store_fixture.hpp"
+#include "platform/foundation/file_read.hpp"
+
+namespace velloquin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kNow = 1'741'386'600'123.5;  // rounds to ...124 in action files
+
+struct ActionFile {
+  std::string name;
+  nlohmann::json content;
+};
+
+class StoreActions : public SharedStoreFixture {
+ protected:
+  void SetUp() override {
+    SharedStoreFixture::SetUp();
+    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(kNow));
+  }
+  void TearDown() override {
+    foundation::Date::setFixedNow(std::nullopt);
+    SharedStoreFixture::TearDown();
+  }
+
+  /// The action files, oldest name first.
+  std::vector<ActionFile> actions() const {
+    std::vector<ActionFile> files;
+    if (!fs::exists(shared() / "Aktionen")) return files;
+    for (const auto& entry : fs::directory_iterator(shared() / "Aktionen")) {
+      files.push_back({entry.path().filename().string(),
+                       nlohmann::json::parse(foundation::readFile(entry.path()).value())});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const ActionFile& a, const ActionFile& b) { return a.name < b.name; });
+    return files;
+  }
+  LocalState overlay() const {
+    return LocalState::decode(foundation::readFile(shared() / "widget-state.json").value());
+  }
+};
+
+/// The file is named by its own "t" and "id", and holds exactly `expected` besides them.
+void expectActionFile(const ActionFile& file, nlohmann::json expected) {
+  static const std::regex name("(\\d+)-([0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-"
+                               "[0-9A-F]{12})\\.json");
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(file.name, parts, name)) << file.name;
+  EXPECT_EQ(parts[1].str(), "1741386600124");
+  expected["t"] = 1741386600124;
+  expected["id"] = parts[2].str();
+  EXPECT_EQ(file.content, expected);
+  EXPECT_TRUE(file.content["t"].is_number_integer());
+}
+
+TEST_F(StoreActions, ToggleTaskWritesTheFileThenTheOverlay) {
+  SharedStore::toggleTask("a", true);
+  const auto files = actions();
+  ASSERT_EQ(files.size(), 1u);
+  expectActionFile(files[0], {{"type", "task.toggle"}, {"taskId", "a"}, {"done", true}});
+
+  const LocalState state = overlay();
+  ASSERT_EQ(state.tasks.size(), 1u);
+  EXPECT_EQ(state.tasks.at("a"),
+            (LocalToggle{true, 1741386600124.0, files[0].content["id"].get<std::string>()}));
+
+  SharedStore::toggleTask("a", false);  // same millisecond: another file, the last toggle wins
+  const auto both = actions();
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_EQ(both[0].name.substr(0, 14), both[1].name.substr(0, 14));
+  EXPECT_NE(both[0].name, both[1].name);
+  EXPECT_EQ(overlay().tasks.size(), 1u);
+  EXPECT_FALSE(overlay().tasks.at("a").value);
+}
+
+TEST_F(StoreActions, GradeLimitsTheFileButKeepsTheGivenGrade) {
+  const std::pair<std::int64_t, std::int64_t> cases[] = {{7, 3}, {-2, 0}, {2, 2}};
+  for (const auto& [given, written] : cases) {
+    fs::remove_all(shared());
+    SharedStore::grade("c1", given, true);
+    const auto files = actions();
+    ASSERT_EQ(files.size(), 1u);
+    expectActionFile(files[0], {{"type", "card.grade"}, {"cardId", "c1"}, {"grade", written}});
+    ASSERT_EQ(overlay().reviews.size(), 1u);
+    EXPECT_EQ(overlay().reviews[0],
+              (LocalReview{"c1", given, 1741386600124.0, files[0].content["id"], true}));
+  }
+}
+
+TEST_F(StoreActions, KeepsTheLatestFourHundredReviews) {
+  LocalState state;
+  for (int i = 0; i < 400; ++i) {
+    state.reviews.push_back(LocalReview{"old" + std::to_string(i), 1, kNow - 1000, "A", false});
+  }
+  writeShared("widget-state.json", state.encoded());
+  SharedStore::grade("new", 2, false);
+  const LocalState after = overlay();
+  ASSERT_EQ(after.reviews.size(), 400u);
+  EXPECT_EQ(after.reviews.front().card, "old1");
+  EXPECT_EQ(after.reviews.back().card, "new");
+}
+
+TEST_F(StoreActions, RevealTogglesAndGradingTurnsBackOnlyThatCard) {
+  SharedStore::toggleReveal("c1");
+  EXPECT_EQ(overlay().reveal, "c1");
+  EXPECT_EQ(overlay().revealAt, kNow);  // not rounded
+  SharedStore::toggleReveal("c1");
+  EXPECT_FALSE(overlay().reveal);
+  EXPECT_FALSE(overlay().revealAt);
+
+  SharedStore::toggleReveal("c1");
+  SharedStore::toggleReveal("c2");
+  EXPECT_EQ(overlay().reveal, "c2");
+  SharedStore::grade("c1", 1, false);
+  EXPECT_EQ(overlay().reveal, "c2");
+  SharedStore::grade("c2", 1, false);
+  EXPECT_FALSE(overlay().reveal);
+  EXPECT_FALSE(overlay().revealAt);
+  EXPECT_EQ(actions().size(), 2u);  // turning over writes no action file
+}
+
+TEST_F(StoreActions, NoteCheckCutsTheTextAtWholeCharacters) {
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "\U0001F44D\U0001F3FD";  // 2 code points, 8 bytes each
+  SharedStore::toggleNoteCheck("n1", 4, true, text);
+  const auto files = actions();
+  ASSERT_EQ(files.size(), 1u);
+  expectActionFile(files[0], {{"type", "note.check"},
+                              {"noteId", "n1"},
+                              {"index", 4},
+                              {"checked", true},
+                              {"text", text.substr(0, 300 * 8)}});
+  const LocalState state = overlay();
+  ASSERT_TRUE(state.checks.contains("n1#4"));
+  EXPECT_EQ(state.checks.at("n1#4").action, files[0].content["id"]);
+  EXPECT_TRUE(state.tasks.empty());
+}
+
+TEST_F(StoreActions, OperationsPruneAndReplaceADamagedOverlayWhole) {
+  writeShared("snapshot.json", R"({"appliedActions": ["applied"]})");
+  writeShared("widget-state.json",
+              R"({"tasks": {"x": {"value": true, "t": 1}}, "checks": {"n#0": {"value": true,
+              "t": 1741386600000, "action": "applied"}}, "reviews": [{"card": "c", "g": 1,
+              "t": 1741386600000, "action": "kept", "wasNew": false}], "junk": 1})");
+  SharedStore::toggleTask("b", true);
+  const LocalState state = overlay();
+  EXPECT_EQ(state.tasks.size(), 1u);  // the damaged "tasks" member was emptied, then b added
+  EXPECT_TRUE(state.tasks.contains("b"));
+  EXPECT_TRUE(state.checks.empty());  // applied
+  EXPECT_EQ(state.reviews.size(), 1u);
+  const auto json = nlohmann::json::parse(foundation::readFile(shared() / "widget-state.json").value());
+  EXPECT_FALSE(json.contains("junk"));
+
+  writeShared("widget-state.json", "random bytes \x01\x02");
+  SharedStore::toggleTask("c", true);
+  EXPECT_EQ(overlay().tasks.size(), 1u);
+}
+
+TEST_F(StoreActions, WithoutAGroupNothingIsWrittenAndNothingFails) {
+  const std::pair<nlohmann::json, const char*> groups[] = {{nullptr, "missing"},
+                                                          {"", "empty"},
+                                                          {"$(GROUP)", "unexpanded"},
+                                                          {"..", "unsafe"}};
+  for (const auto& [group, what] : groups) {
+    useGroup(group);
+    SharedStore::toggleTask("a", true);
+    SharedStore::grade("c", 2, false);
+    SharedStore::toggleNoteCheck("n", 0, true, "x");
+    SharedStore::toggleReveal("c");
+    EXPECT_FALSE(SharedStore::enqueue({{"type", "task.toggle"}}).has_value()) << what;
+    EXPECT_TRUE(fs::is_empty(dataHome_)) << what;
+  }
+}
+
+TEST_F(StoreActions, EnqueueRefusesWhatCannotBeWrittenAndTouchesNoOverlay) {
+  EXPECT_FALSE(SharedStore::enqueue(nlohmann::json::array({1})).has_value());
+  EXPECT_FALSE(SharedStore::enqueue({{"x", std::nan("")}}).has_value());
+  SharedStore::toggleTask(std::string("bad\xFF", 4), true);  // not UTF-8: the serialiser refuses
+  EXPECT_TRUE(actions().empty());
+  EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
+
+  // The queue folder cannot be made: a file stands in its way.
+  fs::remove_all(shared() / "Aktionen");
+  writeShared("Aktionen", "not a folder");
+  SharedStore::toggleTask("a", true);
+  EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
+
+  fs::remove(shared() / "Aktionen");
+  const auto queued = SharedStore::enqueue({{"type", "x"}, {"id", "mine"}, {"t", 1}});
+  ASSERT_TRUE(queued.has_value());
+  EXPECT_EQ(queued->t, 1741386600124.0);
+  const auto files = actions();
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(files[0].content["id"], queued->id);  // replaced, not the payload's
+  EXPECT_EQ(files[0].name, "1741386600124-" + queued->id + ".json");
+}
+
+}  // namespace
+}  // namespace velloquin

@@ -1,0 +1,36 @@
+// The store lock: one process-wide mutex plus an advisory lock on "widget-state.lock"
+// beside the overlay, taken in that order and held together, so an overlay update is a
+// read-modify-write that no thread of this process and no other process can interleave.
+//
+//   { velloquin::StoreLock lock(SharedStore::baseURL()); /* read, change, write */ }
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+
+#include "platform/foundation/file_lock.hpp"
+
+namespace velloquin {
+
+class StoreLock {
+ public:
+  static constexpr const char* kLockFileName = "widget-state.lock";
+
+  /// Waits for the mutex, then for the file lock in `sharedFolder` when there is one.
+  /// With `createFolder` a missing shared folder is made first; otherwise the file lock is
+  /// skipped when the folder is missing (then there is no overlay to guard either).
+  explicit StoreLock(const std::optional<std::filesystem::path>& sharedFolder,
+                     bool createFolder = false);
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+  /// The process-wide part; non-recursive, so a thread must never take the lock twice.
+  static std::mutex& mutex();
+
+ private:
+  std::lock_guard<std::mutex> guard_;
+  std::optional<foundation::FileLock> fileLock_;  // released before the mutex
+};
+
+}  // namespace velloquin

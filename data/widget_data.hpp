@@ -1,0 +1,29 @@
+// What every widget's entry builder receives: the snapshot, the local overlay already
+// pruned against it, and whether the snapshot is the built-in sample.
+//
+//   velloquin::WidgetData data = velloquin::WidgetData::load(context.isPreview);
+//   for (const TaskItem& t : data.tasks()) …  // local ticks already applied
+#pragma once
+
+#include <vector>
+
+#include "data/local_state.hpp"
+#include "data/snapshot.hpp"
+
+namespace velloquin {
+
+struct WidgetData {
+  Opt<Snapshot> snapshot;  // absent when nothing could be read
+  LocalState state;  // pruned; empty without a snapshot
+  bool isSample = false;
+
+  /// Reads the snapshot and the overlay afresh. Without a snapshot: the sample in previews,
+  /// otherwise nothing; the overlay is then not read at all. Never writes a file.
+  static WidgetData load(bool preview);
+
+  /// The snapshot's tasks, in order, with local ticks applied: `done` from the tick, and
+  /// `doneAt` from the tick's time when the task had none and the tick says done.
+  std::vector<TaskItem> tasks() const;
+};
+
+}  // namespace velloquin

@@ -1,0 +1,123 @@
+#include "data/widget_data.hpp"
+
+#include <gtest/gtest.h>
+
+#include "data/samples.hpp"
+#include "data/shared_store_fixture.hpp"
+#include "data/snapshot_decoding.hpp"
+#include "platform/foundation/file_read.hpp"
+#include "platform/foundation/time_zone.hpp"
+
+namespace velloquin {
+namespace {
+
+constexpr double kNow = 1'741'386'600'000;  // 2025-03-07 22:30 UTC
+
+class WidgetDataLoad : public SharedStoreFixture {
+ protected:
+  void SetUp() override {
+    SharedStoreFixture::SetUp();
+    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(kNow));
+    foundation::TimeZone::setCurrent(foundation::TimeZone::named("Europe/Berlin"));
+  }
+  void TearDown() override {
+    foundation::TimeZone::setCurrent(std::nullopt);
+    foundation::Date::setFixedNow(std::nullopt);
+    SharedStoreFixture::TearDown();
+  }
+  static std::string overlayWith(double t) {
+    LocalState state;
+    state.tasks = {{"a", LocalToggle{true, t, "A"}}};
+    state.reveal = "card";
+    return state.encoded();
+  }
+};
+
+std::vector<std::string> taskIds(const Opt<Snapshot>& s) {
+  std::vector<std::string> ids;
+  if (s && s->tasks) {
+    for (const TaskItem& t : *s->tasks) ids.push_back(t.id);
+  }
+  return ids;
+}
+
+TEST_F(WidgetDataLoad, WithoutASnapshotOnlyPreviewsGetTheSample) {
+  writeShared("widget-state.json", overlayWith(kNow - 1000));  // never read without a snapshot
+  writeShared("snapshot.json", "not json");
+  for (bool preview : {true, false}) {
+    const WidgetData data = WidgetData::load(preview);
+    EXPECT_EQ(data.isSample, preview);
+    EXPECT_EQ(data.state, LocalState{});
+    if (preview) {
+      ASSERT_TRUE(data.snapshot.has_value());
+      EXPECT_EQ(taskIds(data.snapshot),
+                taskIds(Samples::snapshot(foundation::Date::fromMilliseconds(kNow))));
+      EXPECT_FALSE(taskIds(data.snapshot).empty());
+    } else {
+      EXPECT_FALSE(data.snapshot.has_value());
+    }
+  }
+  useGroup(nullptr);
+  EXPECT_TRUE(WidgetData::load(true).isSample);
+  EXPECT_FALSE(WidgetData::load(false).snapshot.has_value());
+}
+
+TEST_F(WidgetDataLoad, MergesThePrunedOverlayWithoutWritingIt) {
+  writeShared("snapshot.json", R"({"tasks": [{"id": "a"}, {"id": "b"}]})");
+  LocalState state;
+  state.tasks = {{"a", LocalToggle{true, kNow - 1000, "A"}},
+                 {"b", LocalToggle{true, kNow - 604'800'001, "B"}}};  // too old
+  writeShared("widget-state.json", state.encoded());
+
+  const WidgetData first = WidgetData::load(false);
+  EXPECT_FALSE(first.isSample);
+  EXPECT_EQ(first.state.tasks.size(), 1u);
+  EXPECT_TRUE(first.state.tasks.contains("a"));
+  (void)WidgetData::load(false);
+  EXPECT_EQ(foundation::readFile(shared() / "widget-state.json").value(), state.encoded());
+}
+
+TEST_F(WidgetDataLoad, ADamagedOverlayLoadsAsMuchAsItCan) {
+  writeShared("snapshot.json", "{}");
+  const std::pair<std::string, LocalState> cases[] = {
+      {"[1, 2]", LocalState{}},
+      {std::string("\x89PNG\r\n\x1a\n\x00\x00", 10), LocalState{}},
+      {R"({"tasks": {"a": {"value": true, "t": 1}}, "reveal": "c"})",
+       LocalState{{}, {}, {}, std::string("c"), std::nullopt}},
+  };
+  for (const auto& [bytes, expected] : cases) {
+    writeShared("widget-state.json", bytes);
+    EXPECT_EQ(WidgetData::load(false).state, expected);
+  }
+}
+
+TEST(WidgetDataTasks, LocalTicksOverrideDoneAndFillAMissingDoneAt) {
+  WidgetData data;
+  data.snapshot = decodeSnapshot(R"({"tasks": [
+      {"id": "plain", "done": false},
+      {"id": "ticked", "done": false},
+      {"id": "unticked", "done": true, "doneAt": 5},
+      {"id": "tickedWithTime", "doneAt": 7},
+      {"id": "ticked"}]})");
+  ASSERT_TRUE(data.snapshot);
+  data.state.tasks = {{"ticked", LocalToggle{true, 100, "A"}},
+                      {"unticked", LocalToggle{false, 200, "B"}},
+                      {"tickedWithTime", LocalToggle{true, 300, "C"}},
+                      {"absent", LocalToggle{true, 400, "D"}}};
+  const std::vector<TaskItem> tasks = data.tasks();
+  ASSERT_EQ(tasks.size(), 5u);
+  EXPECT_EQ(tasks[0], data.snapshot->tasks->at(0));
+  EXPECT_EQ(tasks[1].done, true);
+  EXPECT_EQ(tasks[1].doneAt, 100.0);
+  EXPECT_EQ(tasks[2].done, false);
+  EXPECT_EQ(tasks[2].doneAt, 5.0);
+  EXPECT_EQ(tasks[3].done, true);
+  EXPECT_EQ(tasks[3].doneAt, 7.0);
+  EXPECT_EQ(tasks[4].id, "ticked");
+  EXPECT_EQ(tasks[4].done, true);
+
+  EXPECT_TRUE(WidgetData{}.tasks().empty());
+}
+
+}  // namespace
+}  // namespace velloquin

@@ -1,0 +1,24 @@
+#include "intents/toggle_task_intent.hpp"
+
+#include "data/shared_store.hpp"
+#include "platform/widgetkit/widget_center.hpp"
+
+namespace velloquin {
+
+ToggleTaskIntent::ToggleTaskIntent(std::string taskIdValue, bool doneValue) {
+  taskId = std::move(taskIdValue);
+  done = doneValue;
+}
+
+appintents::IntentResult ToggleTaskIntent::perform() const {
+  SharedStore::toggleTask(taskId.value(), done.value());
+  // Every widget that lists tasks or counts them; asked whatever the store managed.
+  auto& center = widgetkit::WidgetCenter::shared();
+  center.reloadTimelines("VelloquinToDos");
+  center.reloadTimelines("VelloquinKalender");
+  center.reloadTimelines("VelloquinProjekte");
+  center.reloadTimelines("VelloquinHeute");
+  return appintents::IntentResult::result();
+}
+
+}  // namespace velloquin

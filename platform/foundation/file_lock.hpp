@@ -1,0 +1,30 @@
+// An advisory whole-file lock (flock) shared by every process that opens the same lock
+// file, held for the lifetime of the object.
+//
+// Advisory: it guards only against programs that take the same lock. It does not
+// exclude threads of one process from each other when they use separate objects in
+// the same way, so pair it with a mutex inside a process.
+//
+//   foundation::FileLock lock(folder / "state.lock");  // waits until no one else holds it
+//   if (!lock.held()) …  // the lock file could not be opened: proceed unguarded or give up
+#pragma once
+
+#include <filesystem>
+
+namespace foundation {
+
+class FileLock {
+ public:
+  /// Opens (creating when missing) `lockFile` and waits for an exclusive lock on it.
+  explicit FileLock(const std::filesystem::path& lockFile);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace foundation
