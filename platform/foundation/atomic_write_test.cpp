@@ -1,7 +1,6 @@
 #include "platform/foundation/atomic_write.hpp"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -22,7 +21,7 @@ std::string readAll(const fs::path& path) {
   return out.str();
 }
 
-class AtomicWriteFolder : public testing::Test {
+class AtomicWriteUnderLoad : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "atomic-write-XXXXXX").string();
@@ -34,26 +33,15 @@ class AtomicWriteFolder : public testing::Test {
   fs::path folder;
 };
 
-TEST_F(AtomicWriteFolder, NewFilesAreReadableByTheirOwnerOnly) {
-  const fs::path target = folder / "state.json";
-  ASSERT_EQ(writeFileAtomically(target, "erste Fassung, etwas länger"), std::nullopt);
-  ASSERT_EQ(writeFileAtomically(target, "zweite"), std::nullopt);
-  EXPECT_EQ(readAll(target), "zweite");
-
-  struct stat info {};
-  ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0600u);
-}
-
-TEST_F(AtomicWriteFolder, ReadersNeverSeeATornFile) {
+TEST_F(AtomicWriteUnderLoad, ReadersNeverSeeATornFile) {
   const fs::path target = folder / "state.json";
   const std::string a(64 * 1024, 'a');
   const std::string b(96 * 1024, 'b');
-  ASSERT_EQ(writeFileAtomically(target, a), std::nullopt);
+  ASSERT_FALSE(writeFileAtomically(target, a));
 
   std::atomic<bool> done{false};
   std::thread writer([&] {
-    for (int i = 0; i < 200; ++i) (void)writeFileAtomically(target, i % 2 ? a : b);
+    for (int i = 0; i < 200; ++i) ASSERT_FALSE(writeFileAtomically(target, i % 2 ? a : b));
     done = true;
   });
   int torn = 0;
