@@ -10,7 +10,6 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,7 +68,7 @@ struct HostOptions {
 /// Reads `words` (the words after the command's name). Only the `allowed` options are
 /// accepted; "--help" and "-h" always are.
 HostResult<HostOptions> parseHostOptions(std::string_view command, const std::vector<std::string>& words,
-                                         std::initializer_list<HostOption> allowed);
+                                         const std::vector<HostOption>& allowed);
 
 /// "NAME=VALUE" split at the first "="; absent without one or with an empty name.
 std::optional<std::pair<std::string, std::string>> splitAssignment(std::string_view text);
