@@ -526,7 +526,7 @@ class Commands {
     auto loaded = loadInstalledWidgets(path.value());
     if (loaded.error) return fail(*loaded.error);
     if (options.json) {
-      out_ << serializeInstalledWidgets(loaded.widgets) << '\n';
+      out_ << serializeInstalledWidgets(loaded.widgets);
       return 0;
     }
     if (loaded.widgets.empty()) out_ << "Keine Widgets platziert\n";

@@ -4,7 +4,8 @@
 // message. Values follow their option as the next word or after "=":
 //
 //   auto parsed = widgetkit::parseHostOptions("render", {"VelloquinToDos", "--family", "medium",
-//                                             "--set", "filter=woche", "--out=a.png"}, kRenderOptions);
+//                                             "--set", "filter=woche", "--out=a.png"},
+//                                             {HostOption::family, HostOption::set, HostOption::out});
 //   if (!parsed) std::cerr << parsed.error().message;   // e.g. "Unbekannte Option für render: --farbe"
 //   parsed.value().family;                              // WidgetFamily::systemMedium
 #pragma once
