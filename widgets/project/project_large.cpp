@@ -22,7 +22,7 @@ std::string sessionDetails(const SessionBrief& session, foundation::Date now) {
   if (session.time) parts.push_back(*session.time);
   if (session.room) parts.push_back(*session.room);
   std::string joined;
-  for (const std::string& part : parts) joined += (joined.empty() ? "" : " · ") + part;
+  for (std::size_t i = 0; i < parts.size(); ++i) joined += (i == 0 ? "" : " · ") + parts[i];
   return joined;
 }
 

@@ -15,7 +15,9 @@ ui::View ProjectMedium::body() const {
     deadlineLabel = ui::Label(ui::Text(deadline->text), session ? "graduationcap" : "flag")
                         .font(Font::system(10.5, Font::Weight::semibold))
                         .foregroundStyle(deadline->days < 4 ? p.danger : p.accent)
-                        .lineLimit(1);
+                        .lineLimit(1)
+                        // The narrow column would otherwise cut a session's time.
+                        .minimumScaleFactor(0.8);
   }
 
   ui::View caption;

@@ -14,10 +14,12 @@ ui::View StatTile::body() const {
                                               .foregroundStyle(tint.value_or(p.text))
                                               .lineLimit(1)
                                               .minimumScaleFactor(0.7)),
+                        // Four tiles share a row; "Tage bis Abgabe" shrinks a little rather than lose its end.
                         ui::Text(label)
                             .font(Font::system(9.5, Font::Weight::medium))
                             .foregroundStyle(p.muted)
-                            .lineLimit(1),
+                            .lineLimit(1)
+                            .minimumScaleFactor(0.75),
                     })
       .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
       .padding({.top = 7, .leading = 9, .bottom = 7, .trailing = 9})
