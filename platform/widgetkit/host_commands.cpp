@@ -79,9 +79,13 @@ class Commands {
   Commands(const WidgetBundle& bundle, std::ostream& out, std::ostream& err) : bundle_(bundle), out_(out), err_(err) {}
 
   int run(const std::vector<std::string>& words) {
-    if (words.empty() || words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
+    if (words.empty()) {
+      err_ << hostHelp();
+      return kHostFailure;
+    }
+    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
       out_ << hostHelp();
-      return words.empty() ? kHostFailure : 0;
+      return 0;
     }
     const std::string& command = words[0];
     const std::vector<std::string> rest(words.begin() + 1, words.end());
