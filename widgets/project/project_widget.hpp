@@ -1,6 +1,5 @@
 // The Projekte widget as the host sees it: kind "VelloquinProjekte", configured by `ProjectConfigIntent`, margins
-// left to the widget itself. Its own drawing is still to come; until then it shows a
-// plain stand-in from its provider's entries.
+// left to the widget itself.
 //
 //   widgetkit::Widget widget = velloquin::ProjectWidget{}.body();
 #pragma once

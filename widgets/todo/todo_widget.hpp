@@ -1,6 +1,5 @@
 // The ToDos widget as the host sees it: kind "VelloquinToDos", configured by `TodoConfigIntent`, margins
-// left to the widget itself. Its own drawing is still to come; until then it shows a
-// plain stand-in from its provider's entries.
+// left to the widget itself.
 //
 //   widgetkit::Widget widget = velloquin::TodoWidget{}.body();
 #pragma once

@@ -1,0 +1,29 @@
+#include "design/components.hpp"
+#include "platform/ui/ui.hpp"
+#include "widgets/project/project_views.hpp"
+
+namespace velloquin {
+
+using ui::Font;
+
+ui::View StatTile::body() const {
+  return ui::VStack({.alignment = ui::HorizontalAlignment::leading, .spacing = 1},
+                    {
+                        numericTransition(ui::Text(value)
+                                              .font(Font::system(20, Font::Weight::medium, Font::Design::serif))
+                                              .foregroundStyle(tint.value_or(p.text))
+                                              .lineLimit(1)
+                                              .minimumScaleFactor(0.7)),
+                        // Four tiles share a row; "Tage bis Abgabe" shrinks a little rather than lose its end.
+                        ui::Text(label)
+                            .font(Font::system(9.5, Font::Weight::medium))
+                            .foregroundStyle(p.muted)
+                            .lineLimit(1)
+                            .minimumScaleFactor(0.75),
+                    })
+      .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+      .padding({.top = 7, .leading = 9, .bottom = 7, .trailing = 9})
+      .background(ui::RoundedRectangle(10, ui::CornerStyle::continuous).fill(p.well));
+}
+
+}  // namespace velloquin

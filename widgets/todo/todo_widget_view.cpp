@@ -1,0 +1,260 @@
+#include "widgets/todo/todo_widget_view.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include "data/date_kit.hpp"
+#include "data/deep_link.hpp"
+#include "design/components.hpp"
+#include "platform/ui/ui.hpp"
+#include "widgets/todo/task_row.hpp"
+
+namespace velloquin {
+
+using ui::Font;
+using ui::HorizontalAlignment;
+
+namespace {
+
+constexpr std::size_t kSmallRows = 4;
+constexpr std::size_t kMediumRows = 4;
+
+std::int64_t count(const std::vector<TaskItem>& tasks) {
+  return static_cast<std::int64_t>(tasks.size());
+}
+
+std::string uppercased(const std::string& text) {
+  std::string upper;
+  icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getGermany()).toUTF8String(upper);
+  return upper;
+}
+
+/// "+ 3 weitere": how many open tasks the rows leave out.
+ui::View moreText(const Palette& p, const char* key, std::int64_t hidden) {
+  return ui::Text(ui::LocalizedStringKey(key, {hidden}))
+      .font(Font::system(10, Font::Weight::medium))
+      .foregroundStyle(p.muted);
+}
+
+}  // namespace
+
+ui::View TodoWidgetView::body() const {
+  return ui::View(WidgetShell([self = *this](const Palette& p) {
+                    return ui::WithEnvironment([self, p](const ui::EnvironmentValues& env) {
+                      return self.content(p, env.widgetFamily);
+                    });
+                  }))
+      .widgetURL(DeepLink::tasks());
+}
+
+ui::View TodoWidgetView::content(const Palette& p, const std::string& family) const {
+  if (!entry_.connected) return NotConnected{.compact = family == "systemSmall"};
+  if (family == "systemSmall") return small(p);
+  if (family == "systemLarge") return large(p);
+  return medium(p);
+}
+
+ui::Color TodoWidgetView::countTint(const Palette& p) const {
+  return entry_.overdue < 1 ? p.accent : p.danger;
+}
+
+ui::View TodoWidgetView::small(const Palette& p) const {
+  const std::size_t shown = std::min(entry_.open.size(), kSmallRows);
+
+  const ui::View titleLine =
+      ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline},
+                 {
+                     ui::Text(entry_.title)
+                         .font(Font::system(14, Font::Weight::semibold, Font::Design::serif))
+                         .lineLimit(1),
+                     ui::Spacer(4),
+                     numericTransition(
+                         ui::Text(ui::LocalizedStringKey("%lld", {count(entry_.open)}))
+                             .font(Font::system(18, Font::Weight::semibold, Font::Design::rounded)
+                                       .monospacedDigit())
+                             .foregroundStyle(countTint(p)))
+                         .widgetAccentable(),
+                 })
+          .padding({.bottom = 8});
+
+  if (shown == 0) {
+    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+                      {titleLine, allDone(p, true)})
+        .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+                .alignment = ui::Alignment::topLeading});
+  }
+
+  std::vector<ui::View> rows;
+  for (std::size_t i = 0; i < shown; ++i) {
+    rows.push_back(TaskRow{.task = entry_.open[i], .now = entry_.date, .style = TaskRow::Style::compact});
+  }
+  ui::View more;
+  if (entry_.open.size() > shown) {
+    more = moreText(p, "+ %lld weitere", count(entry_.open) - static_cast<std::int64_t>(shown));
+  }
+  return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+                    {
+                        titleLine,
+                        ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows),
+                        ui::Spacer(0),
+                        more,
+                    })
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading});
+}
+
+ui::View TodoWidgetView::medium(const Palette& p) const {
+  const std::size_t shown = std::min(entry_.open.size(), kMediumRows);
+  const std::size_t doneShown = std::min(entry_.doneToday.size(), kMediumRows - shown);
+
+  std::vector<ui::View> children{headerRow(p)};
+  if (shown == 0 && doneShown == 0) {
+    children.push_back(allDone(p, false));
+  } else {
+    std::vector<ui::View> rows;
+    for (std::size_t i = 0; i < shown; ++i) {
+      rows.push_back(TaskRow{.task = entry_.open[i], .now = entry_.date, .style = TaskRow::Style::inline_});
+    }
+    for (std::size_t i = 0; i < doneShown; ++i) {
+      rows.push_back(
+          TaskRow{.task = entry_.doneToday[i], .now = entry_.date, .style = TaskRow::Style::inline_});
+    }
+    children.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 6.5}, rows));
+    children.push_back(ui::Spacer(0));
+  }
+  return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 8}, children)
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading});
+}
+
+ui::View TodoWidgetView::large(const Palette& p) const {
+  const std::vector<DueGroup> groups = grouped(p);
+
+  std::vector<ui::View> children{headerRow(p)};
+  if (groups.empty()) {
+    children.push_back(allDone(p, false));
+  } else {
+    std::vector<ui::View> list;
+    std::int64_t shownOpen = 0;
+    for (const DueGroup& group : groups) {
+      list.push_back(ui::Text(uppercased(group.title))
+                         .font(Font::system(9, Font::Weight::bold))
+                         .tracking(0.6)
+                         .foregroundStyle(group.tint)
+                         .padding({.top = 3}));
+      for (const TaskItem& task : group.tasks) {
+        list.push_back(TaskRow{.task = task, .now = entry_.date, .style = TaskRow::Style::detailed});
+        if (!task.done.value_or(false)) ++shownOpen;
+      }
+    }
+    children.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, list));
+    children.push_back(ui::Spacer(0));
+    if (shownOpen < count(entry_.open)) {
+      children.push_back(moreText(p, "+ %lld weitere in Velloquin", count(entry_.open) - shownOpen));
+    }
+  }
+  return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 8}, children)
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+              .alignment = ui::Alignment::topLeading});
+}
+
+std::vector<TodoWidgetView::DueGroup> TodoWidgetView::grouped(const Palette& p) const {
+  std::vector<DueGroup> all{
+      {"Überfällig", p.danger, {}}, {"Heute", p.accent, {}},       {"Morgen", p.muted, {}},
+      {"Diese Woche", p.muted, {}}, {"Später", p.muted, {}},       {"Ohne Datum", p.muted, {}},
+  };
+  for (const TaskItem& task : entry_.open) {
+    const std::optional<int> days = DateKit::daysFromToday(task.due, entry_.date);
+    const std::size_t index = !days        ? 5
+                              : *days < 0  ? 0
+                              : *days == 0 ? 1
+                              : *days == 1 ? 2
+                              : *days <= 7 ? 3
+                                           : 4;
+    all[index].tasks.push_back(task);
+  }
+
+  // 17 points for a group's title and 31 for each of its rows, out of 288.
+  constexpr double kTitleHeight = 17, kRowHeight = 31, kMinimumLeft = 48;
+  double remaining = 288;
+  auto rowsThatFit = [&](std::size_t available) {
+    const double fitting = std::floor((remaining - kTitleHeight) / kRowHeight);
+    return std::min(available, static_cast<std::size_t>(std::max(0.0, fitting)));
+  };
+
+  std::vector<DueGroup> result;
+  for (DueGroup& group : all) {
+    if (group.tasks.empty() || remaining <= kMinimumLeft) continue;
+    const std::size_t n = rowsThatFit(group.tasks.size());
+    group.tasks.resize(n);
+    remaining -= kTitleHeight + kRowHeight * static_cast<double>(n);
+    result.push_back(std::move(group));
+  }
+  if (!entry_.doneToday.empty() && remaining > kMinimumLeft) {
+    const std::size_t n = rowsThatFit(entry_.doneToday.size());
+    result.push_back({"Erledigt", p.ok,
+                      std::vector<TaskItem>(entry_.doneToday.begin(),
+                                            entry_.doneToday.begin() + static_cast<std::ptrdiff_t>(n))});
+  }
+  return result;
+}
+
+ui::View TodoWidgetView::headerRow(const Palette& p) const {
+  return WidgetHeader{.symbol = "checklist", .title = entry_.title, .trailing = header(p)};
+}
+
+ui::View TodoWidgetView::header(const Palette& p) const {
+  return ui::Group({
+      CountPill{.value = count(entry_.open), .tint = countTint(p)},
+      AddLink{.url = DeepLink::make("neu", "aufgabe", {})},
+  });
+}
+
+ui::View TodoWidgetView::allDone(const Palette& p, bool compact) const {
+  const HorizontalAlignment alignment = compact ? HorizontalAlignment::leading : HorizontalAlignment::center;
+  const ui::TextAlignment lines = compact ? ui::TextAlignment::leading : ui::TextAlignment::center;
+
+  ui::View next;
+  if (entry_.next) {
+    next = nextText(*entry_.next)
+               .font(Font::system(compact ? 10 : 11, Font::Weight::regular))
+               .foregroundStyle(p.muted)
+               .lineLimit(2)
+               .multilineTextAlignment(lines);
+  }
+  const ui::Text message =
+      entry_.filter == TodoFilter::heute ? ui::Text("Für heute alles erledigt") : ui::Text("Nichts offen");
+  return ui::VStack({.alignment = alignment, .spacing = 4},
+                    {
+                        compact ? ui::EmptyView() : ui::Spacer(0),
+                        ui::Image("checkmark.seal")
+                            .font(Font::system(compact ? 20 : 24, Font::Weight::regular))
+                            .foregroundStyle(p.ok)
+                            .widgetAccentable(),
+                        message
+                            .font(Font::system(compact ? 12.5 : 14, Font::Weight::semibold,
+                                               Font::Design::serif))
+                            .lineLimit(2)
+                            .multilineTextAlignment(lines),
+                        next,
+                        ui::Spacer(0),
+                    })
+      .frame({.maxWidth = ui::infinity,
+              .alignment = compact ? ui::Alignment::leading : ui::Alignment::center});
+}
+
+ui::Text TodoWidgetView::nextText(const TaskItem& task) const {
+  // An absent title reads "ToDo"; an empty one stays empty.
+  const std::string name = task.title ? *task.title : "ToDo";
+  const std::optional<std::string> due =
+      task.due && !task.due->empty() ? DateKit::dueShort(task.due, entry_.date) : std::nullopt;
+  ui::Text text = ui::Text(ui::LocalizedStringKey("Als Nächstes: %@", {name}));
+  if (due) text = text + ui::Text(" · " + *due);
+  return text;
+}
+
+}  // namespace velloquin

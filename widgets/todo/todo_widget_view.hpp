@@ -1,0 +1,52 @@
+// The ToDos widget's view of one entry: the open tasks with tick boxes — four compact
+// rows with a count in the small size, four inline rows (topped up with tasks done
+// today) in the medium size, and due groups within a fixed height in the large size —
+// or a short all-done note when nothing is left. Outside its tick boxes and task links
+// a tap opens the task list.
+//
+//   ui::View view = velloquin::TodoWidgetView(TodoEntry::make(data, config, now));
+//   ui::LaidOutWidget w = ui::layoutWidget(view, options);   // family from the options
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "design/palette.hpp"
+#include "platform/ui/color.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/view.hpp"
+#include "widgets/todo/todo_entry.hpp"
+
+namespace velloquin {
+
+class TodoWidgetView {
+ public:
+  explicit TodoWidgetView(TodoEntry entry) : entry_(std::move(entry)) {}
+
+  /// The view for the family of the environment it is laid out in.
+  ui::View body() const;
+  operator ui::View() const { return body(); }
+
+ private:
+  /// Tasks of the large layout that share a due group; its title names it.
+  struct DueGroup {
+    std::string title;
+    ui::Color tint;
+    std::vector<TaskItem> tasks;
+  };
+
+  ui::View content(const Palette& p, const std::string& family) const;
+  ui::View small(const Palette& p) const;
+  ui::View medium(const Palette& p) const;
+  ui::View large(const Palette& p) const;
+  std::vector<DueGroup> grouped(const Palette& p) const;
+  ui::View headerRow(const Palette& p) const;
+  ui::View header(const Palette& p) const;
+  ui::View allDone(const Palette& p, bool compact) const;
+  ui::Text nextText(const TaskItem& task) const;
+  ui::Color countTint(const Palette& p) const;
+
+  TodoEntry entry_;
+};
+
+}  // namespace velloquin
