@@ -10,6 +10,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,28 +67,38 @@ std::vector<std::string_view> splitDroppingEmpty(std::string_view text, char sep
   return parts;
 }
 
-// A decimal integer: an optional sign, then ASCII digits only, within int range.
-std::optional<int> parseInteger(std::string_view text) {
+// A decimal integer as the organiser writes one: an optional sign, then ASCII digits
+// only, within 64 bits. "--5" and "+-5" are no numbers.
+std::optional<std::int64_t> parseInteger(std::string_view text) {
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
   if (text.empty()) return std::nullopt;
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  std::uint64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (negative) value = -value;
-  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
-  return static_cast<int>(value);
+  constexpr auto kMax = static_cast<std::uint64_t>(INT64_MAX);
+  if (magnitude > kMax + (negative ? 1 : 0)) return std::nullopt;
+  if (negative) return static_cast<std::int64_t>(0 - magnitude);
+  return static_cast<std::int64_t>(magnitude);
 }
 
-std::vector<int> integersOf(std::string_view text, char separator) {
-  std::vector<int> values;
+std::vector<std::int64_t> integersOf(std::string_view text, char separator) {
+  std::vector<std::int64_t> values;
   for (const auto part : splitDroppingEmpty(text, separator)) {
     if (const auto value = parseInteger(part)) values.push_back(*value);
   }
   return values;
+}
+
+std::optional<int> narrowed(std::int64_t value) {
+  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 std::string utf8(const icu::UnicodeString& text) {
@@ -154,9 +165,11 @@ std::optional<Date> DateKit::day(const std::optional<std::string>& text) {
   const auto parts = integersOf(*head, '-');
   if (parts.size() != 3) return std::nullopt;
   foundation::DateComponents components;
-  components.year = parts[0];
-  components.month = parts[1];
-  components.day = parts[2];
+  components.year = narrowed(parts[0]);
+  components.month = narrowed(parts[1]);
+  components.day = narrowed(parts[2]);
+  // Numbers this large name no day the calendar can represent.
+  if (!components.year || !components.month || !components.day) return std::nullopt;
   return calendar().date(components);
 }
 
@@ -167,7 +180,10 @@ std::optional<DateKit::When> DateKit::when(const std::optional<std::string>& tex
   if (t == std::string::npos) return When{*start, false};
   const auto clock = integersOf(std::string_view(*text).substr(t + 1), ':');
   if (clock.size() < 2) return When{*start, false};
-  if (const auto at = calendar().bySettingTime(clock[0], clock[1], 0, *start)) return When{*at, true};
+  const auto hour = narrowed(clock[0]);
+  const auto minute = narrowed(clock[1]);
+  if (!hour || !minute) return When{*start, false};
+  if (const auto at = calendar().bySettingTime(*hour, *minute, 0, *start)) return When{*at, true};
   return When{*start, false};
 }
 

@@ -80,6 +80,9 @@ TEST_F(DateKitDay, WhenAddsTheClockTimeAfterTheT) {
       {"2025-03-07T10:30Z", DateKit::When{friday, false}},                   // "30Z" is no number
       {"2025-03-07T25:00", DateKit::When{friday, false}},                    // no such hour
       {"2025-03-07T10:60", DateKit::When{friday, false}},                    // no such minute
+      {"2025-03-07T+10:30", DateKit::When{utc(2025, 3, 7, 9, 30), true}},    // a sign is allowed
+      {"2025-03-07T--10:30", DateKit::When{friday, false}},                  // two signs are not
+      {"2025-03-07T9999999999:10:30", DateKit::When{friday, false}},         // a huge hour is still the hour
       {"2025-03-07T", DateKit::When{friday, false}},
       {"2025-03-07 14:15", DateKit::When{friday, false}},                    // no "T"
       // Clocks go forward at 02:00: the next valid time is 03:00 summer time.
