@@ -218,7 +218,9 @@ TEST_F(Extension, RendersAnEntryAsLayoutDumpAndPicture) {
   EXPECT_EQ(dump["widgetKind"], "VelloquinToDos");
   EXPECT_EQ(dump["family"], "systemMedium");
   EXPECT_EQ(dump["frame"], (json{{"x", 0}, {"y", 0}, {"width", 364}, {"height", 170}}));
-  EXPECT_NE(dump.dump().find("\"text\":\"ToDos\""), std::string::npos);
+  // No snapshot in the temporary home: the widget says how to connect and why it can't read.
+  EXPECT_NE(dump.dump().find("\"text\":\"Velloquin öffnen\""), std::string::npos);
+  EXPECT_NE(dump.dump().find("Datei nicht lesbar (NSPOSIXErrorDomain 2)"), std::string::npos);
 
   struct Case {
     std::vector<std::string> options;
