@@ -53,8 +53,7 @@ std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
   const std::filesystem::path temporary =
       folder / ("." + path.filename().string() + "." + UUID().uuidString() + ".tmp");
   // O_EXCL: never write through a file or link someone else placed under that name.
-  // Owner only: the files hold the user's own data and nobody else's process reads them.
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return FileError::posix(errno);
 
   std::optional<FileError> error = writeAll(fd, bytes);

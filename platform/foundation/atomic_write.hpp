@@ -2,8 +2,7 @@
 //
 // The bytes go to a hidden temporary file in the target's folder, which is flushed to
 // disk and then renamed over the target; the folder is synced so the rename survives a
-// crash. Missing folders are created with their parents. The new file is readable and
-// writable by its owner only.
+// crash. Missing folders are created with their parents.
 //
 //   if (auto error = foundation::writeFileAtomically(path, "{}")) report(*error);
 #pragma once

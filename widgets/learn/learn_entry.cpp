@@ -56,7 +56,8 @@ struct DueCard {
 LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& config,
                             foundation::Date now) {
   const LearnData* learn = data.snapshot && data.snapshot->learn ? &*data.snapshot->learn : nullptr;
-  const std::optional<std::string> deck = config.deck ? std::optional(config.deck->id) : std::nullopt;
+  const std::optional<DeckEntity> chosen = config.deck.value();
+  const std::optional<std::string> deck = chosen ? std::optional(chosen->id) : std::nullopt;
 
   std::vector<const CardItem*> pool;
   if (learn && learn->cards) {

@@ -15,7 +15,7 @@
 
 #include "data/snapshot.hpp"
 #include "data/widget_data.hpp"
-#include "intents/config_intents.hpp"
+#include "intents/learn_config_intent.hpp"
 #include "platform/foundation/date.hpp"
 
 namespace velloquin {

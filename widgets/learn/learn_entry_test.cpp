@@ -204,6 +204,7 @@ TEST(LearnEntry, RoomForNewCardsCountsDistinctCardsGradedNewToday) {
     const LearnEntry e = make(dataWith(cards, c.reviews, learn));
     EXPECT_EQ(e.fresh, c.fresh);
     EXPECT_EQ(shown(e), c.fresh > 0 ? std::optional<std::string>("n0") : std::nullopt);
+    EXPECT_EQ(e.nextDue, std::nullopt);  // new cards, taken or not, never wait for a time
   }
 }
 
