@@ -485,8 +485,19 @@ TEST(LearnWidgetView, NotConnectedIsCompactOnlyInTheSmallFamily) {
 TEST(LearnWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
   LearnEntry revealed = sampleEntry();
   revealed.revealed = true;
+  // The sample's second card is a cloze card.
+  LearnEntry cloze = sampleEntry();
+  cloze.card = Samples::snapshot(kNow).learn->cards->at(1);
+  ASSERT_EQ(cloze.card->type, "cloze");
+  LearnEntry clozeShown = cloze;
+  clozeShown.revealed = true;
+  LearnEntry done = sampleEntry();
+  done.card = std::nullopt;
+  done.nextDue = kNow.addingSeconds(3 * 3600);
   const char* dir = std::getenv("VELLOQUIN_RENDER_DIR");
-  for (const auto& [name, entry] : {std::pair{"vorne", sampleEntry()}, std::pair{"aufgedeckt", revealed}}) {
+  for (const auto& [name, entry] : {std::pair{"vorne", sampleEntry()}, std::pair{"aufgedeckt", revealed},
+                                    std::pair{"luecke", cloze}, std::pair{"luecke-aufgedeckt", clozeShown},
+                                    std::pair{"fertig", done}}) {
     for (const WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium,
                                       WidgetFamily::systemLarge}) {
       for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
