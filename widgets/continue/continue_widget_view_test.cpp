@@ -327,6 +327,9 @@ TEST(ContinueWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook
           EXPECT_LE(e->frame.maxX(), inner.maxX() + 1e-6) << e->text << " " << o.family;
           EXPECT_LE(e->frame.maxY(), inner.maxY() + 1e-6) << e->text << " " << o.family;
         }
+        for (const Element* symbol : ofKind(w.root, ElementKind::symbol)) {
+          EXPECT_TRUE(symbol->glyph) << "no glyph for the symbol " << symbol->text;
+        }
         const std::vector<unsigned char> png = ui::renderPNG(w, o);
         EXPECT_FALSE(png.empty());
         if (dir) {
