@@ -1,6 +1,5 @@
 // The Weiterarbeiten widget as the host sees it: kind "VelloquinWeiter", a static configuration, margins
-// left to the widget itself. Its own drawing is still to come; until then it shows a
-// plain stand-in from its provider's entries.
+// left to the widget itself; each entry of its provider is drawn by its widget view.
 //
 //   widgetkit::Widget widget = velloquin::ContinueWidget{}.body();
 #pragma once

@@ -1,0 +1,108 @@
+#include "widgets/continue/continue_hero.hpp"
+
+#include <vector>
+
+#include "design/components.hpp"
+#include "widgets/continue/work_item_link.hpp"
+
+namespace velloquin {
+
+using ui::Font;
+using ui::HorizontalAlignment;
+using ui::VerticalAlignment;
+
+namespace {
+
+/// "📄 Projekt · vor 2 Stunden": the context (with its emoji) and the live age.
+ui::View metaLine(const WorkItem& item, const Palette& p) {
+  std::vector<ui::View> parts;
+  if (item.context) {
+    const std::string shown = item.icon ? *item.icon + " " + *item.context : *item.context;
+    parts.push_back(ui::Text(shown).lineLimit(1));
+    parts.push_back(ui::Text("·"));
+  }
+  if (item.updated) parts.push_back(ui::Text::relative(*item.updated));
+  if (parts.empty()) return ui::EmptyView();
+  return ui::HStack({.alignment = VerticalAlignment::center, .spacing = 4}, std::move(parts))
+      .font(Font::system(10, Font::Weight::medium))
+      .foregroundStyle(p.muted);
+}
+
+ui::View progressText(const std::string& text, const Palette& p) {
+  return ui::Text(text)
+      .font(Font::system(9.5, Font::Weight::medium, Font::Design::rounded).monospacedDigit())
+      .foregroundStyle(p.muted);
+}
+
+ui::View progress(const WorkItem& item, bool compact, const Palette& p) {
+  const bool showsText = !compact && item.progressText;
+  if (item.fraction) {
+    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 3},
+                      {
+                          ProgressBar{.value = item.fraction, .tint = std::nullopt, .height = 4},
+                          showsText ? progressText(*item.progressText, p) : ui::EmptyView(),
+                      })
+        .padding({.top = 2});
+  }
+  if (showsText) return progressText(*item.progressText, p);
+  return ui::EmptyView();
+}
+
+ui::View continueButton(const WorkItem& item, const Palette& p) {
+  return ui::Link(workItemURL(item),
+                  ui::HStack({.alignment = VerticalAlignment::center, .spacing = 4},
+                             {
+                                 ui::Text("Weiter").font(Font::system(11, Font::Weight::semibold)),
+                                 ui::Image("arrow.right").font(Font::system(9, Font::Weight::bold)),
+                             })
+                      .foregroundStyle(p.fullColor ? ui::Color::white() : p.text)
+                      .padding({.top = 5, .leading = 11, .bottom = 5, .trailing = 11})
+                      // Only the capsule takes the host's accent: tinting the label too
+                      // would draw it in the capsule's own colour and hide it.
+                      .background(ui::Capsule(ui::CornerStyle::continuous)
+                                      .fill(p.accent)
+                                      .widgetAccentable()))
+      .padding({.top = 2});
+}
+
+}  // namespace
+
+ui::View ContinueHero::body() const {
+  return WithPalette([self = *this](const Palette& p) {
+    const WorkItem& shown = self.item;
+    ui::View where;
+    if (self.showWhere && shown.lastHeading) {
+      where = ui::Label(ui::Text(*shown.lastHeading), "text.alignleft")
+                  .font(Font::system(11))
+                  .foregroundStyle(p.muted)
+                  .lineLimit(1);
+    }
+    return ui::VStack(
+        {.alignment = HorizontalAlignment::leading, .spacing = self.compact ? 5.0 : 7.0},
+        {
+            ui::HStack({.alignment = VerticalAlignment::center, .spacing = 5},
+                       {
+                           ui::Image("arrow.uturn.forward.circle.fill")
+                               .font(Font::system(11, Font::Weight::semibold))
+                               .foregroundStyle(p.accent)
+                               .widgetAccentable(),
+                           ui::Text("Weiterarbeiten")
+                               .font(Font::system(11, Font::Weight::semibold))
+                               .foregroundStyle(p.accent)
+                               .widgetAccentable(),
+                       }),
+            ui::Spacer(0),
+            ui::Text(shown.title)
+                .font(Font::system(self.compact ? 15 : 17, Font::Weight::semibold,
+                                   Font::Design::serif))
+                .lineLimit(self.compact ? 3 : 2)
+                .minimumScaleFactor(0.85),
+            metaLine(shown, p),
+            where,
+            progress(shown, self.compact, p),
+            self.compact ? ui::EmptyView() : continueButton(shown, p),
+        });
+  });
+}
+
+}  // namespace velloquin

@@ -1,0 +1,348 @@
+#include "widgets/continue/continue_widget_view.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "data/samples.hpp"
+#include "design/palette.hpp"
+#include "platform/ui/element_query.hpp"
+#include "platform/ui/render/render_options.hpp"
+#include "platform/ui/render/renderer.hpp"
+#include "platform/widgetkit/widget_family.hpp"
+#include "widgets/continue/recent_row.hpp"
+
+namespace velloquin {
+namespace {
+
+using foundation::Date;
+using ui::ColorScheme;
+using ui::Element;
+using ui::ElementKind;
+using ui::WidgetRenderingMode;
+using widgetkit::WidgetFamily;
+
+// Tuesday, 2025-03-04 10:00 in Berlin (the tests run with TZ=Europe/Berlin).
+const Date kNow{1741078800};
+constexpr double kHour = 3600;
+
+ui::RenderOptions options(WidgetFamily family, ColorScheme scheme = ColorScheme::light,
+                          WidgetRenderingMode mode = WidgetRenderingMode::fullColor) {
+  ui::RenderOptions o;
+  const widgetkit::Size size = widgetkit::displaySize(family);
+  o.size = {size.width, size.height};
+  o.family = std::string(widgetkit::familyName(family));
+  o.kind = "VelloquinWeiter";
+  o.colorScheme = scheme;
+  o.renderingMode = mode;
+  o.entryDate = kNow;
+  return o;
+}
+
+ui::LaidOutWidget lay(const ContinueEntry& entry, WidgetFamily family,
+                      ColorScheme scheme = ColorScheme::light,
+                      WidgetRenderingMode mode = WidgetRenderingMode::fullColor) {
+  return ui::layoutWidget(ContinueWidgetView{.entry = entry}, options(family, scheme, mode));
+}
+
+ContinueEntry sampleEntry() {
+  Date::setFixedNow(kNow);
+  WidgetData data;
+  data.snapshot = Samples::snapshot(kNow);
+  data.isSample = true;
+  ContinueEntry entry = ContinueEntry::make(data);
+  Date::setFixedNow(std::nullopt);
+  return entry;
+}
+
+WorkItem paper(const std::string& id, std::optional<double> fraction = std::nullopt) {
+  return WorkItem{.id = id,
+                  .isPaper = true,
+                  .title = "Arbeit " + id,
+                  .context = "Hausarbeit",
+                  .icon = std::nullopt,
+                  .updated = kNow.addingSeconds(-kHour),
+                  .lastHeading = "Methode",
+                  .fraction = fraction,
+                  .progressText = fraction ? std::optional<std::string>("1.250 / 8.000 Wörter")
+                                           : std::nullopt};
+}
+
+WorkItem note(const std::string& id, std::optional<std::string> folder, std::optional<std::string> heading) {
+  return WorkItem{.id = id,
+                  .isPaper = false,
+                  .title = "Notiz " + id,
+                  .context = std::move(folder),
+                  .icon = std::nullopt,
+                  .updated = std::nullopt,
+                  .lastHeading = std::move(heading),
+                  .fraction = std::nullopt,
+                  .progressText = std::nullopt};
+}
+
+ContinueEntry entryWith(std::vector<WorkItem> items) {
+  return ContinueEntry{.date = kNow, .items = std::move(items), .connected = true};
+}
+
+std::vector<const Element*> ofKind(const Element& root, ElementKind kind) {
+  return ui::findAll(root, [kind](const Element& e) { return e.kind == kind; });
+}
+
+std::vector<std::string> textsIn(const Element& root) {
+  std::vector<std::string> texts;
+  for (const Element* e : ofKind(root, ElementKind::text)) texts.push_back(e->text);
+  return texts;
+}
+
+bool hasText(const Element& root, const std::string& text) { return ui::findText(root, text) != nullptr; }
+
+std::vector<std::string> linkURLs(const Element& root) {
+  std::vector<std::string> urls;
+  for (const Element* e : ofKind(root, ElementKind::link)) urls.push_back(*e->link);
+  return urls;
+}
+
+const Element* linkTo(const Element& root, const std::string& url) {
+  for (const Element* e : ofKind(root, ElementKind::link)) {
+    if (e->link == url) return e;
+  }
+  return nullptr;
+}
+
+const Palette kLight = Palette::make(ColorScheme::light, WidgetRenderingMode::fullColor);
+
+ui::RGBA colorOf(const Element& e) { return std::get<ui::Color>(*e.color).resolve(ColorScheme::light); }
+
+TEST(RecentRowPercent, RoundsHalvesAwayFromZeroAndRefusesWhatDoesNotFit) {
+  struct Case {
+    double fraction;
+    std::optional<std::int64_t> percent;
+  };
+  const std::vector<Case> cases{
+      {0.125, 13}, {0.62, 62}, {1, 100}, {0.005, 1}, {0.004, 0}, {-0.125, -13},
+      {-1e30, std::nullopt}, {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RecentRow::percent(c.fraction), c.percent) << c.fraction;
+}
+
+TEST(ContinueWidgetViewSmall, OnlyTheHeroWithoutButtonWhereOrProgressText) {
+  const ContinueEntry e = sampleEntry();
+  ASSERT_GE(e.items.size(), 3u);
+  const WorkItem& first = e.items.front();
+  ASSERT_TRUE(first.fraction) << "the sample's newest item is a paper with a target";
+  const auto w = lay(e, WidgetFamily::systemSmall);
+
+  EXPECT_EQ(w.widgetURL, "velloquin://arbeit/" + first.id);
+  EXPECT_TRUE(ofKind(w.root, ElementKind::link).empty()) << "no button, no rows, no chips";
+  EXPECT_TRUE(hasText(w.root, "Weiterarbeiten"));
+  const Element* title = ui::findText(w.root, first.title);
+  ASSERT_NE(title, nullptr);
+  EXPECT_LE(title->lineCount, 3);
+  EXPECT_GE(title->font->size, 15 * 0.85);
+  EXPECT_LE(title->font->size, 15);
+  EXPECT_FALSE(hasText(w.root, *first.progressText));
+  EXPECT_FALSE(hasText(w.root, *first.lastHeading));
+  EXPECT_FALSE(hasText(w.root, "ZULETZT"));
+  const auto bars = ui::findAll(w.root, [](const Element& el) {
+    return el.kind == ElementKind::shape && el.frame.height() == 4;
+  });
+  EXPECT_FALSE(bars.empty()) << "the progress bar still shows";
+}
+
+TEST(ContinueWidgetViewSmall, MetaLineShowsContextWithIconAndLiveAge) {
+  const ContinueEntry e = sampleEntry();
+  const WorkItem& first = e.items.front();
+  const auto w = lay(e, WidgetFamily::systemSmall);
+  const Element* context = ui::findAll(w.root, [&](const Element& el) {
+    return el.kind == ElementKind::text && el.text.starts_with(*first.icon + " ");
+  }).front();
+  const Element* dot = ui::findText(w.root, "·");
+  const Element* age = ui::findText(w.root, "vor 1 Stunde");
+  ASSERT_NE(context, nullptr);
+  ASSERT_NE(dot, nullptr);
+  ASSERT_NE(age, nullptr);
+  EXPECT_LT(context->frame.maxX(), dot->frame.minX());
+  EXPECT_LT(dot->frame.maxX(), age->frame.minX());
+  for (const Element* part : {context, dot, age}) {
+    EXPECT_EQ(colorOf(*part), kLight.muted.resolve(ColorScheme::light));
+    EXPECT_EQ(part->font->size, 10);
+  }
+}
+
+TEST(ContinueWidgetViewSmall, ContextWithoutDateStillEndsInTheSeparator) {
+  WorkItem item = note("n1", "Uni", std::nullopt);
+  const auto w = lay(entryWith({item}), WidgetFamily::systemSmall);
+  const std::vector<std::string> texts = textsIn(w.root);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[texts.size() - 2], "Uni");
+  EXPECT_EQ(texts.back(), "·");
+  EXPECT_EQ(w.widgetURL, "velloquin://notiz/n1");
+}
+
+TEST(ContinueWidgetViewMedium, OneItemShowsTheSectionTitleAndTwoChipsBesideTheHero) {
+  const WorkItem item = paper("p1", 0.15625);
+  const auto w = lay(entryWith({item}), WidgetFamily::systemMedium);
+  EXPECT_EQ(linkURLs(w.root), (std::vector<std::string>{"velloquin://arbeit/p1", "velloquin://neu/notiz",
+                                                         "velloquin://neu/aufgabe"}));
+  const Element* section = ui::findText(w.root, "ZULETZT");
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->font->size, 8.5);
+  EXPECT_EQ(section->font->weight, ui::Font::Weight::bold);
+  EXPECT_NEAR(section->frame.minX(), 364 - 16 - 124, 1e-9) << "the column is 124 wide";
+  EXPECT_TRUE(hasText(w.root, "1.250 / 8.000 Wörter"));
+  EXPECT_FALSE(hasText(w.root, "Methode")) << "no last heading in medium";
+
+  const Element* button = linkTo(w.root, "velloquin://arbeit/p1");
+  EXPECT_FALSE(button->accentable);
+  EXPECT_TRUE(ui::findKind(*button, ElementKind::shape)->accentable);
+  const Element* label = ui::findText(*button, "Weiter");
+  EXPECT_EQ(std::get<ui::Color>(*label->color), ui::Color::white());
+  EXPECT_NEAR(label->frame.minX() - button->frame.minX(), 11, 1e-9);
+  const Element* chip = linkTo(w.root, "velloquin://neu/notiz");
+  const Element* chipText = ui::findText(*chip, "Notiz");
+  EXPECT_EQ(colorOf(*chipText), kLight.accent.resolve(ColorScheme::light));
+  EXPECT_NEAR(chip->frame.maxX() - chipText->frame.maxX(), 8, 1e-9);
+}
+
+TEST(ContinueWidgetViewMedium, TwoPlainRowsForTheNextItems) {
+  const auto w = lay(entryWith({paper("p1"), paper("p2", 0.5), note("n1", "Uni", "Kapitel"), paper("p3")}),
+                     WidgetFamily::systemMedium);
+  const Element* second = linkTo(w.root, "velloquin://arbeit/p2");
+  const Element* third = linkTo(w.root, "velloquin://notiz/n1");
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(linkTo(w.root, "velloquin://arbeit/p3"), nullptr);
+  EXPECT_EQ(textsIn(*second), (std::vector<std::string>{"Arbeit p2"})) << "no context, no percentage";
+  EXPECT_EQ(textsIn(*third), (std::vector<std::string>{"Notiz n1"}));
+}
+
+TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndFourDetailedRows) {
+  const ContinueEntry e = entryWith({paper("p1", 0.3), paper("p2", 0.125), note("n1", "Uni", "Kapitel"),
+                                     note("n2", std::nullopt, "Fragen"), note("n3", std::nullopt, std::nullopt),
+                                     paper("p6")});
+  const auto w = lay(e, WidgetFamily::systemLarge);
+  EXPECT_TRUE(hasText(w.root, "Methode")) << "the hero's last heading";
+  EXPECT_EQ(linkURLs(w.root),
+            (std::vector<std::string>{"velloquin://arbeit/p1", "velloquin://arbeit/p2", "velloquin://notiz/n1",
+                                      "velloquin://notiz/n2", "velloquin://notiz/n3", "velloquin://neu/notiz",
+                                      "velloquin://neu/aufgabe", "velloquin://neu/termin"}));
+  EXPECT_FALSE(hasText(w.root, "Arbeit p6"));
+
+  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://arbeit/p2")),
+            (std::vector<std::string>{"Arbeit p2", "Hausarbeit", "13 %"}));
+  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://notiz/n1")), (std::vector<std::string>{"Notiz n1", "Uni"}));
+  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://notiz/n2")), (std::vector<std::string>{"Notiz n2", "Fragen"}));
+  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://notiz/n3")), (std::vector<std::string>{"Notiz n3"}));
+
+  const Element* paperRow = linkTo(w.root, "velloquin://arbeit/p2");
+  const Element* noteRow = linkTo(w.root, "velloquin://notiz/n1");
+  EXPECT_EQ(ui::findKind(*paperRow, ElementKind::symbol)->text, "doc.richtext");
+  EXPECT_EQ(ui::findKind(*noteRow, ElementKind::symbol)->text, "note.text");
+  EXPECT_NEAR(ui::findText(*noteRow, "Notiz n1")->frame.minX() - noteRow->frame.minX(), 14 + 7, 1e-9)
+      << "the symbol column is 14 wide";
+  const Element* percent = ui::findText(*paperRow, "13 %");
+  EXPECT_NEAR(percent->frame.maxX(), 364 - 16, 1e-9) << "the percentage sits at the trailing edge";
+  EXPECT_TRUE(percent->font->monospacedDigits);
+
+  const auto rows = ofKind(w.root, ElementKind::link);
+  for (std::size_t i = 2; i < 5; ++i) {
+    EXPECT_NEAR(rows[i]->frame.minY() - rows[i - 1]->frame.maxY(), 9, 1e-9) << "rows 9 apart";
+  }
+}
+
+TEST(ContinueWidgetViewLarge, SampleHeroShowsItsLastHeading) {
+  const ContinueEntry e = sampleEntry();
+  const auto w = lay(e, WidgetFamily::systemLarge);
+  const WorkItem& first = e.items.front();
+  ASSERT_TRUE(first.lastHeading);
+  const Element* where = ui::findText(w.root, *first.lastHeading);
+  ASSERT_NE(where, nullptr);
+  EXPECT_EQ(colorOf(*where), kLight.muted.resolve(ColorScheme::light));
+  EXPECT_TRUE(hasText(w.root, *first.progressText));
+}
+
+TEST(ContinueWidgetView, EmptyAndNotConnectedStates) {
+  struct Case {
+    ContinueEntry entry;
+    WidgetFamily family;
+    std::string title;
+    bool message;
+  };
+  const std::string emptyMessage =
+      "Sobald du eine Notiz oder Arbeit schreibst, kommst du hier mit einem Klick zurück.";
+  const std::string notConnectedMessage = "Sobald Velloquin einmal läuft, erscheinen hier deine Daten.";
+  const ContinueEntry empty = entryWith({});
+  const ContinueEntry offline{.date = kNow, .items = {}, .connected = false};
+  const std::vector<Case> cases{
+      {empty, WidgetFamily::systemSmall, "Leg los", false},
+      {empty, WidgetFamily::systemMedium, "Leg los", true},
+      {empty, WidgetFamily::systemLarge, "Leg los", true},
+      {offline, WidgetFamily::systemSmall, "Velloquin öffnen", false},
+      {offline, WidgetFamily::systemMedium, "Velloquin öffnen", true},
+  };
+  for (const Case& c : cases) {
+    const auto w = lay(c.entry, c.family);
+    EXPECT_TRUE(hasText(w.root, c.title));
+    const std::string& message = c.entry.connected ? emptyMessage : notConnectedMessage;
+    EXPECT_EQ(hasText(w.root, message), c.message) << c.title;
+    EXPECT_EQ(w.widgetURL, "velloquin://notizen");
+    EXPECT_TRUE(ofKind(w.root, ElementKind::link).empty());
+  }
+}
+
+TEST(ContinueWidgetView, TintedModesKeepTheButtonLabelReadableOnTheAccentCapsule) {
+  const auto w = lay(entryWith({paper("p1")}), WidgetFamily::systemMedium, ColorScheme::dark,
+                     WidgetRenderingMode::accented);
+  const Element* button = linkTo(w.root, "velloquin://arbeit/p1");
+  const Element* label = ui::findText(*button, "Weiter");
+  EXPECT_EQ(std::get<ui::Color>(*label->color), ui::Color::primary());
+  EXPECT_FALSE(label->accentable) << "a tinted label would vanish into the tinted capsule";
+  EXPECT_TRUE(ui::findKind(*button, ElementKind::shape)->accentable);
+}
+
+/// Every family in every look: nothing is drawn past the shell's margins, and the PNG is
+/// written where VELLOQUIN_RENDER_DIR points (for looking at it).
+TEST(ContinueWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
+  const ContinueEntry entry = sampleEntry();
+  const char* dir = std::getenv("VELLOQUIN_RENDER_DIR");
+  for (const WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium,
+                                    WidgetFamily::systemLarge}) {
+    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
+      for (const WidgetRenderingMode mode : {WidgetRenderingMode::fullColor, WidgetRenderingMode::accented}) {
+        const ui::RenderOptions o = options(family, scheme, mode);
+        const ui::LaidOutWidget w = ui::layoutWidget(ContinueWidgetView{.entry = entry}, o);
+        const ui::Rect inner{{16, 16}, {o.size.width - 32, o.size.height - 32}};
+        for (const Element* e : ui::findAll(w.root, [](const Element& el) {
+               return el.kind == ElementKind::text || el.kind == ElementKind::symbol ||
+                      el.kind == ElementKind::link;
+             })) {
+          EXPECT_GE(e->frame.minX(), inner.minX() - 1e-6) << e->text << " " << o.family;
+          EXPECT_GE(e->frame.minY(), inner.minY() - 1e-6) << e->text << " " << o.family;
+          EXPECT_LE(e->frame.maxX(), inner.maxX() + 1e-6) << e->text << " " << o.family;
+          EXPECT_LE(e->frame.maxY(), inner.maxY() + 1e-6) << e->text << " " << o.family;
+        }
+        for (const Element* symbol : ofKind(w.root, ElementKind::symbol)) {
+          EXPECT_TRUE(symbol->glyph) << "no glyph for the symbol " << symbol->text;
+        }
+        const std::vector<unsigned char> png = ui::renderPNG(w, o);
+        EXPECT_FALSE(png.empty());
+        if (dir) {
+          const std::string file = fmt::format("weiter-{}-{}-{}.png", widgetkit::shortFamilyName(family),
+                                               scheme == ColorScheme::dark ? "dunkel" : "hell",
+                                               mode == WidgetRenderingMode::fullColor ? "farbig" : "akzent");
+          std::ofstream(std::filesystem::path(dir) / file, std::ios::binary)
+              .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velloquin

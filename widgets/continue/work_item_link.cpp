@@ -1,0 +1,11 @@
+#include "widgets/continue/work_item_link.hpp"
+
+#include "data/deep_link.hpp"
+
+namespace velloquin {
+
+std::string workItemURL(const WorkItem& item) {
+  return DeepLink::make(item.isPaper ? "arbeit" : "notiz", item.id, {});
+}
+
+}  // namespace velloquin
