@@ -1,0 +1,475 @@
+#include "platform/ui/layout/text_engine.hpp"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace ui::layout {
+
+namespace {
+
+constexpr const char* kEllipsis = "\u2026";
+constexpr const char* kSymbolFamily = "Material Icons";
+// The symbol font's icons fill about 20/24 of their em; this brings them to the visual
+// size of a glyph of the surrounding text.
+constexpr double kSymbolGlyphScale = 1.2;
+// Keeps the cache bounded for long-running hosts.
+constexpr std::size_t kCacheLimit = 8192;
+// Slack for comparing lengths that went through Pango units.
+constexpr double kEpsilon = 0.01;
+
+struct LayoutDeleter {
+  void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+class Engine {
+ public:
+  Engine() {
+    fontMap_ = pango_cairo_font_map_new();
+    context_ = pango_font_map_create_context(fontMap_);
+    cairo_font_options_t* options = cairo_font_options_create();
+    // Unhinted metrics keep the layout the same at every scale and in every format.
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context_, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context_, FALSE);
+    pango_context_set_language(context_, pango_language_from_string("de-de"));
+  }
+  ~Engine() {
+    g_object_unref(context_);
+    g_object_unref(fontMap_);
+  }
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  PangoContext* context() const { return context_; }
+  std::unordered_map<std::string, TextFit> texts;
+  std::unordered_map<std::string, SymbolFit> symbols;
+
+ private:
+  PangoFontMap* fontMap_ = nullptr;
+  PangoContext* context_ = nullptr;
+};
+
+Engine& engine() {
+  thread_local Engine e;
+  return e;
+}
+
+int pangoUnits(double points) { return static_cast<int>(std::lround(points * PANGO_SCALE)); }
+double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
+guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
+
+PangoFontDescription* describe(const Font& font, double scale) {
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, familyName(font.design));
+  pango_font_description_set_weight(d, static_cast<PangoWeight>(numericWeight(font)));
+  pango_font_description_set_absolute_size(d, std::max(1.0, font.size * scale) * PANGO_SCALE);
+  return d;
+}
+
+void insert(PangoAttrList* list, PangoAttribute* a, std::size_t start, std::size_t end) {
+  a->start_index = static_cast<guint>(start);
+  a->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(list, a);
+}
+
+std::string joined(const std::vector<TextRunSpec>& runs) {
+  std::string s;
+  for (const auto& r : runs) s += r.text;
+  return s;
+}
+
+PangoAlignment pangoAlignment(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::leading: return PANGO_ALIGN_LEFT;
+    case TextAlignment::center: return PANGO_ALIGN_CENTER;
+    case TextAlignment::trailing: return PANGO_ALIGN_RIGHT;
+  }
+  return PANGO_ALIGN_LEFT;
+}
+
+LayoutPtr buildLayout(const std::vector<TextRunSpec>& runs, double scale,
+                      std::optional<double> width, TextAlignment alignment) {
+  LayoutPtr layout(pango_layout_new(engine().context()));
+  const std::string text = joined(runs);
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  if (!runs.empty()) {
+    PangoFontDescription* base = describe(runs.front().font, scale);
+    pango_layout_set_font_description(layout.get(), base);
+    pango_font_description_free(base);
+  }
+  PangoAttrList* attrs = pango_attr_list_new();
+  std::size_t start = 0;
+  for (const auto& run : runs) {
+    const std::size_t end = start + run.text.size();
+    if (end > start) {
+      PangoFontDescription* d = describe(run.font, scale);
+      insert(attrs, pango_attr_font_desc_new(d), start, end);
+      pango_font_description_free(d);
+      if (run.tracking != 0) {
+        insert(attrs, pango_attr_letter_spacing_new(pangoUnits(run.tracking * scale)), start, end);
+      }
+      if (run.font.monospacedDigits) insert(attrs, pango_attr_font_features_new("tnum"), start, end);
+      insert(attrs,
+             pango_attr_foreground_new(channel(run.color.r), channel(run.color.g),
+                                       channel(run.color.b)),
+             start, end);
+      // Pango reads an alpha of 0 as "unset"; the smallest real alpha is close enough.
+      insert(attrs, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(run.color.a))),
+             start, end);
+    }
+    start = end;
+  }
+  pango_layout_set_attributes(layout.get(), attrs);
+  pango_attr_list_unref(attrs);
+  if (width) {
+    pango_layout_set_width(layout.get(), pangoUnits(std::max(0.0, *width)));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  }
+  pango_layout_set_alignment(layout.get(), pangoAlignment(alignment));
+  return layout;
+}
+
+struct Measure {
+  int lines = 0;
+  double width = 0;
+  double height = 0;
+};
+
+Measure measure(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return {pango_layout_get_line_count(layout), points(logical.width), points(logical.height)};
+}
+
+double lineHeight(const std::vector<TextRunSpec>& runs) {
+  std::vector<TextRunSpec> probe = runs;
+  if (probe.empty()) probe.push_back({});
+  for (auto& r : probe) r.text.clear();
+  probe.front().text = "X";
+  return measure(buildLayout(probe, 1.0, std::nullopt, TextAlignment::leading).get()).height;
+}
+
+/// The runs cut at byte `cut`, trailing blanks removed, with "…" appended.
+std::vector<TextRunSpec> cutWithEllipsis(const std::vector<TextRunSpec>& runs, std::size_t cut) {
+  std::vector<TextRunSpec> out;
+  std::size_t start = 0;
+  for (const auto& run : runs) {
+    if (start >= cut) break;
+    TextRunSpec r = run;
+    if (start + r.text.size() > cut) r.text.resize(cut - start);
+    start += run.text.size();
+    out.push_back(std::move(r));
+  }
+  while (!out.empty()) {
+    auto& t = out.back().text;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\n')) t.pop_back();
+    if (!t.empty() || out.size() == 1) break;
+    out.pop_back();
+  }
+  if (out.empty()) {
+    out.push_back(runs.empty() ? TextRunSpec{} : runs.front());
+    out.back().text.clear();
+  }
+  out.back().text += kEllipsis;
+  return out;
+}
+
+/// Byte offsets where the text may be cut (grapheme boundaries), from `from` on.
+std::vector<std::size_t> cutPositions(PangoLayout* layout, std::size_t from) {
+  const char* text = pango_layout_get_text(layout);
+  gint count = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
+  std::vector<std::size_t> out;
+  const char* p = text;
+  for (gint i = 0; i < count; ++i) {
+    const auto offset = static_cast<std::size_t>(p - text);
+    if (offset >= from && attrs[i].is_cursor_position) out.push_back(offset);
+    if (*p == '\0') break;
+    p = g_utf8_next_char(p);
+  }
+  return out;
+}
+
+std::vector<DecorationLine> decorations(PangoLayout* layout, const std::vector<TextRunSpec>& runs,
+                                        double scale) {
+  std::vector<DecorationLine> out;
+  bool any = false;
+  for (const auto& r : runs) any = any || r.underline || r.strikethrough;
+  if (!any) return out;
+  PangoLayoutIter* it = pango_layout_get_iter(layout);
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+    const double baseline = points(pango_layout_iter_get_baseline(it));
+    const int lineStart = line->start_index;
+    const int lineEnd = line->start_index + line->length;
+    int start = 0;
+    for (const auto& run : runs) {
+      const int end = start + static_cast<int>(run.text.size());
+      const int s = std::max(start, lineStart);
+      const int e = std::min(end, lineEnd);
+      if (s < e && (run.underline || run.strikethrough)) {
+        int* ranges = nullptr;
+        int n = 0;
+        pango_layout_line_get_x_ranges(line, s, e, &ranges, &n);
+        const double size = run.font.size * scale;
+        for (int i = 0; i < n; ++i) {
+          const double x0 = points(ranges[2 * i]);
+          const double x1 = points(ranges[2 * i + 1]);
+          const double thickness = std::max(0.5, size * 0.07);
+          if (run.underline) out.push_back({x0, x1, baseline + size * 0.13, thickness, *run.underline});
+          if (run.strikethrough) {
+            out.push_back({x0, x1, baseline - size * 0.27, thickness, *run.strikethrough});
+          }
+        }
+        g_free(ranges);
+      }
+      start = end;
+    }
+  } while (pango_layout_iter_next_line(it));
+  pango_layout_iter_free(it);
+  return out;
+}
+
+void appendBytes(std::string& key, const void* data, std::size_t n) {
+  key.append(static_cast<const char*>(data), n);
+}
+void appendDouble(std::string& key, double v) { appendBytes(key, &v, sizeof v); }
+void appendColor(std::string& key, const RGBA& c) {
+  appendDouble(key, c.r);
+  appendDouble(key, c.g);
+  appendDouble(key, c.b);
+  appendDouble(key, c.a);
+}
+void appendFont(std::string& key, const Font& f) {
+  appendDouble(key, f.size);
+  key += static_cast<char>(f.weight);
+  key += static_cast<char>(f.design);
+  key += f.monospacedDigits ? 'm' : 'p';
+}
+
+std::string cacheKey(const TextSpec& spec, const ProposedSize& p) {
+  std::string key;
+  for (const auto& r : spec.runs) {
+    key += r.text;
+    key += '\0';
+    appendFont(key, r.font);
+    appendColor(key, r.color);
+    appendDouble(key, r.tracking);
+    key += r.underline ? 'u' : '-';
+    if (r.underline) appendColor(key, *r.underline);
+    key += r.strikethrough ? 's' : '-';
+    if (r.strikethrough) appendColor(key, *r.strikethrough);
+  }
+  key += '|';
+  const int limit = spec.lineLimit.value_or(-1);
+  appendBytes(key, &limit, sizeof limit);
+  key += static_cast<char>(spec.alignment);
+  appendDouble(key, spec.minimumScaleFactor);
+  key += p.width ? 'w' : '-';
+  if (p.width) appendDouble(key, *p.width);
+  key += p.height ? 'h' : '-';
+  if (p.height) appendDouble(key, *p.height);
+  return key;
+}
+
+std::optional<RGBA> uniformColor(const std::vector<TextRunSpec>& runs) {
+  if (runs.empty()) return std::nullopt;
+  for (const auto& r : runs) {
+    if (!(r.color == runs.front().color)) return std::nullopt;
+    if (r.underline && !(*r.underline == r.color)) return std::nullopt;
+    if (r.strikethrough && !(*r.strikethrough == r.color)) return std::nullopt;
+  }
+  return runs.front().color;
+}
+
+TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
+  std::optional<double> width = proposal.width;
+  if (width && std::isinf(*width)) width.reset();
+  if (width) width = std::max(0.0, *width);
+
+  std::optional<int> lineLimit = spec.lineLimit;
+  if (lineLimit && *lineLimit < 1) lineLimit = 1;
+  const double unitLine = lineHeight(spec.runs);
+  auto maxLinesAt = [&](double scale) -> std::optional<int> {
+    std::optional<int> m = lineLimit;
+    if (proposal.height && !std::isinf(*proposal.height) && unitLine > 0) {
+      const int fromHeight =
+          std::max(1, static_cast<int>(std::floor(*proposal.height / (unitLine * scale) + kEpsilon)));
+      m = m ? std::min(*m, fromHeight) : fromHeight;
+    }
+    return m;
+  };
+  auto fitsAt = [&](double scale) {
+    const Measure m = measure(buildLayout(spec.runs, scale, width, TextAlignment::leading).get());
+    const auto maxLines = maxLinesAt(scale);
+    return (!maxLines || m.lines <= *maxLines) && (!width || m.width <= *width + kEpsilon);
+  };
+
+  double scale = 1;
+  bool truncate = false;
+  if (!fitsAt(1)) {
+    const double least = std::clamp(spec.minimumScaleFactor, 0.05, 1.0);
+    if (least < 1 && fitsAt(least)) {
+      double lo = least, hi = 1;
+      for (int i = 0; i < 8; ++i) {
+        const double mid = (lo + hi) / 2;
+        (fitsAt(mid) ? lo : hi) = mid;
+      }
+      scale = lo;
+    } else {
+      scale = least;
+      truncate = true;
+    }
+  }
+
+  std::vector<TextRunSpec> shown = spec.runs;
+  if (truncate) {
+    const int maxLines = maxLinesAt(scale).value_or(1);
+    LayoutPtr full = buildLayout(spec.runs, scale, width, TextAlignment::leading);
+    const int kept = std::min(maxLines - 1, pango_layout_get_line_count(full.get()) - 1);
+    const auto lineStart =
+        static_cast<std::size_t>(pango_layout_get_line_readonly(full.get(), kept)->start_index);
+    const auto cuts = cutPositions(full.get(), lineStart);
+    auto fitsWithCut = [&](std::size_t cut) {
+      const Measure m = measure(buildLayout(cutWithEllipsis(spec.runs, cut), scale, width,
+                                            TextAlignment::leading).get());
+      return m.lines <= maxLines;
+    };
+    // The longest prefix that still fits with its ellipsis.
+    std::size_t lo = 0, hi = cuts.size();
+    while (lo + 1 < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      (fitsWithCut(cuts[mid]) ? lo : hi) = mid;
+    }
+    shown = cutWithEllipsis(spec.runs, cuts.empty() ? lineStart : cuts[lo]);
+  }
+
+  const Measure natural = measure(buildLayout(shown, scale, width, TextAlignment::leading).get());
+  TextFit fit;
+  fit.scale = scale;
+  fit.truncated = truncate;
+  fit.lineCount = natural.lines;
+  fit.displayed = joined(shown);
+  fit.size = {width ? std::min(*width, natural.width) : natural.width, natural.height};
+
+  // Drawn at exactly its own width so alignment of the lines happens inside the frame.
+  const bool wraps = width && (natural.lines > 1 || truncate);
+  LayoutPtr drawn = buildLayout(shown, scale,
+                                wraps || spec.alignment != TextAlignment::leading
+                                    ? std::optional<double>(fit.size.width + kEpsilon)
+                                    : std::nullopt,
+                                spec.alignment);
+  if (pango_layout_get_line_count(drawn.get()) != natural.lines) {
+    drawn = buildLayout(shown, scale, width, spec.alignment);
+  }
+  fit.firstBaseline = points(pango_layout_get_baseline(drawn.get()));
+  auto block = std::make_shared<TextBlock>();
+  block->decorations = decorations(drawn.get(), shown, scale);
+  block->uniformColor = uniformColor(shown);
+  block->layout = drawn.release();
+  fit.block = std::move(block);
+  return fit;
+}
+
+int glyphCount(PangoLayout* layout) {
+  int count = 0;
+  for (GSList* r = pango_layout_get_line_readonly(layout, 0)->runs; r; r = r->next) {
+    const auto* item = static_cast<PangoGlyphItem*>(r->data);
+    for (int i = 0; i < item->glyphs->num_glyphs; ++i) {
+      if (item->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) return -1;
+    }
+    count += item->glyphs->num_glyphs;
+  }
+  return count;
+}
+
+LayoutPtr symbolLayout(const std::string& ligature, double size) {
+  LayoutPtr layout(pango_layout_new(engine().context()));
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, kSymbolFamily);
+  pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), d);
+  pango_font_description_free(d);
+  pango_layout_set_text(layout.get(), ligature.data(), static_cast<int>(ligature.size()));
+  return layout;
+}
+
+double emboldening(Font::Weight w, double size) {
+  switch (w) {
+    case Font::Weight::medium: return size * 0.02;
+    case Font::Weight::semibold: return size * 0.04;
+    case Font::Weight::bold: return size * 0.06;
+    case Font::Weight::heavy: return size * 0.08;
+    case Font::Weight::black: return size * 0.1;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+TextBlock::~TextBlock() {
+  if (layout) g_object_unref(layout);
+}
+
+TextFit fitText(const TextSpec& spec, const ProposedSize& proposal) {
+  auto& cache = engine().texts;
+  std::string key = cacheKey(spec, proposal);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() > kCacheLimit) cache.clear();
+  TextFit fit = computeFit(spec, proposal);
+  cache.emplace(std::move(key), fit);
+  return fit;
+}
+
+SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font, RGBA color) {
+  auto& cache = engine().symbols;
+  std::string key = ligature.value_or("\x01");
+  key += '\0';
+  appendFont(key, font);
+  appendColor(key, color);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (cache.size() > kCacheLimit) cache.clear();
+
+  // The box is a line of text of the same font, so symbols sit on text baselines.
+  TextRunSpec probe;
+  probe.text = "X";
+  probe.font = font;
+  LayoutPtr line = buildLayout({probe}, 1.0, std::nullopt, TextAlignment::leading);
+  const double side = measure(line.get()).height;
+
+  SymbolFit fit;
+  fit.size = {side, side};
+  fit.baseline = points(pango_layout_get_baseline(line.get()));
+  auto block = std::make_shared<TextBlock>();
+  block->uniformColor = color;
+  if (ligature) {
+    LayoutPtr glyph = symbolLayout(*ligature, font.size * kSymbolGlyphScale);
+    if (glyphCount(glyph.get()) == 1) {
+      PangoRectangle ink;
+      pango_layout_get_extents(glyph.get(), &ink, nullptr);
+      block->dx = (side - points(ink.width)) / 2 - points(ink.x);
+      block->dy = (side - points(ink.height)) / 2 - points(ink.y);
+      block->emboldenWidth = emboldening(font.weight, font.size);
+      block->layout = glyph.release();
+      fit.glyphFound = true;
+    }
+  }
+  block->missingGlyph = !fit.glyphFound;
+  fit.block = std::move(block);
+  cache.emplace(std::move(key), fit);
+  return fit;
+}
+
+bool ligatureResolves(const std::string& ligature) {
+  return glyphCount(symbolLayout(ligature, 24).get()) == 1;
+}
+
+}  // namespace ui::layout

@@ -1,0 +1,375 @@
+#include "platform/ui/render/renderer.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "platform/ui/layout/text_engine.hpp"
+#include "platform/ui/render/layout_dump.hpp"
+
+namespace ui {
+
+namespace {
+
+// The host's ground under a tinted widget.
+constexpr RGBA kAccentedGround{0.09, 0.10, 0.12, 0.82};
+constexpr RGBA kVibrantGround{0.10, 0.10, 0.11, 0.92};
+// Opacity of invalidatable content while an intent runs.
+constexpr double kPendingOpacity = 0.5;
+
+struct DrawState {
+  const RenderOptions& options;
+  double opacity = 1;  // extra factor from pending groups is applied by compositing
+};
+
+RGBA drawn(const Color& c, const Element& e, const RenderOptions& o) {
+  return drawnColor(c, o.colorScheme, o.renderingMode, e.accentable, o.accentColor);
+}
+
+void setSource(cairo_t* cr, const RGBA& c, double opacity) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * opacity);
+}
+
+void setPaint(cairo_t* cr, const Paint& paint, const Element& e, const RenderOptions& o) {
+  if (const auto* color = std::get_if<Color>(&paint)) {
+    setSource(cr, drawn(*color, e, o), e.opacity);
+    return;
+  }
+  const auto& g = std::get<LinearGradient>(paint);
+  const Rect& f = e.frame;
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(
+      f.minX() + g.startPoint.x * f.width(), f.minY() + g.startPoint.y * f.height(),
+      f.minX() + g.endPoint.x * f.width(), f.minY() + g.endPoint.y * f.height());
+  const std::size_t n = g.colors.size();
+  std::vector<RGBA> stops;
+  for (const auto& c : g.colors) stops.push_back(drawn(c, e, o));
+  // Fade towards clear in the neighbour's colour, as premultiplied blending would;
+  // otherwise a white sheen turns grey on its way to transparent black.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (g.colors[i].kind() != Color::Kind::clear) continue;
+    for (std::size_t d = 1; d < n; ++d) {
+      const std::size_t j = i >= d && g.colors[i - d].kind() != Color::Kind::clear ? i - d
+                             : i + d < n && g.colors[i + d].kind() != Color::Kind::clear ? i + d
+                                                                                          : n;
+      if (j < n) {
+        stops[i] = {stops[j].r, stops[j].g, stops[j].b, 0};
+        break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const RGBA c = stops[i];
+    const double at = n == 1 ? 0 : static_cast<double>(i) / static_cast<double>(n - 1);
+    cairo_pattern_add_color_stop_rgba(pattern, at, c.r, c.g, c.b, c.a * e.opacity);
+  }
+  cairo_set_source(cr, pattern);
+  cairo_pattern_destroy(pattern);
+}
+
+void appendOutline(cairo_t* cr, const ShapeGeometry& g, const Rect& r) {
+  for (const auto& s : outline(g, r)) {
+    switch (s.op) {
+      case PathSegment::Op::move: cairo_move_to(cr, s.to.x, s.to.y); break;
+      case PathSegment::Op::line: cairo_line_to(cr, s.to.x, s.to.y); break;
+      case PathSegment::Op::curve:
+        cairo_curve_to(cr, s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.to.x, s.to.y);
+        break;
+      case PathSegment::Op::close: cairo_close_path(cr); break;
+    }
+  }
+}
+
+/// The outline, or only its part from `from` to `to` of its length.
+void appendTrimmedOutline(cairo_t* cr, const ShapeGeometry& g, const Rect& r, double from,
+                          double to) {
+  if (from <= 0 && to >= 1) {
+    appendOutline(cr, g, r);
+    return;
+  }
+  if (to <= from) return;
+  if (g.kind == ShapeKind::circle) {
+    const Point c = r.center();
+    const double radius = std::min(r.width(), r.height()) / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, c.x, c.y, radius, 2 * M_PI * from, 2 * M_PI * to);
+    return;
+  }
+  // Walk the flattened outline and keep the stretch between the two lengths.
+  cairo_save(cr);
+  cairo_new_path(cr);
+  appendOutline(cr, g, r);
+  cairo_path_t* flat = cairo_copy_path_flat(cr);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  std::vector<Point> pts;
+  for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+    const auto& d = flat->data[i];
+    if (d.header.type == CAIRO_PATH_MOVE_TO || d.header.type == CAIRO_PATH_LINE_TO) {
+      pts.push_back({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
+    } else if (d.header.type == CAIRO_PATH_CLOSE_PATH && !pts.empty()) {
+      pts.push_back(pts.front());
+    }
+  }
+  cairo_path_destroy(flat);
+  double total = 0;
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    total += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
+  }
+  const double a = from * total, b = to * total;
+  double walked = 0;
+  bool started = false;
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    const Point p0 = pts[i - 1], p1 = pts[i];
+    const double len = std::hypot(p1.x - p0.x, p1.y - p0.y);
+    if (len <= 0) continue;
+    auto at = [&](double d) {
+      const double t = std::clamp((d - walked) / len, 0.0, 1.0);
+      return Point{p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t};
+    };
+    if (walked + len >= a && walked <= b) {
+      if (!started) {
+        const Point s = at(a);
+        cairo_move_to(cr, s.x, s.y);
+        started = true;
+      }
+      const Point e = at(std::min(b, walked + len));
+      cairo_line_to(cr, e.x, e.y);
+    }
+    walked += len;
+  }
+}
+
+void drawShape(cairo_t* cr, const Element& e, const RenderOptions& o) {
+  const ShapePaint& s = *e.shape;
+  cairo_new_path(cr);
+  if (s.fill) {
+    appendTrimmedOutline(cr, s.geometry, e.frame, s.trimFrom, s.trimTo);
+    setPaint(cr, *s.fill, e, o);
+    cairo_fill(cr);
+  }
+  if (s.stroke && s.strokeStyle.lineWidth > 0) {
+    const double lw = s.strokeStyle.lineWidth;
+    Rect r = e.frame;
+    ShapeGeometry g = s.geometry;
+    if (s.strokeInside) {
+      r = {{r.minX() + lw / 2, r.minY() + lw / 2},
+           {std::max(0.0, r.width() - lw), std::max(0.0, r.height() - lw)}};
+      g.cornerRadius = std::max(0.0, g.cornerRadius - lw / 2);
+    }
+    appendTrimmedOutline(cr, g, r, s.trimFrom, s.trimTo);
+    cairo_set_line_width(cr, lw);
+    switch (s.strokeStyle.lineCap) {
+      case LineCap::butt: cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT); break;
+      case LineCap::round: cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND); break;
+      case LineCap::square: cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE); break;
+    }
+    setPaint(cr, *s.stroke, e, o);
+    cairo_stroke(cr);
+  }
+}
+
+void drawText(cairo_t* cr, const Element& e, const RenderOptions& o) {
+  const layout::TextBlock* block = e.textBlock.get();
+  if (!block) return;
+  if (block->missingGlyph) {
+    // An unknown symbol: an empty box of the symbol's size.
+    const double lw = std::max(0.6, e.frame.height() * 0.07);
+    const double inset = e.frame.height() * 0.12 + lw / 2;
+    cairo_new_path(cr);
+    cairo_rectangle(cr, e.frame.minX() + inset, e.frame.minY() + inset,
+                    std::max(0.0, e.frame.width() - 2 * inset),
+                    std::max(0.0, e.frame.height() - 2 * inset));
+    setSource(cr, block->uniformColor.value_or(RGBA{}), e.opacity * 0.6);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+    return;
+  }
+  if (!block->layout) return;
+  cairo_save(cr);
+  cairo_translate(cr, e.frame.minX() + block->dx, e.frame.minY() + block->dy);
+  const bool tinted = o.renderingMode != WidgetRenderingMode::fullColor;
+  if (e.kind == ElementKind::symbol) {
+    // Symbols are outlines, so weight can be added with a stroke of the same colour.
+    pango_cairo_layout_path(cr, block->layout);
+    setSource(cr, block->uniformColor.value_or(RGBA{}), e.opacity);
+    if (block->emboldenWidth > 0) {
+      cairo_fill_preserve(cr);
+      cairo_set_line_width(cr, block->emboldenWidth);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cr);
+    } else {
+      cairo_fill(cr);
+    }
+  } else if (tinted && block->uniformColor) {
+    // Through a mask, so colour glyphs (emoji) take the tint like everything else.
+    cairo_push_group(cr);
+    pango_cairo_show_layout(cr, block->layout);
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    const RGBA c = *block->uniformColor;
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, e.opacity);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+  } else if (e.opacity < 1) {
+    cairo_push_group(cr);
+    pango_cairo_show_layout(cr, block->layout);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, e.opacity);
+  } else {
+    pango_cairo_show_layout(cr, block->layout);
+  }
+  for (const auto& line : block->decorations) {
+    cairo_new_path(cr);
+    cairo_rectangle(cr, line.x0, line.y - line.thickness / 2, line.x1 - line.x0, line.thickness);
+    setSource(cr, line.color, e.opacity);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void drawElement(cairo_t* cr, const Element& e, const RenderOptions& o) {
+  cairo_save(cr);
+  if (e.rotationDegrees != 0) {
+    const Point c = e.frame.center();
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, e.rotationDegrees * M_PI / 180.0);
+    cairo_translate(cr, -c.x, -c.y);
+  }
+  if (e.clip) {
+    cairo_new_path(cr);
+    appendOutline(cr, *e.clip, e.frame);
+    const cairo_antialias_t previous = cairo_get_antialias(cr);
+    if (!e.clipAntialiased) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_clip(cr);
+    cairo_set_antialias(cr, previous);
+  }
+  const bool pending = e.invalidatable && o.intentPending;
+  if (pending) cairo_push_group(cr);
+
+  switch (e.kind) {
+    case ElementKind::shape:
+      if (e.shape) drawShape(cr, e, o);
+      break;
+    case ElementKind::text:
+    case ElementKind::symbol: drawText(cr, e, o); break;
+    default: break;
+  }
+  for (const auto& child : e.children) drawElement(cr, child, o);
+
+  if (pending) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, kPendingOpacity);
+  }
+  cairo_restore(cr);
+}
+
+cairo_status_t appendToVector(void* closure, const unsigned char* data, unsigned int length) {
+  auto* out = static_cast<std::vector<unsigned char>*>(closure);
+  out->insert(out->end(), data, data + length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::string lowerExtension(const std::filesystem::path& p) {
+  std::string ext = p.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return ext;
+}
+
+std::optional<std::string> writeVector(const LaidOutWidget& w, const RenderOptions& o,
+                                       const std::filesystem::path& path, bool pdf) {
+  cairo_surface_t* surface =
+      pdf ? cairo_pdf_surface_create(path.c_str(), o.size.width, o.size.height)
+          : cairo_svg_surface_create(path.c_str(), o.size.width, o.size.height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    std::string error = cairo_status_to_string(cairo_surface_status(surface));
+    cairo_surface_destroy(surface);
+    return error;
+  }
+  cairo_t* cr = cairo_create(surface);
+  drawWidget(cr, w, o);
+  cairo_show_page(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return std::string(cairo_status_to_string(status));
+  return std::nullopt;
+}
+
+}  // namespace
+
+void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o) {
+  cairo_save(cr);
+  const Rect bounds = widget.root.frame;
+  if (o.cornerRadius > 0) {
+    cairo_new_path(cr);
+    appendOutline(cr, ShapeGeometry{ShapeKind::roundedRectangle, o.cornerRadius,
+                                    CornerStyle::continuous},
+                  bounds);
+    cairo_clip(cr);
+  }
+  switch (o.renderingMode) {
+    case WidgetRenderingMode::fullColor:
+      // The container background belongs to full colour; tinted modes show the host's
+      // own ground instead.
+      if (widget.containerBackground) drawElement(cr, *widget.containerBackground, o);
+      break;
+    case WidgetRenderingMode::accented:
+    case WidgetRenderingMode::vibrant: {
+      const RGBA g = o.renderingMode == WidgetRenderingMode::accented ? kAccentedGround
+                                                                      : kVibrantGround;
+      cairo_set_source_rgba(cr, g.r, g.g, g.b, g.a);
+      cairo_paint(cr);
+      break;
+    }
+  }
+  drawElement(cr, widget.root, o);
+  cairo_restore(cr);
+}
+
+std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOptions& o) {
+  const int width = std::max(1, static_cast<int>(std::ceil(o.size.width * o.scale)));
+  const int height = std::max(1, static_cast<int>(std::ceil(o.size.height * o.scale)));
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  std::vector<unsigned char> out;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, o.scale, o.scale);
+    drawWidget(cr, widget, o);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    if (cairo_surface_write_to_png_stream(surface, appendToVector, &out) != CAIRO_STATUS_SUCCESS) {
+      out.clear();
+    }
+  }
+  cairo_surface_destroy(surface);
+  return out;
+}
+
+std::optional<std::string> writeRendering(const LaidOutWidget& widget, const RenderOptions& o,
+                                          const std::filesystem::path& path) {
+  const std::string ext = lowerExtension(path);
+  if (ext == ".svg" || ext == ".pdf") return writeVector(widget, o, path, ext == ".pdf");
+  std::string bytes;
+  if (ext == ".png") {
+    auto png = renderPNG(widget, o);
+    if (png.empty()) return std::string("PNG konnte nicht gezeichnet werden");
+    bytes.assign(png.begin(), png.end());
+  } else if (ext == ".json") {
+    bytes = layoutDump(widget, o).dump(2) + "\n";
+  } else {
+    return "Unbekanntes Format: " + ext;
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) return "Datei konnte nicht geschrieben werden: " + path.string();
+  return std::nullopt;
+}
+
+}  // namespace ui

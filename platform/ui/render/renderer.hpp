@@ -1,0 +1,32 @@
+// Drawing a laid-out widget with Cairo, and writing it as PNG (at the options' scale),
+// SVG or PDF (in points), or as the layout dump (JSON), chosen by the file's extension.
+//
+//   ui::LaidOutWidget w = ui::layoutWidget(view, options);
+//   if (auto error = ui::writeRendering(w, options, "/tmp/today.png")) report(*error);
+//   std::vector<unsigned char> png = ui::renderPNG(w, options);
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/element.hpp"
+#include "platform/ui/render/render_options.hpp"
+
+typedef struct _cairo cairo_t;
+
+namespace ui {
+
+/// Draws the widget into `cr`, whose user space is the widget's points.
+void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& options);
+
+/// PNG bytes at `options.scale`; empty when drawing failed.
+std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOptions& options);
+
+/// Writes `.png`, `.svg`, `.pdf` or `.json`; the error text when that failed.
+std::optional<std::string> writeRendering(const LaidOutWidget& widget,
+                                          const RenderOptions& options,
+                                          const std::filesystem::path& path);
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ui/element_query.hpp"
+#include "platform/ui/render/layout_dump.hpp"
+#include "platform/ui/render/renderer.hpp"
+#include "platform/ui/render/sample_views.hpp"
+
+namespace ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+RenderOptions medium(ColorScheme scheme, WidgetRenderingMode mode) {
+  RenderOptions o;
+  o.size = {364, 170};
+  o.family = "systemMedium";
+  o.kind = "Sample";
+  o.colorScheme = scheme;
+  o.renderingMode = mode;
+  o.entryDate = foundation::Date{1.7e9};
+  o.cornerRadius = 22;
+  return o;
+}
+
+/// Where sample renderings go: UI_SAMPLE_DIR when set (to look at them), else a
+/// temporary folder.
+fs::path sampleDir() {
+  if (const char* dir = std::getenv("UI_SAMPLE_DIR")) return dir;
+  return fs::path(::testing::TempDir()) / "ui-samples";
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Renderer, WritesEveryFormatForEverySchemeAndMode) {
+  const fs::path dir = sampleDir();
+  fs::create_directories(dir);
+  const View view = samples::mediumComposition();
+  struct Case {
+    const char* name;
+    ColorScheme scheme;
+    WidgetRenderingMode mode;
+  };
+  for (const Case& c : {Case{"light", ColorScheme::light, WidgetRenderingMode::fullColor},
+                        Case{"dark", ColorScheme::dark, WidgetRenderingMode::fullColor},
+                        Case{"accented", ColorScheme::light, WidgetRenderingMode::accented},
+                        Case{"vibrant", ColorScheme::dark, WidgetRenderingMode::vibrant}}) {
+    const RenderOptions o = medium(c.scheme, c.mode);
+    const LaidOutWidget w = layoutWidget(view, o);
+    for (const char* ext : {".png", ".svg", ".pdf", ".json"}) {
+      const fs::path path = dir / (std::string("medium-") + c.name + ext);
+      EXPECT_EQ(writeRendering(w, o, path), std::nullopt) << path;
+      EXPECT_GT(fs::file_size(path), 100u) << path;
+    }
+    const std::string png = readFile(dir / (std::string("medium-") + c.name + ".png"));
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(readFile(dir / (std::string("medium-") + c.name + ".pdf")).substr(0, 5), "%PDF-");
+  }
+}
+
+TEST(Renderer, PngIsDrawnAtTheRequestedScale) {
+  RenderOptions o = medium(ColorScheme::light, WidgetRenderingMode::fullColor);
+  o.scale = 3;
+  const auto png = renderPNG(layoutWidget(samples::mediumComposition(), o), o);
+  ASSERT_GT(png.size(), 24u);
+  auto be32 = [&](std::size_t at) {
+    return (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+  };
+  EXPECT_EQ(be32(16), 364 * 3);  // IHDR width
+  EXPECT_EQ(be32(20), 170 * 3);  // IHDR height
+}
+
+TEST(Renderer, UnknownFormatIsAnErrorNotACrash) {
+  const RenderOptions o = medium(ColorScheme::light, WidgetRenderingMode::fullColor);
+  const auto error = writeRendering(layoutWidget(samples::mediumComposition(), o), o,
+                                    fs::path(::testing::TempDir()) / "x.bmp");
+  ASSERT_TRUE(error.has_value());
+  EXPECT_NE(error->find(".bmp"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ui
