@@ -1,0 +1,31 @@
+#include "widgets/calendar/calendar_entry.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace velloquin {
+
+CalendarEntry CalendarEntry::make(const WidgetData& data, const CalendarConfigIntent& config,
+                                  foundation::Date now) {
+  std::vector<Occurrence> occurrences;
+  if (data.snapshot && data.snapshot->events) {
+    for (const EventItem& event : *data.snapshot->events) {
+      if (auto occ = Occurrence::from(event)) occurrences.push_back(std::move(*occ));
+    }
+  }
+  if (!config.showTodos.value()) {
+    std::erase_if(occurrences, [](const Occurrence& occ) { return occ.kind == "task"; });
+  }
+
+  // Read through the overlay, so a task ticked in any widget leaves the calendar at once.
+  std::set<std::string> doneTaskIds;
+  for (const TaskItem& task : data.tasks()) {
+    if (task.done.value_or(false)) doneTaskIds.insert("task@" + task.id);
+  }
+  std::erase_if(occurrences,
+                [&](const Occurrence& occ) { return doneTaskIds.contains(occ.id); });
+
+  return CalendarEntry{now, std::move(occurrences), data.snapshot.has_value()};
+}
+
+}  // namespace velloquin

@@ -1,0 +1,79 @@
+#include "widgets/today/day_plan_arithmetic.hpp"
+
+#include <algorithm>
+#include <utility>
+
+#include "widgets/today/clock_text.hpp"
+
+namespace velloquin::today {
+namespace {
+
+const std::vector<PlanSlot>& slotsOf(const DayPlan& plan) {
+  static const std::vector<PlanSlot> none;
+  return plan.items ? *plan.items : none;
+}
+
+struct Busy {
+  std::int64_t start;
+  std::int64_t end;
+};
+
+}  // namespace
+
+std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday) {
+  if (plan.off.value_or(false)) return 0;
+  const auto workStart = minutes(plan.from);
+  const auto workEnd = minutes(plan.to);
+  if (!workStart || !workEnd || *workStart >= *workEnd) return plan.free.value_or(0);
+
+  const std::int64_t b = *workEnd;
+  const std::int64_t start = isToday ? std::max(*workStart, nowMinutes(now)) : *workStart;
+  if (start >= b) return 0;
+
+  std::vector<Busy> busy;
+  for (const PlanSlot& slot : slotsOf(plan)) {
+    const auto s = minutes(slot.t);
+    const auto e = minutes(slot.e);
+    if (s && e && *s < *e) busy.push_back({*s, *e});
+  }
+  std::stable_sort(busy.begin(), busy.end(),
+                   [](const Busy& x, const Busy& y) { return x.start < y.start; });
+
+  // One sweep merges overlapping and nested slots: a slot that began before the cursor
+  // adds no gap and only pushes the cursor to its end.
+  std::int64_t cursor = start;
+  std::int64_t free = 0;
+  for (const Busy& interval : busy) {
+    if (interval.end <= cursor) continue;
+    if (interval.start >= b) break;
+    if (interval.start > cursor) free += interval.start - cursor;
+    cursor = interval.end;
+    if (interval.end >= b) break;
+  }
+  if (cursor < b) free += b - cursor;
+  return std::max<std::int64_t>(free, 0);
+}
+
+std::vector<PlanSlot> upcoming(const DayPlan& plan, foundation::Date now) {
+  const std::int64_t n = nowMinutes(now);
+  std::vector<PlanSlot> result;
+  for (const PlanSlot& slot : slotsOf(plan)) {
+    // A readable end decides alone; without one the start stands in; with neither the
+    // slot counts as over.
+    const std::int64_t endValue = minutes(slot.e).value_or(minutes(slot.t).value_or(0));
+    if (endValue > n) result.push_back(slot);
+  }
+  return result;
+}
+
+std::optional<PlanSlot> current(const DayPlan& plan, foundation::Date now) {
+  const std::int64_t n = nowMinutes(now);
+  for (const PlanSlot& slot : slotsOf(plan)) {
+    const std::int64_t start = minutes(slot.t).value_or(9999);
+    const std::int64_t end = minutes(slot.e).value_or(-1);
+    if (start <= n && n < end) return slot;
+  }
+  return std::nullopt;
+}
+
+}  // namespace velloquin::today

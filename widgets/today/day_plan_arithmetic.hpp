@@ -1,0 +1,29 @@
+// What the day plan means at a given moment: free minutes left in the working hours,
+// the slots not yet over and the slot running now. Only the clock time of `now` counts;
+// the plan's date is the caller's business.
+//
+//   const std::int64_t left = today::freeFrom(plan, now, /*isToday=*/true);
+//   for (const PlanSlot& slot : today::upcoming(plan, now)) …
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "data/snapshot.hpp"
+#include "platform/foundation/date.hpp"
+
+namespace velloquin::today {
+
+/// Free minutes of the working hours not covered by slots; counted from the clock time
+/// of `now` when `isToday`, else from the start of the working hours. 0 on a day off;
+/// the plan's own `free` (or 0) when the working hours cannot be read.
+std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday);
+
+/// The slots, in plan order, whose end (or start, without a readable end) lies after now.
+std::vector<PlanSlot> upcoming(const DayPlan& plan, foundation::Date now);
+
+/// The first slot, in plan order, with start ≤ now < end; needs both times readable.
+std::optional<PlanSlot> current(const DayPlan& plan, foundation::Date now);
+
+}  // namespace velloquin::today

@@ -1,0 +1,41 @@
+#include "widgets/todo/todo_provider.hpp"
+
+#include <algorithm>
+
+#include "data/date_kit.hpp"
+#include "data/samples.hpp"
+
+namespace velloquin {
+namespace {
+
+constexpr double kReloadAfterSeconds = 45 * 60;
+
+}  // namespace
+
+TodoEntry TodoProvider::placeholder(const widgetkit::TimelineProviderContext&) const {
+  const foundation::Date now = foundation::Date::now();
+  return TodoEntry::make(WidgetData{Samples::snapshot(now), LocalState{}, true},
+                         TodoConfigIntent(), now);
+}
+
+TodoEntry TodoProvider::snapshot(const TodoConfigIntent& config,
+                                 const widgetkit::TimelineProviderContext& context) const {
+  const WidgetData data = WidgetData::load(context.isPreview);
+  return TodoEntry::make(data, config, foundation::Date::now());
+}
+
+widgetkit::Timeline<TodoEntry> TodoProvider::timeline(
+    const TodoConfigIntent& config, const widgetkit::TimelineProviderContext&) const {
+  const foundation::Date now = foundation::Date::now();
+  const WidgetData data = WidgetData::load(false);
+  const foundation::Date midnight = DateKit::nextMidnight(now);
+
+  widgetkit::Timeline<TodoEntry> timeline;
+  timeline.entries.push_back(TodoEntry::make(data, config, now));
+  timeline.entries.push_back(TodoEntry::make(data, config, midnight.addingSeconds(1)));
+  timeline.policy = widgetkit::TimelineReloadPolicy::after(
+      std::min(now.addingSeconds(kReloadAfterSeconds), midnight.addingSeconds(60)));
+  return timeline;
+}
+
+}  // namespace velloquin
