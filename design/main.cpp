@@ -1,8 +1,9 @@
-// Entry of the widget extension. The widget host front end replaces this listing.
-#include <cstdio>
-#include <cstring>
+// Entry of the widget extension: makes the intents known by name, then hands the
+// bundle to the widget host, which answers the command line.
+#include "design/velloquin_widgets_bundle.hpp"
+#include "intents/intent_registration.hpp"
 
 int main(int argc, char** argv) {
-  std::puts("Befehle: widgets, render, timeline, gallery, perform, tap, choices, resolve, add, remove, installed, host");
-  return argc > 1 && std::strcmp(argv[1], "--help") != 0 ? 2 : 0;
+  velloquin::registerAppIntents(appintents::IntentRegistry::shared());
+  return widgetkit::WidgetBundle::main<velloquin::VelloquinWidgetsBundle>(argc, argv);
 }

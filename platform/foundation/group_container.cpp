@@ -1,22 +1,14 @@
 #include "platform/foundation/group_container.hpp"
 
-#include <cstdlib>
+#include "platform/foundation/environment_path.hpp"
 #include <string>
 
 namespace foundation {
 namespace {
 
-// Environment values that are set, not empty and absolute; the XDG rules ignore
-// relative data homes.
-std::optional<std::filesystem::path> absoluteEnvironmentPath(const char* name) {
-  const char* value = std::getenv(name);
-  if (value == nullptr || *value != '/') return std::nullopt;
-  return std::filesystem::path(value);
-}
-
 std::optional<std::filesystem::path> dataHome() {
-  if (auto xdg = absoluteEnvironmentPath("XDG_DATA_HOME")) return xdg;
-  if (auto home = absoluteEnvironmentPath("HOME")) return *home / ".local" / "share";
+  if (auto xdg = absolutePathFromEnvironment("XDG_DATA_HOME")) return xdg;
+  if (auto home = absolutePathFromEnvironment("HOME")) return *home / ".local" / "share";
   return std::nullopt;
 }
 

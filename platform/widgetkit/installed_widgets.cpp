@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/environment_path.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
@@ -17,14 +18,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
-std::optional<fs::path> absoluteFromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || !*value) return std::nullopt;
-  fs::path path(value);
-  if (!path.is_absolute()) return std::nullopt;
-  return path;
-}
-
 std::string damaged(const std::string& source, const std::string& why) {
   return fmt::format("Die Liste der installierten Widgets ({}) ist beschädigt: {}", source, why);
 }
@@ -83,9 +76,9 @@ std::optional<std::string> createFolder(const fs::path& folder) {
 
 std::optional<fs::path> installedWidgetsPath() {
   fs::path config;
-  if (auto xdg = absoluteFromEnvironment("XDG_CONFIG_HOME")) {
+  if (auto xdg = foundation::absolutePathFromEnvironment("XDG_CONFIG_HOME")) {
     config = *xdg;
-  } else if (auto home = absoluteFromEnvironment("HOME")) {
+  } else if (auto home = foundation::absolutePathFromEnvironment("HOME")) {
     config = *home / ".config";
   } else {
     return std::nullopt;

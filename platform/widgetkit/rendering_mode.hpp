@@ -7,16 +7,12 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ui/color.hpp"
+
 namespace widgetkit {
 
-enum class WidgetRenderingMode {
-  /// Every colour as the view gives it.
-  fullColor,
-  /// Accentable parts in the host's accent colour, the rest in white at the view's opacity.
-  accented,
-  /// Everything white by luminance over a dark background.
-  vibrant,
-};
+/// The view layer's modes: full colour, accented (tinted) and vibrant.
+using WidgetRenderingMode = ui::WidgetRenderingMode;
 
 /// "fullColor", "accented" or "vibrant".
 std::string_view renderingModeName(WidgetRenderingMode mode);

@@ -7,23 +7,14 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/foundation/environment_path.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
 namespace fs = std::filesystem;
 
-namespace {
-std::optional<fs::path> absoluteFromEnvironment(const char* name) {
-  const char* value = std::getenv(name);
-  if (!value || !*value) return std::nullopt;
-  fs::path path(value);
-  if (!path.is_absolute()) return std::nullopt;
-  return path;
-}
-}  // namespace
-
 fs::path centreFolderPath() {
-  if (auto runtime = absoluteFromEnvironment("XDG_RUNTIME_DIR")) return *runtime / "velloquin-widgets";
+  if (auto runtime = foundation::absolutePathFromEnvironment("XDG_RUNTIME_DIR")) return *runtime / "velloquin-widgets";
   std::error_code error;
   fs::path temp = fs::temp_directory_path(error);
   if (error || !temp.is_absolute()) temp = "/tmp";

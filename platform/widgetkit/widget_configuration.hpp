@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/appintents/any_intent.hpp"
 #include "platform/widgetkit/timeline_provider.hpp"
 #include "platform/widgetkit/widget.hpp"
 
@@ -59,6 +60,13 @@ template <class Intent>
 std::optional<Intent> intentFrom(const WidgetConfiguration& configuration) {
   if (!configuration.has_value()) return Intent{};
   if (const auto* intent = std::any_cast<Intent>(&configuration)) return *intent;
+  if constexpr (appintents::AppIntentType<Intent>) {
+    // What the host builds from a stored configuration through the intent registry.
+    if (const auto* any = std::any_cast<appintents::AnyIntent>(&configuration)) {
+      if (const auto* typed = any->as<Intent>()) return *typed;
+      return std::nullopt;
+    }
+  }
   if (const auto* shared = std::any_cast<std::shared_ptr<Intent>>(&configuration)) {
     if (*shared) return **shared;
   }

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/ui/render/render_options.hpp"
+#include "platform/ui/ui.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace widgetkit {
@@ -18,9 +20,20 @@ struct NoteEntry {
   WidgetFamily family = WidgetFamily::systemSmall;
 };
 
-struct NoteView {
-  std::string shown;
-};
+ui::View NoteView(const std::string& shown) { return ui::Text(shown); }
+
+/// The first text the view draws.
+std::string firstText(const ui::Element& element) {
+  if (element.kind == ui::ElementKind::text) return element.text;
+  for (const auto& child : element.children) {
+    if (auto text = firstText(child); !text.empty()) return text;
+  }
+  return "";
+}
+
+std::string drawnText(const ui::View& view) {
+  return firstText(ui::layoutWidget(view, ui::RenderOptions{}).root);
+}
 
 // How the static provider answers its completions.
 enum class Answer { once, twice, never, fromAnotherThread };
@@ -57,7 +70,7 @@ struct NoteProvider {
 };
 
 Widget noteWidget(Answer answer) {
-  return StaticConfiguration("Notiz", NoteProvider{answer}, [](const NoteEntry& e) { return NoteView{e.text}; })
+  return StaticConfiguration("Notiz", NoteProvider{answer}, [](const NoteEntry& e) { return NoteView(e.text); })
       .configurationDisplayName("Notiz")
       .description("Eine Notiz.")
       .supportedFamilies({WidgetFamily::systemSmall, WidgetFamily::systemMedium})
@@ -67,8 +80,7 @@ Widget noteWidget(Answer answer) {
 std::string shown(const Widget& widget, const AnyTimelineEntry& entry) {
   auto view = widget.view(entry);
   if (!view) return "<no view>";
-  const auto* note = std::any_cast<NoteView>(&*view);
-  return note ? note->shown : "<other view>";
+  return drawnText(*view);
 }
 
 TEST(StaticConfiguration, DeclaresWhatTheModifiersSay) {
@@ -133,7 +145,7 @@ struct BoardProvider {
 
 Widget boardWidget() {
   return AppIntentConfiguration("Tafel", "BoardIntent", BoardProvider{},
-                                [](const NoteEntry& e) { return NoteView{"Tafel " + e.text}; })
+                                [](const NoteEntry& e) { return NoteView("Tafel " + e.text); })
       .configurationDisplayName("Tafel");
 }
 
@@ -184,7 +196,7 @@ TEST(WidgetBundle, KeepsOrderAndFindsByKind) {
   const auto boardEntry = *board->snapshot({}, context);
   auto view = board->view(boardEntry);
   ASSERT_TRUE(view);
-  EXPECT_EQ(std::any_cast<NoteView>(*view).shown, "Tafel alle");
+  EXPECT_EQ(drawnText(*view), "Tafel alle");
   struct Other {
     Date date;
   };

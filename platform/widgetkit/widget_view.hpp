@@ -1,20 +1,21 @@
-// What a widget's content function gives the host for one entry: a view of the drawing
-// layer. The kit only passes it on, so it stays opaque here; the host casts it back to
-// the drawing layer's view type.
+// What a widget's content function gives the host for one entry: a view of the view
+// layer, which the host lays out and draws.
 //
 //   widgetkit::WidgetView view = widget.view(entry).value();
-//   auto* drawable = std::any_cast<SomeViewType>(&view);
+//   ui::LaidOutWidget laidOut = ui::layoutWidget(view, options);
 #pragma once
 
 #include <any>
 
+#include "platform/ui/view.hpp"
+
 namespace widgetkit {
 
-using WidgetView = std::any;
+using WidgetView = ui::View;
 
 /// The configuration intent of a configurable widget, as the host built it. Holds the
-/// provider's `Intent` (or a `std::shared_ptr` to one); empty means the default
-/// configuration. Static widgets ignore it.
+/// provider's `Intent`, a `std::shared_ptr` to one, or an `appintents::AnyIntent` of that
+/// type; empty means the default configuration. Static widgets ignore it.
 using WidgetConfiguration = std::any;
 
 }  // namespace widgetkit

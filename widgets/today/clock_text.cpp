@@ -90,4 +90,16 @@ std::optional<std::string> clockText(const std::optional<std::string>& text) {
   return fmt::format("{} Uhr", *m / 60);
 }
 
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t result = 0;
+  if (!__builtin_add_overflow(a, b, &result)) return result;
+  return b > 0 ? INT64_MAX : INT64_MIN;
+}
+
+std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b) {
+  std::int64_t result = 0;
+  if (!__builtin_sub_overflow(a, b, &result)) return result;
+  return b < 0 ? INT64_MAX : INT64_MIN;
+}
+
 }  // namespace velloquin::today

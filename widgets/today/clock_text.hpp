@@ -31,4 +31,9 @@ std::string durationText(std::int64_t minutes);
 /// A clock text worded as German clock time: "8 Uhr" on the hour, else "8:30 Uhr".
 std::optional<std::string> clockText(const std::optional<std::string>& text);
 
+/// Minute arithmetic that stops at the 64-bit limits instead of wrapping, so absurd clock
+/// texts give absurd but defined results.
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b);
+std::int64_t saturatingSubtract(std::int64_t a, std::int64_t b);
+
 }  // namespace velloquin::today

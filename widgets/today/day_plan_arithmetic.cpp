@@ -46,11 +46,13 @@ std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday) {
   for (const Busy& interval : busy) {
     if (interval.end <= cursor) continue;
     if (interval.start >= b) break;
-    if (interval.start > cursor) free += interval.start - cursor;
+    if (interval.start > cursor) {
+      free = saturatingAdd(free, saturatingSubtract(interval.start, cursor));
+    }
     cursor = interval.end;
     if (interval.end >= b) break;
   }
-  if (cursor < b) free += b - cursor;
+  if (cursor < b) free = saturatingAdd(free, saturatingSubtract(b, cursor));
   return std::max<std::int64_t>(free, 0);
 }
 

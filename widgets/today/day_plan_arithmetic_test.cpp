@@ -89,6 +89,12 @@ TEST(FreeFrom, FallsBackToThePlansOwnCountWhenWorkingHoursCannotBeRead) {
   EXPECT_EQ(freeFrom(empty, now, true), 44);
 }
 
+TEST(FreeFrom, SaturatesInsteadOfWrappingOnAbsurdWorkingHours) {
+  const DayPlan plan = workday("-153722867280912930:00", "153722867280912930:00",
+                               {slot("0:00", "1:00")});
+  EXPECT_EQ(freeFrom(plan, berlin("2025-03-12T07:00"), false), INT64_MAX);
+}
+
 TEST(FreeFrom, IsZeroOnADayOffWhateverTheOtherMembersSay) {
   DayPlan plan = workday("8:00", "17:00", {});
   plan.free = 300;

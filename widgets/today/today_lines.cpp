@@ -23,10 +23,10 @@ std::optional<std::string> relativeText(const PlanSlot& slot, foundation::Date n
   const std::int64_t n = nowMinutes(now);
   const auto start = minutes(slot.t);
   if (!start) return std::nullopt;
-  if (n < *start) return "in " + durationText(*start - n);
+  if (n < *start) return "in " + durationText(saturatingSubtract(*start, n));
   const auto end = minutes(slot.e);
   if (!end) return std::nullopt;
-  return "noch " + durationText(*end - n);
+  return "noch " + durationText(saturatingSubtract(*end, n));
 }
 
 }  // namespace velloquin::today

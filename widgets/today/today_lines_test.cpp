@@ -69,6 +69,7 @@ TEST(RelativeText, CountsDownToTheStartThenToTheEnd) {
       {slot("9:30", "11:30"), "noch 1,5 h"},
       {slot("10:00", "10:45"), "noch 45 Min."},
       {slot("9:00", "9:30"), "noch 0 Min."},
+      {slot("0:00", "-153722867280912930:00"), "noch 0 Min."},
       {slot("9:00", std::nullopt), std::nullopt},
       {slot(std::nullopt, "11:00"), std::nullopt},
   };

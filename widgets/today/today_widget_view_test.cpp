@@ -8,7 +8,7 @@
 #include "data/samples.hpp"
 #include "design/palette.hpp"
 #include "design/widget_shell.hpp"
-#include "platform/ui/render/hit_test.hpp"
+#include "platform/ui/render/hit_testing.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/widget_pictures.hpp"
 #include "widgets/today/slot_style.hpp"

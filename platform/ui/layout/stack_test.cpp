@@ -114,6 +114,14 @@ struct AlignmentCase {
   HorizontalAlignment alignment;
   double expectedX;
 };
+std::string alignmentName(const ::testing::TestParamInfo<AlignmentCase>& param) {
+  switch (param.param.alignment) {
+    case HorizontalAlignment::leading: return "leading";
+    case HorizontalAlignment::center: return "center";
+    case HorizontalAlignment::trailing: return "trailing";
+  }
+  return "unknown";
+}
 class VStackAlignment : public ::testing::TestWithParam<AlignmentCase> {};
 
 TEST_P(VStackAlignment, PlacesNarrowChildAcross) {
@@ -127,7 +135,8 @@ TEST_P(VStackAlignment, PlacesNarrowChildAcross) {
 INSTANTIATE_TEST_SUITE_P(All, VStackAlignment,
                          ::testing::Values(AlignmentCase{HorizontalAlignment::leading, 0},
                                            AlignmentCase{HorizontalAlignment::center, 30},
-                                           AlignmentCase{HorizontalAlignment::trailing, 60}));
+                                           AlignmentCase{HorizontalAlignment::trailing, 60}),
+                         alignmentName);
 
 TEST(StackLayout, VerticalAlignmentInARow) {
   for (auto [alignment, y] : std::vector<std::pair<VerticalAlignment, double>>{

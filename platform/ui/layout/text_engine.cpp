@@ -51,6 +51,7 @@ class Engine {
   PangoContext* context() const { return context_; }
   std::unordered_map<std::string, TextFit> texts;
   std::unordered_map<std::string, SymbolFit> symbols;
+  std::unordered_map<std::string, double> lineHeights;
 
  private:
   PangoFontMap* fontMap_ = nullptr;
@@ -149,12 +150,18 @@ Measure measure(PangoLayout* layout) {
   return {pango_layout_get_line_count(layout), points(logical.width), points(logical.height)};
 }
 
+std::string fontKey(const Font& f);
+
+/// Height of one line in the first run's font (cached per font).
 double lineHeight(const std::vector<TextRunSpec>& runs) {
-  std::vector<TextRunSpec> probe = runs;
-  if (probe.empty()) probe.push_back({});
-  for (auto& r : probe) r.text.clear();
-  probe.front().text = "X";
-  return measure(buildLayout(probe, 1.0, std::nullopt, TextAlignment::leading).get()).height;
+  TextRunSpec probe = runs.empty() ? TextRunSpec{} : runs.front();
+  auto& cache = engine().lineHeights;
+  const std::string key = fontKey(probe.font);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  probe.text = "X";
+  const double h = measure(buildLayout({probe}, 1.0, std::nullopt, TextAlignment::leading).get()).height;
+  cache.emplace(key, h);
+  return h;
 }
 
 /// The runs cut at byte `cut`, trailing blanks removed, with "…" appended.
@@ -255,6 +262,12 @@ void appendFont(std::string& key, const Font& f) {
   key += f.monospacedDigits ? 'm' : 'p';
 }
 
+std::string fontKey(const Font& f) {
+  std::string key;
+  appendFont(key, f);
+  return key;
+}
+
 std::string cacheKey(const TextSpec& spec, const ProposedSize& p) {
   std::string key;
   for (const auto& r : spec.runs) {
@@ -307,15 +320,38 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
     }
     return m;
   };
-  auto fitsAt = [&](double scale) {
-    const Measure m = measure(buildLayout(spec.runs, scale, width, TextAlignment::leading).get());
+  auto fitsMeasure = [&](const Measure& m, double scale) {
     const auto maxLines = maxLinesAt(scale);
     return (!maxLines || m.lines <= *maxLines) && (!width || m.width <= *width + kEpsilon);
   };
+  auto fitsAt = [&](double scale) {
+    return fitsMeasure(measure(buildLayout(spec.runs, scale, width, TextAlignment::leading).get()),
+                       scale);
+  };
 
+  TextFit fit;
+  // Nothing fits in no width: only the ellipsis is left (stacks ask this when they
+  // measure how far a text can shrink).
+  if (width && *width <= 0) {
+    std::vector<TextRunSpec> shown = cutWithEllipsis(spec.runs, 0);
+    LayoutPtr drawn = buildLayout(shown, 1, std::nullopt, spec.alignment);
+    fit.truncated = true;
+    fit.displayed = joined(shown);
+    fit.size = {0, measure(drawn.get()).height};
+    fit.firstBaseline = points(pango_layout_get_baseline(drawn.get()));
+    auto block = std::make_shared<TextBlock>();
+    block->uniformColor = uniformColor(shown);
+    block->layout = drawn.release();
+    fit.block = std::move(block);
+    return fit;
+  }
+
+  LayoutPtr whole = buildLayout(spec.runs, 1, width, TextAlignment::leading);
+  const Measure wholeMeasure = measure(whole.get());
   double scale = 1;
   bool truncate = false;
-  if (!fitsAt(1)) {
+  if (!fitsMeasure(wholeMeasure, 1)) {
+    whole.reset();
     const double least = std::clamp(spec.minimumScaleFactor, 0.05, 1.0);
     if (least < 1 && fitsAt(least)) {
       double lo = least, hi = 1;
@@ -352,23 +388,26 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
     shown = cutWithEllipsis(spec.runs, cuts.empty() ? lineStart : cuts[lo]);
   }
 
-  const Measure natural = measure(buildLayout(shown, scale, width, TextAlignment::leading).get());
-  TextFit fit;
+  const bool reused = whole != nullptr;
+  LayoutPtr measured =
+      reused ? std::move(whole) : buildLayout(shown, scale, width, TextAlignment::leading);
+  const Measure natural = reused ? wholeMeasure : measure(measured.get());
   fit.scale = scale;
   fit.truncated = truncate;
   fit.lineCount = natural.lines;
   fit.displayed = joined(shown);
   fit.size = {width ? std::min(*width, natural.width) : natural.width, natural.height};
 
-  // Drawn at exactly its own width so alignment of the lines happens inside the frame.
-  const bool wraps = width && (natural.lines > 1 || truncate);
-  LayoutPtr drawn = buildLayout(shown, scale,
-                                wraps || spec.alignment != TextAlignment::leading
-                                    ? std::optional<double>(fit.size.width + kEpsilon)
-                                    : std::nullopt,
-                                spec.alignment);
-  if (pango_layout_get_line_count(drawn.get()) != natural.lines) {
-    drawn = buildLayout(shown, scale, width, spec.alignment);
+  // Leading lines draw the same at any layout width; other alignments need the layout
+  // exactly as wide as the frame so the lines line up inside it.
+  LayoutPtr drawn;
+  if (spec.alignment == TextAlignment::leading) {
+    drawn = std::move(measured);
+  } else {
+    drawn = buildLayout(shown, scale, fit.size.width + kEpsilon, spec.alignment);
+    if (pango_layout_get_line_count(drawn.get()) != natural.lines) {
+      drawn = buildLayout(shown, scale, width, spec.alignment);
+    }
   }
   fit.firstBaseline = points(pango_layout_get_baseline(drawn.get()));
   auto block = std::make_shared<TextBlock>();
@@ -466,6 +505,12 @@ SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font
   fit.block = std::move(block);
   cache.emplace(std::move(key), fit);
   return fit;
+}
+
+void clearTextCache() {
+  engine().texts.clear();
+  engine().symbols.clear();
+  engine().lineHeights.clear();
 }
 
 bool ligatureResolves(const std::string& ligature) {

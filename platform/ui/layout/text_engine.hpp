@@ -88,6 +88,9 @@ struct SymbolFit {
 /// `ligature` none: unknown symbol (an empty box of the same size).
 SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font, RGBA color);
 
+/// Forgets this thread's measured texts and symbols (they are rebuilt on demand).
+void clearTextCache();
+
 /// Whether the symbol font turns `ligature` into one glyph.
 bool ligatureResolves(const std::string& ligature);
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/render/hit_test.hpp"
+#include "platform/ui/render/hit_testing.hpp"
 #include "platform/ui/render/layout_dump.hpp"
 #include "platform/ui/render/renderer.hpp"
 #include "platform/ui/ui.hpp"

@@ -11,6 +11,7 @@
 
 #include "platform/ui/layout/text_engine.hpp"
 #include "platform/ui/render/layout_dump.hpp"
+#include "platform/ui/render/png_writer.hpp"
 
 namespace ui {
 
@@ -267,12 +268,6 @@ void drawElement(cairo_t* cr, const Element& e, const RenderOptions& o) {
   cairo_restore(cr);
 }
 
-cairo_status_t appendToVector(void* closure, const unsigned char* data, unsigned int length) {
-  auto* out = static_cast<std::vector<unsigned char>*>(closure);
-  out->insert(out->end(), data, data + length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 std::string lowerExtension(const std::filesystem::path& p) {
   std::string ext = p.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -343,9 +338,8 @@ std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOp
     drawWidget(cr, widget, o);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
-    if (cairo_surface_write_to_png_stream(surface, appendToVector, &out) != CAIRO_STATUS_SUCCESS) {
-      out.clear();
-    }
+    out = encodePNG(cairo_image_surface_get_data(surface), width, height,
+                    cairo_image_surface_get_stride(surface));
   }
   cairo_surface_destroy(surface);
   return out;

@@ -1,4 +1,4 @@
-#include "platform/ui/render/hit_test.hpp"
+#include "platform/ui/render/hit_testing.hpp"
 
 namespace ui {
 

@@ -1,0 +1,60 @@
+// Drawing a medium widget-sized view tree (about 60 elements) to PNG at scale 2, with
+// the text cache warm (a host redrawing the same texts) and cold (every text shaped
+// afresh). Reports the element count and peak memory beside the times.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "platform/ui/element_query.hpp"
+#include "platform/ui/layout/text_engine.hpp"
+#include "platform/ui/render/renderer.hpp"
+#include "platform/ui/render/sample_views.hpp"
+
+namespace {
+
+ui::RenderOptions mediumOptions() {
+  ui::RenderOptions o;
+  o.size = {364, 170};
+  o.scale = 2;
+  o.family = "systemMedium";
+  o.entryDate = foundation::Date{1.7e9};
+  return o;
+}
+
+void report(benchmark::State& state, const ui::LaidOutWidget& w) {
+  const auto elements = ui::findAll(w.root, [](const ui::Element&) { return true; });
+  state.counters["elements"] = static_cast<double>(elements.size());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_MediumToPNG_WarmCache(benchmark::State& state) {
+  const ui::RenderOptions o = mediumOptions();
+  const ui::View view = ui::samples::mediumComposition();
+  ui::LaidOutWidget last;
+  for (auto _ : state) {
+    last = ui::layoutWidget(view, o);
+    auto png = ui::renderPNG(last, o);
+    benchmark::DoNotOptimize(png.data());
+  }
+  report(state, last);
+}
+BENCHMARK(BM_MediumToPNG_WarmCache)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_MediumToPNG_ColdCache(benchmark::State& state) {
+  const ui::RenderOptions o = mediumOptions();
+  const ui::View view = ui::samples::mediumComposition();
+  ui::LaidOutWidget last;
+  for (auto _ : state) {
+    ui::layout::clearTextCache();
+    last = ui::layoutWidget(view, o);
+    auto png = ui::renderPNG(last, o);
+    benchmark::DoNotOptimize(png.data());
+  }
+  report(state, last);
+}
+BENCHMARK(BM_MediumToPNG_ColdCache)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,82 @@
+#include "platform/ui/render/png_writer.hpp"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace ui {
+
+namespace {
+
+void put32(std::vector<unsigned char>& out, std::uint32_t v) {
+  out.push_back(static_cast<unsigned char>(v >> 24));
+  out.push_back(static_cast<unsigned char>(v >> 16));
+  out.push_back(static_cast<unsigned char>(v >> 8));
+  out.push_back(static_cast<unsigned char>(v));
+}
+
+void chunk(std::vector<unsigned char>& out, const char* type, const unsigned char* data,
+           std::size_t size) {
+  put32(out, static_cast<std::uint32_t>(size));
+  const std::size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (size > 0) out.insert(out.end(), data, data + size);
+  const uLong crc = crc32(0L, out.data() + start, static_cast<uInt>(size + 4));
+  put32(out, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
+std::vector<unsigned char> encodePNG(const unsigned char* pixels, int width, int height,
+                                     int stride) {
+  if (width <= 0 || height <= 0 || !pixels) return {};
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+  // Each row: filter byte 2 ("up": difference to the row above), which keeps flat
+  // areas and vertical gradients compressible at almost no cost.
+  std::vector<unsigned char> raw((rowBytes + 1) * static_cast<std::size_t>(height));
+  std::vector<unsigned char> previous(rowBytes, 0), current(rowBytes);
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = row[x];
+      const unsigned a = p >> 24;
+      unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (a != 0 && a != 255) {  // straight alpha, rounded
+        r = (r * 255 + a / 2) / a;
+        g = (g * 255 + a / 2) / a;
+        b = (b * 255 + a / 2) / a;
+      }
+      unsigned char* px = current.data() + static_cast<std::size_t>(x) * 4;
+      px[0] = static_cast<unsigned char>(r > 255 ? 255 : r);
+      px[1] = static_cast<unsigned char>(g > 255 ? 255 : g);
+      px[2] = static_cast<unsigned char>(b > 255 ? 255 : b);
+      px[3] = static_cast<unsigned char>(a);
+    }
+    unsigned char* out = raw.data() + static_cast<std::size_t>(y) * (rowBytes + 1);
+    out[0] = 2;
+    for (std::size_t i = 0; i < rowBytes; ++i) {
+      out[1 + i] = static_cast<unsigned char>(current[i] - previous[i]);
+    }
+    previous.swap(current);
+  }
+
+  uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+  std::vector<unsigned char> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
+    return {};
+  }
+
+  std::vector<unsigned char> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<unsigned char> header;
+  put32(header, static_cast<std::uint32_t>(width));
+  put32(header, static_cast<std::uint32_t>(height));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filters, no interlace
+  chunk(png, "IHDR", header.data(), header.size());
+  chunk(png, "IDAT", packed.data(), packedSize);
+  chunk(png, "IEND", nullptr, 0);
+  return png;
+}
+
+}  // namespace ui

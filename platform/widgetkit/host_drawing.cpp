@@ -1,0 +1,73 @@
+#include "platform/widgetkit/host_drawing.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "platform/foundation/atomic_write.hpp"
+#include "platform/ui/render/layout_dump.hpp"
+#include "platform/ui/render/renderer.hpp"
+#include "platform/widgetkit/system_error_text.hpp"
+
+namespace widgetkit {
+
+ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options) {
+  const Size size = displaySize(options.family);
+  ui::RenderOptions render;
+  render.size = {size.width, size.height};
+  render.scale = options.scale;
+  render.colorScheme = options.scheme;
+  render.renderingMode = options.mode;
+  render.family = std::string(familyName(options.family));
+  render.kind = widget.kind();
+  render.entryDate = entry.date();
+  render.cornerRadius = kHostCornerRadius;
+  return render;
+}
+
+HostResult<ui::LaidOutWidget> layOutEntry(const Widget& widget, const AnyTimelineEntry& entry,
+                                          const DrawingOptions& options) {
+  auto view = widget.view(entry);
+  if (!view) return HostError{fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind())};
+  if (!widget.declaration().contentMarginsDisabled) *view = view->padding(kHostContentMargin);
+  return ui::layoutWidget(*view, renderOptions(widget, entry, options));
+}
+
+bool isDrawingFile(const std::filesystem::path& path) {
+  static constexpr std::array<std::string_view, 4> endings{".png", ".svg", ".pdf", ".json"};
+  const std::string ending = path.extension().string();
+  return std::find(endings.begin(), endings.end(), ending) != endings.end();
+}
+
+std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options,
+                                   const std::filesystem::path& path) {
+  if (!isDrawingFile(path)) {
+    return HostError{fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", path.string())};
+  }
+  auto laidOut = layOutEntry(widget, entry, options);
+  if (!laidOut) return laidOut.error();
+  const auto render = renderOptions(widget, entry, options);
+  const std::string ending = path.extension().string();
+  if (ending == ".svg" || ending == ".pdf") {
+    if (auto error = ui::writeRendering(laidOut.value(), render, path)) {
+      return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), *error)};
+    }
+    return std::nullopt;
+  }
+  // Pictures the live host keeps current are replaced whole, so a viewer never reads half a file.
+  std::string bytes;
+  if (ending == ".json") {
+    bytes = ui::layoutDump(laidOut.value(), render).dump(2) + "\n";
+  } else {
+    const auto png = ui::renderPNG(laidOut.value(), render);
+    if (png.empty()) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind())};
+    bytes.assign(png.begin(), png.end());
+  }
+  if (auto error = foundation::writeFileAtomically(path, bytes)) {
+    return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code))};
+  }
+  return std::nullopt;
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,21 @@
+#include "widgets/calendar/calendar_widget.hpp"
+
+#include <string>
+
+#include "design/pending_view.hpp"
+#include "platform/widgetkit/widget_configuration.hpp"
+#include "widgets/calendar/calendar_provider.hpp"
+
+namespace velloquin {
+
+widgetkit::Widget CalendarWidget::body() const {
+  return widgetkit::AppIntentConfiguration("VelloquinKalender", std::string(CalendarConfigIntent::typeName), CalendarProvider{},
+                                           [](const CalendarEntry& entry) { return PendingWidgetView("Kalender", entry.date); })
+      .configurationDisplayName("Kalender")
+      .description("Termine, Sitzungen und Abgaben aus Velloquin – groß mit Monatsübersicht.")
+      .supportedFamilies({widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium,
+                          widgetkit::WidgetFamily::systemLarge, widgetkit::WidgetFamily::systemExtraLarge})
+      .contentMarginsDisabled();
+}
+
+}  // namespace velloquin

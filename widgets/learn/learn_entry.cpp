@@ -1,0 +1,141 @@
+#include "widgets/learn/learn_entry.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "data/date_kit.hpp"
+
+namespace velloquin {
+namespace {
+
+constexpr double kAgainDelayMs = 600'000;  // an "again" card returns after ten minutes
+constexpr std::int64_t kDefaultNewRoom = 20;
+constexpr const char* kDefaultDeck = "Allgemein";
+
+std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t saturatingSub(std::int64_t a, std::int64_t b) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+  return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+std::string deckName(const CardItem& card) {
+  return card.deck && !card.deck->empty() ? *card.deck : kDefaultDeck;
+}
+
+// Of several local gradings of one card the latest counts; of two with the same time the
+// earlier in the list stays.
+std::map<std::string, const LocalReview*> latestReviews(const std::vector<LocalReview>& reviews) {
+  std::map<std::string, const LocalReview*> latest;
+  for (const LocalReview& review : reviews) {
+    auto found = latest.find(review.card);
+    if (found == latest.end()) {
+      if (review.t > -1) latest.emplace(review.card, &review);
+    } else if (review.t > found->second->t) {
+      found->second = &review;
+    }
+  }
+  return latest;
+}
+
+struct DueCard {
+  const CardItem* card;
+  double dueMs;
+};
+
+}  // namespace
+
+LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& config,
+                            foundation::Date now) {
+  const LearnData* learn = data.snapshot && data.snapshot->learn ? &*data.snapshot->learn : nullptr;
+  const std::optional<DeckEntity> chosen = config.deck.value();
+  const std::optional<std::string> deck = chosen ? std::optional(chosen->id) : std::nullopt;
+
+  std::vector<const CardItem*> pool;
+  if (learn && learn->cards) {
+    for (const CardItem& card : *learn->cards) {
+      if (!deck || deckName(card) == *deck) pool.push_back(&card);
+    }
+  }
+
+  const double nowMs = now.millisecondsSince1970();
+  const double dayStartMs = DateKit::calendar().startOfDay(now).millisecondsSince1970();
+  const auto latest = latestReviews(data.state.reviews);
+
+  std::vector<DueCard> dueCards;
+  std::vector<const CardItem*> newCards;
+  std::optional<double> earliestLaterMs;
+  for (const CardItem* card : pool) {
+    double effectiveDueMs = 0;
+    const auto review = latest.find(card->id);
+    if (review != latest.end()) {
+      // Graded in the widget: hidden until the host application applies the grade,
+      // except an "again" that asks for the card once more shortly.
+      if (review->second->g >= 1) continue;
+      effectiveDueMs = review->second->t + kAgainDelayMs;
+    } else if (card->isNew.value_or(false)) {
+      newCards.push_back(card);
+      continue;
+    } else {
+      effectiveDueMs = card->due.value_or(0);
+    }
+    if (effectiveDueMs <= nowMs) {
+      dueCards.push_back({card, effectiveDueMs});
+    } else if (!earliestLaterMs || effectiveDueMs < *earliestLaterMs) {
+      earliestLaterMs = effectiveDueMs;
+    }
+  }
+
+  // New cards graded today use up the day's room once each, in whatever deck.
+  std::set<std::string> newToday;
+  std::int64_t reviewsToday = 0;
+  for (const LocalReview& review : data.state.reviews) {
+    if (review.t < dayStartMs) continue;
+    ++reviewsToday;
+    if (review.wasNew) newToday.insert(review.card);
+  }
+  const std::int64_t room = std::max<std::int64_t>(
+      0, saturatingSub(learn && learn->newRoom ? *learn->newRoom : kDefaultNewRoom,
+                       static_cast<std::int64_t>(newToday.size())));
+
+  std::stable_sort(newCards.begin(), newCards.end(), [](const CardItem* a, const CardItem* b) {
+    return a->created.value_or(0) < b->created.value_or(0);
+  });
+  if (static_cast<std::uint64_t>(newCards.size()) > static_cast<std::uint64_t>(room)) {
+    newCards.resize(static_cast<std::size_t>(room));
+  }
+  std::stable_sort(dueCards.begin(), dueCards.end(),
+                   [](const DueCard& a, const DueCard& b) { return a.dueMs < b.dueMs; });
+
+  LearnEntry entry;
+  entry.date = now;
+  entry.deck = deck;
+  if (!dueCards.empty()) {
+    entry.card = *dueCards.front().card;
+  } else if (!newCards.empty()) {
+    entry.card = *newCards.front();
+  }
+  entry.revealed = entry.card && data.state.reveal == entry.card->id;
+  entry.due = static_cast<std::int64_t>(dueCards.size());
+  entry.fresh = static_cast<std::int64_t>(newCards.size());
+  const std::int64_t snapshotReviewed = learn && learn->reviewedToday ? *learn->reviewedToday : 0;
+  entry.reviewedToday = saturatingAdd(snapshotReviewed, reviewsToday);
+  const std::int64_t snapshotStreak = learn && learn->streak ? *learn->streak : 0;
+  entry.streak = std::max<std::int64_t>(snapshotStreak, reviewsToday > 0 ? 1 : 0);
+  if (earliestLaterMs) entry.nextDue = foundation::Date::fromMilliseconds(*earliestLaterMs);
+  entry.factor = learn && learn->factor ? *learn->factor : 1.0;
+  entry.maxDays = learn && learn->maxDays ? *learn->maxDays : 365.0;
+  entry.connected = data.snapshot.has_value();
+  entry.hasCards = !pool.empty();
+  return entry;
+}
+
+}  // namespace velloquin

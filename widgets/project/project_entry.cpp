@@ -1,0 +1,36 @@
+#include "widgets/project/project_entry.hpp"
+
+#include <algorithm>
+
+namespace velloquin {
+
+ProjectEntry ProjectEntry::make(const WidgetData& data, const ProjectConfigIntent& config,
+                                widgetkit::WidgetFamily family, foundation::Date now) {
+  ProjectEntry entry;
+  entry.date = now;
+  entry.connected = data.snapshot.has_value();
+  for (TaskItem& task : data.tasks()) entry.tasks.try_emplace(task.id, std::move(task));
+
+  static const std::vector<ProjectItem> kNone;
+  const std::vector<ProjectItem>& projects =
+      data.snapshot && data.snapshot->projects ? *data.snapshot->projects : kNone;
+
+  if (const std::optional<ProjectEntity> chosen = config.project.value()) {
+    const std::string& wanted = chosen->id;
+    const auto found = std::find_if(projects.begin(), projects.end(),
+                                    [&](const ProjectItem& p) { return p.id == wanted; });
+    if (found != projects.end()) {
+      entry.selected = *found;
+    } else {
+      entry.missing = true;
+    }
+  } else if (family == widgetkit::WidgetFamily::systemSmall) {
+    // A small widget has room for one project only: the first.
+    if (!projects.empty()) entry.selected = projects.front();
+  } else {
+    entry.list = projects;
+  }
+  return entry;
+}
+
+}  // namespace velloquin

@@ -1,0 +1,19 @@
+#include "widgets/today/today_widget.hpp"
+
+#include "design/pending_view.hpp"
+#include "platform/widgetkit/widget_configuration.hpp"
+#include "widgets/today/today_provider.hpp"
+
+namespace velloquin {
+
+widgetkit::Widget TodayWidget::body() const {
+  return widgetkit::StaticConfiguration("VelloquinHeute", TodayProvider{},
+                                        [](const TodayEntry& entry) { return PendingWidgetView("Mein Tag", entry.date); })
+      .configurationDisplayName("Mein Tag")
+      .description("Freie Zeit in deiner Arbeitszeit, Termine und Arbeitsblöcke – und was heute fällig ist.")
+      .supportedFamilies({widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium,
+                          widgetkit::WidgetFamily::systemLarge, widgetkit::WidgetFamily::systemExtraLarge})
+      .contentMarginsDisabled();
+}
+
+}  // namespace velloquin
