@@ -7,6 +7,7 @@
 
 #include "data/samples.hpp"
 #include "design/palette.hpp"
+#include "design/palette_environment.hpp"
 #include "design/widget_shell.hpp"
 #include "widgets/calendar/agenda_list.hpp"
 #include "widgets/calendar/calendar_grids.hpp"
@@ -50,8 +51,10 @@ json dumpOf(const CalendarEntry& entry, WidgetFamily family, ui::ColorScheme sch
 
 json dumpOf(const ui::View& view, foundation::Date now,
             ui::WidgetRenderingMode mode = ui::WidgetRenderingMode::fullColor) {
+  // Outside a shell the palette must be published by hand.
   return vt::layOut(view.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
-                                .alignment = ui::Alignment::topLeading}),
+                                .alignment = ui::Alignment::topLeading})
+                        .environment<PaletteKey>(Palette::make(ui::ColorScheme::dark, mode)),
                     WidgetFamily::systemLarge, now, ui::ColorScheme::dark, mode)
       .dump();
 }
@@ -333,6 +336,17 @@ TEST(WeekStrip, ShowsTheEntrysWeekFromMondayWithPastDaysFaint) {
   const std::string ink = hex(light.text);
   EXPECT_EQ(colors, (std::vector<std::string>{faint, faint, faint, faint, "#FFFFFF", ink, ink}));
   EXPECT_NE(vt::text(d, "FREITAG"), nullptr);
+
+  // Tinted, today's number is drawn in the primary colour: its circle must take the
+  // host's accent, or the number would vanish on it.
+  const json tintedStrip = dumpOf(entryAt("2021-01-01T12:00", {}), WidgetFamily::systemMedium,
+                                  ui::ColorScheme::dark, ui::WidgetRenderingMode::accented);
+  const auto circles = vt::findAll(tintedStrip, [](const json& e) {
+    return e.contains("shape") && e["shape"]["type"] == "circle" && vt::width(e) == 17 &&
+           e.value("colorOpacity", 1.0) > 0;
+  });
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_TRUE((*circles[0]).value("accentable", false));
 }
 
 TEST(CalendarEntryColors, DotsFollowDisplayOrderKindAndMode) {

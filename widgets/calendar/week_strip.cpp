@@ -46,7 +46,11 @@ ui::View WeekStrip::body() const {
                                        .monospacedDigit())
                              .foregroundStyle(number)
                              .frame(17, 17)
-                             .background(ui::Circle().fill(isToday ? p.accent : ui::Color::clear())),
+                             // Accentable, unlike a plain tinted ground: in the tinted modes the
+                             // number is drawn in the primary colour and would vanish on it.
+                             .background(ui::Circle()
+                                             .fill(isToday ? p.accent : ui::Color::clear())
+                                             .widgetAccentable()),
                          ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
                              .frame({.height = 4}),
                      })

@@ -189,6 +189,7 @@ struct TodayLarge {
       if (items.empty()) {
         parts.push_back(
             ui::Text("Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“.")
+                .lineLimit(2)
                 .font(Font::system(11.5))
                 .foregroundStyle(p.muted));
       } else {

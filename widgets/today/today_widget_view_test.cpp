@@ -110,11 +110,15 @@ TEST(TodayWidgetView, SmallShowsTheHeroOrTheFirstDueItemOrTheFreeFigure) {
     EXPECT_TRUE(contains(shown, "Seminar"));
     const json* freeLine = vt::text(d, "6 h frei bis 17 Uhr");
     ASSERT_NE(freeLine, nullptr);
+    // The bar comes 5 below the line; its now marker reaches 3 beyond the 4-point bar.
+    const auto marker = vt::findAll(d, [](const json& e) { return e.contains("shape") && vt::width(e) == 1.5; });
     const auto bars = vt::findAll(d, [](const json& e) {
       return e.contains("shape") && e["shape"]["type"] == "capsule" && vt::height(e) == 4;
     });
+    ASSERT_EQ(marker.size(), 1u);
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_DOUBLE_EQ(vt::maxY(*freeLine) + 5, vt::y(*bars[0]));
+    EXPECT_DOUBLE_EQ(vt::maxY(*freeLine) + 5, vt::y(*marker[0]));
+    EXPECT_DOUBLE_EQ(vt::y(*bars[0]), vt::y(*marker[0]) + 3);
   }
   {
     SCOPED_TRACE("no slot left, but due items: the first due row, red when late");
@@ -395,22 +399,26 @@ TEST(TodayBlocks, DayBarPlacesSegmentsOnTheWorkingSpanAndMarksNowOnlyToday) {
   auto bar = [](DayPlan p, const char* now) {
     const json d = dumpOf(today::DayBar{.plan = std::move(p), .now = berlin(now), .height = 8}.body().frame({.width = 240}),
                           berlin(now));
-    return vt::findAll(d, [](const json& e) { return e.value("kind", "") == "shape"; });
+    std::vector<json> shapes;
+    for (const json* e : vt::findAll(d, [](const json& e) { return e.value("kind", "") == "shape"; })) {
+      shapes.push_back(*e);
+    }
+    return shapes;
   };
   DayPlan p = plan({slot("7:00", "9:00", "Früh"), slot("12:00", "12:01", "Kurz"), slot("21:00", "22:00", "Spät")});
   p.from.reset();
   p.to.reset();
   const auto shapes = bar(p, "2025-03-12T14:00");
   ASSERT_EQ(shapes.size(), 4u);  // track, two segments, now marker
-  const double left = vt::x(*shapes[0]);
-  EXPECT_DOUBLE_EQ(vt::width(*shapes[0]), 240);
-  EXPECT_DOUBLE_EQ(vt::x(*shapes[1]) - left, 0);
-  EXPECT_NEAR(vt::width(*shapes[1]), 20, 1e-9);  // 8:00 to 9:00 of the 7:00–9:00 slot
-  EXPECT_NEAR(vt::x(*shapes[2]) - left, 80, 1e-9);
-  EXPECT_DOUBLE_EQ(vt::width(*shapes[2]), 2);  // one minute is still 2 points
-  EXPECT_EQ((*shapes[3])["color"], hex(light.danger));
-  EXPECT_NEAR(vt::x(*shapes[3]) - left, 120 - 0.75, 1e-9);
-  EXPECT_DOUBLE_EQ(vt::height(*shapes[3]), 14);
+  const double left = vt::x(shapes[0]);
+  EXPECT_DOUBLE_EQ(vt::width(shapes[0]), 240);
+  EXPECT_DOUBLE_EQ(vt::x(shapes[1]) - left, 0);
+  EXPECT_NEAR(vt::width(shapes[1]), 20, 1e-9);  // 8:00 to 9:00 of the 7:00–9:00 slot
+  EXPECT_NEAR(vt::x(shapes[2]) - left, 80, 1e-9);
+  EXPECT_DOUBLE_EQ(vt::width(shapes[2]), 2);  // one minute is still 2 points
+  EXPECT_EQ((shapes[3])["color"], hex(light.danger));
+  EXPECT_NEAR(vt::x(shapes[3]) - left, 120 - 0.75, 1e-9);
+  EXPECT_DOUBLE_EQ(vt::height(shapes[3]), 14);
 
   // No marker on another day's plan, at the very start of work or outside it.
   DayPlan other = p;
@@ -424,7 +432,7 @@ TEST(TodayBlocks, DayBarPlacesSegmentsOnTheWorkingSpanAndMarksNowOnlyToday) {
   shortDay.to = "9:30";
   const auto half = bar(shortDay, "2025-03-11T09:00");
   ASSERT_EQ(half.size(), 2u);
-  EXPECT_NEAR(vt::width(*half[1]), 120, 1e-9);
+  EXPECT_NEAR(vt::width(half[1]), 120, 1e-9);
 }
 
 TEST(TodayBlocks, SlotStyleColoursPlanAndExternalSlotsAndEverythingElseBlue) {
