@@ -56,14 +56,15 @@ ui::View AgendaList::body() const {
       const foundation::Calendar calendar = DateKit::calendar();
       for (const AgendaDay& day : days) {
         const bool today = calendar.isDateInSameDay(day.day, self.entry.date);
-        const ui::Text header = today ? ui::Text("Heute") : ui::Text(DateKit::dayLabel(day.day, self.entry.date));
-        rows.push_back(ui::Link(DeepLink::calendar(day.day),
-                                header.font(Font::system(10, Font::Weight::bold))
-                                    .foregroundStyle(today ? p.accent : p.muted)
-                                    .lineLimit(1)
-                                    .padding(ui::Edges::top, 2)));
+        const ui::Text header =
+            today ? ui::Text("Heute") : ui::Text(DateKit::dayLabel(day.day, self.entry.date));
+        rows.push_back(ui::Link(DeepLink::calendar(day.day), header.font(Font::system(10, Font::Weight::bold))
+                                                                 .foregroundStyle(today ? p.accent : p.muted)
+                                                                 .lineLimit(1)
+                                                                 .padding(ui::Edges::top, 2)));
         for (const Occurrence& occ : day.items) {
-          rows.push_back(EventLine{.occ = occ, .now = self.entry.date, .dayLabel = std::nullopt, .compact = false});
+          rows.push_back(
+              EventLine{.occ = occ, .now = self.entry.date, .dayLabel = std::nullopt, .compact = false});
         }
       }
       rows.push_back(ui::Spacer(0));

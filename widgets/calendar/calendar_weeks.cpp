@@ -1,8 +1,8 @@
-#include <memory>
-
 #include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
 #include <unicode/unistr.h>
+
+#include <memory>
 
 #include "data/date_kit.hpp"
 #include "widgets/calendar/calendar_grids.hpp"

@@ -1,9 +1,9 @@
 #include "widgets/calendar/calendar_widget_view.hpp"
 
+#include <unicode/unistr.h>
+
 #include <string>
 #include <vector>
-
-#include <unicode/unistr.h>
 
 #include "data/date_kit.hpp"
 #include "data/deep_link.hpp"
@@ -64,11 +64,11 @@ ui::View small(const CalendarEntry& entry, const Palette& p) {
   for (const AgendaDay& day : entry.agenda(2, 14)) {
     for (const Occurrence& occ : day.items) {
       const bool today = calendar.isDateInSameDay(day.day, entry.date);
-      parts.push_back(EventLine{.occ = occ,
-                                .now = entry.date,
-                                .dayLabel = today ? std::nullopt
-                                                  : std::optional(DateKit::dayLabel(day.day, entry.date)),
-                                .compact = true});
+      parts.push_back(
+          EventLine{.occ = occ,
+                    .now = entry.date,
+                    .dayLabel = today ? std::nullopt : std::optional(DateKit::dayLabel(day.day, entry.date)),
+                    .compact = true});
       ++listed;
     }
   }

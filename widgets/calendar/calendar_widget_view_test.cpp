@@ -1,9 +1,9 @@
 #include "widgets/calendar/calendar_widget_view.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "data/samples.hpp"
 #include "design/palette.hpp"
@@ -30,8 +30,14 @@ std::string hex(const ui::Color& c, ui::ColorScheme scheme = ui::ColorScheme::li
 }
 
 Occurrence timed(std::string id, std::string kind, const char* start, const char* end) {
-  return Occurrence{.id = id, .title = "Titel " + id, .start = berlin(start), .end = berlin(end),
-                    .allDay = false, .kind = std::move(kind), .color = "#8fc3e8", .location = std::nullopt};
+  return Occurrence{.id = id,
+                    .title = "Titel " + id,
+                    .start = berlin(start),
+                    .end = berlin(end),
+                    .allDay = false,
+                    .kind = std::move(kind),
+                    .color = "#8fc3e8",
+                    .location = std::nullopt};
 }
 
 Occurrence allDay(std::string id, std::string kind, const char* start, const char* end) {
@@ -52,7 +58,8 @@ json dumpOf(const CalendarEntry& entry, WidgetFamily family, ui::ColorScheme sch
 json dumpOf(const ui::View& view, foundation::Date now,
             ui::WidgetRenderingMode mode = ui::WidgetRenderingMode::fullColor) {
   // Outside a shell the palette must be published by hand.
-  return vt::layOut(view.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+  return vt::layOut(view.frame({.maxWidth = ui::infinity,
+                                .maxHeight = ui::infinity,
                                 .alignment = ui::Alignment::topLeading})
                         .environment<PaletteKey>(Palette::make(ui::ColorScheme::dark, mode)),
                     WidgetFamily::systemLarge, now, ui::ColorScheme::dark, mode)
@@ -90,13 +97,16 @@ TEST(CalendarWidgetView, SmallListsTwoItemsWithDayLabelsButNoLocation) {
     std::vector<Occurrence> occurrences;
     std::vector<std::string> subtitles;
   } cases[] = {
-      {"today and tomorrow", {today, timed("b", "event", "2025-03-13T09:00", "2025-03-13T10:00"),
-                              timed("c", "event", "2025-03-13T11:00", "2025-03-13T12:00")},
+      {"today and tomorrow",
+       {today, timed("b", "event", "2025-03-13T09:00", "2025-03-13T10:00"),
+        timed("c", "event", "2025-03-13T11:00", "2025-03-13T12:00")},
        {"14:00 – 15:00", "Morgen · 09:00 – 10:00"}},
-      {"three days ahead: the weekday", {timed("d", "event", "2025-03-15T09:00", "2025-03-15T10:00")},
+      {"three days ahead: the weekday",
+       {timed("d", "event", "2025-03-15T09:00", "2025-03-15T10:00")},
        {"Samstag · 09:00 – 10:00"}},
       {"a task on another day: the day label alone",
-       {allDay("e", "task", "2025-03-14T00:00", "2025-03-15T00:00")}, {"Freitag"}},
+       {allDay("e", "task", "2025-03-14T00:00", "2025-03-15T00:00")},
+       {"Freitag"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,14 +190,14 @@ TEST(EventLine, WordsTheTimeByKindLengthAndWhetherItRuns) {
     const char* now;
     std::optional<std::string> subtitle;
   } cases[] = {
-      {"one-day deadline", allDay("a", "deadline", "2025-03-14T00:00", "2025-03-15T00:00"), "2025-03-12T10:00",
-       "Abgabe"},
+      {"one-day deadline", allDay("a", "deadline", "2025-03-14T00:00", "2025-03-15T00:00"),
+       "2025-03-12T10:00", "Abgabe"},
       {"one-day event", allDay("b", "event", "2025-03-14T00:00", "2025-03-15T00:00"), "2025-03-12T10:00",
        "Ganztägig"},
-      {"Monday to Thursday", allDay("c", "session", "2025-03-10T00:00", "2025-03-13T00:00"), "2025-03-09T10:00",
-       "bis Mi., 12. März"},
-      {"all-day task: no time", allDay("d", "task", "2025-03-14T00:00", "2025-03-15T00:00"), "2025-03-12T10:00",
-       std::nullopt},
+      {"Monday to Thursday", allDay("c", "session", "2025-03-10T00:00", "2025-03-13T00:00"),
+       "2025-03-09T10:00", "bis Mi., 12. März"},
+      {"all-day task: no time", allDay("d", "task", "2025-03-14T00:00", "2025-03-15T00:00"),
+       "2025-03-12T10:00", std::nullopt},
       {"running", timed("e", "event", "2025-03-12T10:00", "2025-03-12T11:00"), "2025-03-12T10:15",
        "jetzt · bis 11:00"},
       {"about to start", timed("f", "event", "2025-03-12T10:00", "2025-03-12T11:00"), "2025-03-12T09:59",
@@ -199,7 +209,8 @@ TEST(EventLine, WordsTheTimeByKindLengthAndWhetherItRuns) {
     Occurrence occ = c.occ;
     occ.location = "Raum 2";
     const json d =
-        dumpOf(EventLine{.occ = occ, .now = berlin(c.now), .dayLabel = std::nullopt, .compact = false}, berlin(c.now));
+        dumpOf(EventLine{.occ = occ, .now = berlin(c.now), .dayLabel = std::nullopt, .compact = false},
+               berlin(c.now));
     const auto shown = vt::texts(d);
     if (!c.subtitle) {
       EXPECT_EQ(shown, std::vector<std::string>{occ.title});  // neither time nor location
@@ -233,9 +244,10 @@ TEST(EventLine, BarAndSymbolTakeTheKindsTintInEveryMode) {
     Occurrence occ = timed("x", c.kind, "2025-03-12T09:00", "2025-03-12T10:00");
     occ.color = c.color;
     for (const auto mode : {ui::WidgetRenderingMode::fullColor, ui::WidgetRenderingMode::accented}) {
-      const json d = dumpOf(EventLine{.occ = occ, .now = now, .dayLabel = std::nullopt, .compact = true}, now, mode);
-      const std::string expected =
-          hex(mode == ui::WidgetRenderingMode::fullColor ? c.fullColor : c.tintedColor, ui::ColorScheme::dark);
+      const json d =
+          dumpOf(EventLine{.occ = occ, .now = now, .dayLabel = std::nullopt, .compact = true}, now, mode);
+      const std::string expected = hex(
+          mode == ui::WidgetRenderingMode::fullColor ? c.fullColor : c.tintedColor, ui::ColorScheme::dark);
       const auto bars = vt::findAll(d, [](const json& e) { return e.contains("shape"); });
       ASSERT_EQ(bars.size(), 1u);
       EXPECT_EQ((*bars[0])["color"], expected);
@@ -292,8 +304,9 @@ TEST(MonthGrid, LeadingDaysRowsAndTitleFollowTheMonth) {
 
 TEST(MonthGrid, DayCellsColourPastWeekendOutsideAndToday) {
   // Wednesday 12 March 2025; dots on Sunday the 9th and on 1 April (outside the month).
-  const CalendarEntry entry = entryAt("2025-03-12T12:00", {timed("a", "event", "2025-03-09T09:00", "2025-03-09T10:00"),
-                                                          timed("b", "event", "2025-04-01T09:00", "2025-04-01T10:00")});
+  const CalendarEntry entry =
+      entryAt("2025-03-12T12:00", {timed("a", "event", "2025-03-09T09:00", "2025-03-09T10:00"),
+                                   timed("b", "event", "2025-04-01T09:00", "2025-04-01T10:00")});
   const json d = dumpOf(entry, WidgetFamily::systemLarge);
   auto cell = [&](const std::string& day) -> const json& {
     for (const json* link : vt::ofKind(d, "link")) {
@@ -302,10 +315,10 @@ TEST(MonthGrid, DayCellsColourPastWeekendOutsideAndToday) {
     throw std::runtime_error("no cell " + day);
   };
   auto number = [&](const std::string& day) -> const json& { return *vt::ofKind(cell(day), "text").front(); };
-  EXPECT_EQ(number("2025-03-09")["color"], hex(light.faint));   // past Sunday: faint, not muted
-  EXPECT_EQ(number("2025-03-15")["color"], hex(light.muted));   // coming Saturday
+  EXPECT_EQ(number("2025-03-09")["color"], hex(light.faint));  // past Sunday: faint, not muted
+  EXPECT_EQ(number("2025-03-15")["color"], hex(light.muted));  // coming Saturday
   EXPECT_EQ(number("2025-03-13")["color"], hex(light.text));
-  EXPECT_EQ(number("2025-03-12")["color"], "#FFFFFF");          // today, on the accent circle
+  EXPECT_EQ(number("2025-03-12")["color"], "#FFFFFF");  // today, on the accent circle
   EXPECT_EQ(number("2025-03-12")["font"]["weight"], "bold");
   EXPECT_EQ(number("2025-04-01")["color"], hex(light.faint));
   EXPECT_DOUBLE_EQ(number("2025-04-01").value("colorOpacity", 1.0), 0.6);
@@ -371,7 +384,10 @@ TEST(CalendarEntryColors, DotsFollowDisplayOrderKindAndMode) {
   const json strip = dumpOf(entry, WidgetFamily::systemMedium);
   const json grid = dumpOf(entry, WidgetFamily::systemLarge);
   auto dotCount = [](const json& d) {
-    return vt::findAll(d, [](const json& e) { return e.contains("shape") && vt::width(e) == 3.5 && vt::height(e) == 3.5; })
+    return vt::findAll(d,
+                       [](const json& e) {
+                         return e.contains("shape") && vt::width(e) == 3.5 && vt::height(e) == 3.5;
+                       })
         .size();
   };
   EXPECT_EQ(dotCount(strip), 2u);
@@ -391,8 +407,8 @@ TEST(CalendarWidgetPictures, TheSampleDrawsCleanlyInEveryFamilySchemeAndMode) {
                                              mode == ui::WidgetRenderingMode::accented ? "accented" : "full");
         SCOPED_TRACE(name);
         const auto laid = vt::layOut(CalendarWidgetView{entry}, family, now, scheme, mode);
-        const double margin = family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin
-                                                                      : WidgetShell::kMargin;
+        const double margin =
+            family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin : WidgetShell::kMargin;
         EXPECT_EQ(vt::drawingFaults(laid.dump(), margin), std::vector<std::string>{});
         vt::writePictureIfAsked(laid, name);
       }

@@ -39,7 +39,8 @@ std::string EventLine::timeText() const {
     const std::optional<int> days = calendar.difference(foundation::CalendarUnit::day, occ.start, occ.end);
     if (!days || *days < 2) return occ.kind == "deadline" ? "Abgabe" : "Ganztägig";
     // The end is exclusive: the last day is the one before it.
-    const foundation::Date last = calendar.adding(foundation::CalendarUnit::day, -1, occ.end).value_or(occ.end);
+    const foundation::Date last =
+        calendar.adding(foundation::CalendarUnit::day, -1, occ.end).value_or(occ.end);
     return "bis " + DateKit::format(last, "EEEdMMM");
   }
   if (running()) return "jetzt · bis " + DateKit::time(occ.end);
@@ -81,17 +82,18 @@ ui::View EventLine::body() const {
                        .fill(color)
                        .frame({.width = 3})
                        .widgetAccentable(),
-                   ui::VStack({.alignment = ui::HorizontalAlignment::leading, .spacing = 0.5},
-                              {
-                                  ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 4},
-                                             {
-                                                 mark,
-                                                 ui::Text(shown.title)
-                                                     .font(Font::system(isCompact ? 11 : 12, Font::Weight::medium))
-                                                     .lineLimit(1),
-                                             }),
-                                  subtitleLine,
-                              }),
+                   ui::VStack(
+                       {.alignment = ui::HorizontalAlignment::leading, .spacing = 0.5},
+                       {
+                           ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 4},
+                                      {
+                                          mark,
+                                          ui::Text(shown.title)
+                                              .font(Font::system(isCompact ? 11 : 12, Font::Weight::medium))
+                                              .lineLimit(1),
+                                      }),
+                           subtitleLine,
+                       }),
                })
         .fixedSize(false, true);
   });

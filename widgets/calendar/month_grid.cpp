@@ -30,22 +30,21 @@ ui::View DayCell::body() const {
       dots.push_back(Dot{.color = self.inMonth ? c : c.opacity(0.4), .size = 3.5});
     }
     const double circle = self.size * 0.82;
-    return ui::VStack(
-               {.alignment = ui::HorizontalAlignment::center, .spacing = 1.5},
-               {
-                   ui::Text(DateKit::format(self.day, "d"))
-                       .font(Font::system(self.size * 0.44,
-                                          self.isToday ? Font::Weight::bold : Font::Weight::medium,
-                                          Font::Design::rounded)
-                                 .monospacedDigit())
-                       .foregroundStyle(number)
-                       .frame(circle, circle)
-                       .background(ui::Circle()
-                                       .fill(self.isToday ? p.accent : ui::Color::clear())
-                                       .widgetAccentable()),
-                   ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
-                       .frame({.height = 3.5}),
-               })
+    return ui::VStack({.alignment = ui::HorizontalAlignment::center, .spacing = 1.5},
+                      {
+                          ui::Text(DateKit::format(self.day, "d"))
+                              .font(Font::system(self.size * 0.44,
+                                                 self.isToday ? Font::Weight::bold : Font::Weight::medium,
+                                                 Font::Design::rounded)
+                                        .monospacedDigit())
+                              .foregroundStyle(number)
+                              .frame(circle, circle)
+                              .background(ui::Circle()
+                                              .fill(self.isToday ? p.accent : ui::Color::clear())
+                                              .widgetAccentable()),
+                          ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
+                              .frame({.height = 3.5}),
+                      })
         .frame({.height = self.size + 2});
   });
 }
@@ -73,28 +72,26 @@ ui::View MonthGrid::body() const {
 
     std::vector<ui::View> parts;
     if (self.showTitle) {
-      parts.push_back(
-          ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline},
-                     {
-                         ui::Text(DateKit::format(today, "MMMM"))
-                             .font(Font::system(14, Font::Weight::semibold, Font::Design::serif)),
-                         ui::Text(DateKit::format(today, "y"))
-                             .font(Font::system(14, Font::Weight::regular, Font::Design::serif))
-                             .foregroundStyle(p.muted),
-                         ui::Spacer(),
-                         ui::Text(ui::LocalizedStringKey("KW %lld", {weekOfYear(today)}))
-                             .font(Font::system(10, Font::Weight::medium))
-                             .foregroundStyle(p.faint),
-                     })
-              .padding(ui::Edges::bottom, 2));
+      parts.push_back(ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline},
+                                 {
+                                     ui::Text(DateKit::format(today, "MMMM"))
+                                         .font(Font::system(14, Font::Weight::semibold, Font::Design::serif)),
+                                     ui::Text(DateKit::format(today, "y"))
+                                         .font(Font::system(14, Font::Weight::regular, Font::Design::serif))
+                                         .foregroundStyle(p.muted),
+                                     ui::Spacer(),
+                                     ui::Text(ui::LocalizedStringKey("KW %lld", {weekOfYear(today)}))
+                                         .font(Font::system(10, Font::Weight::medium))
+                                         .foregroundStyle(p.faint),
+                                 })
+                          .padding(ui::Edges::bottom, 2));
     }
 
     std::vector<ui::View> header;
     const std::vector<std::string> letters = weekdayLettersFromMonday();
     for (std::size_t i = 0; i < letters.size(); ++i) {
-      header.push_back(ui::Text(letters[i])
-                           .foregroundStyle(i < 5 ? p.muted : p.faint)
-                           .frame({.maxWidth = ui::infinity}));
+      header.push_back(
+          ui::Text(letters[i]).foregroundStyle(i < 5 ? p.muted : p.faint).frame({.maxWidth = ui::infinity}));
     }
     parts.push_back(ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 0}, header)
                         .font(Font::system(9, Font::Weight::semibold)));
@@ -106,12 +103,12 @@ ui::View MonthGrid::body() const {
             calendar.adding(CalendarUnit::day, r * 7 + c, gridStart).value_or(gridStart);
         const foundation::DateComponents fields = calendar.components(day);
         const DayCell dayCell{.day = day,
-                           .inMonth = fields.year == month.year && fields.month == month.month,
-                           .isToday = calendar.isDateInSameDay(day, today),
-                           .isPast = day < today,
-                           .weekend = c >= 5,
-                           .colors = self.entry.colors(day, p),
-                           .size = self.cell};
+                              .inMonth = fields.year == month.year && fields.month == month.month,
+                              .isToday = calendar.isDateInSameDay(day, today),
+                              .isPast = day < today,
+                              .weekend = c >= 5,
+                              .colors = self.entry.colors(day, p),
+                              .size = self.cell};
         // The whole column is the link, so a tap beside a small number still finds its day.
         cells.push_back(ui::Link(DeepLink::calendar(day), dayCell.body().frame({.maxWidth = ui::infinity})));
       }

@@ -26,7 +26,7 @@ ui::View WeekStrip::body() const {
     for (int i = 0; i < 7; ++i) {
       const foundation::Date d = calendar.adding(CalendarUnit::day, i, weekStart).value_or(weekStart);
       const bool isToday = calendar.isDateInSameDay(d, today);
-      const ui::Color number = isToday ? (p.fullColor ? ui::Color::white() : ui::Color::primary())
+      const ui::Color number = isToday     ? (p.fullColor ? ui::Color::white() : ui::Color::primary())
                                : d < today ? p.faint
                                            : p.text;
       std::vector<ui::View> dots;
@@ -35,25 +35,25 @@ ui::View WeekStrip::body() const {
         dots.push_back(Dot{.color = c, .size = 3.5});
       }
       columns.push_back(
-          ui::VStack({.alignment = ui::HorizontalAlignment::center, .spacing = 3},
-                     {
-                         ui::Text(DateKit::format(d, "EEEEE"))
-                             .font(Font::system(8.5, Font::Weight::semibold))
-                             .foregroundStyle(p.faint),
-                         ui::Text(DateKit::format(d, "d"))
-                             .font(Font::system(10.5, isToday ? Font::Weight::bold : Font::Weight::medium,
-                                                Font::Design::rounded)
-                                       .monospacedDigit())
-                             .foregroundStyle(number)
-                             .frame(17, 17)
-                             // Accentable, unlike a plain tinted ground: in the tinted modes the
-                             // number is drawn in the primary colour and would vanish on it.
-                             .background(ui::Circle()
-                                             .fill(isToday ? p.accent : ui::Color::clear())
-                                             .widgetAccentable()),
-                         ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
-                             .frame({.height = 4}),
-                     })
+          ui::VStack(
+              {.alignment = ui::HorizontalAlignment::center, .spacing = 3},
+              {
+                  ui::Text(DateKit::format(d, "EEEEE"))
+                      .font(Font::system(8.5, Font::Weight::semibold))
+                      .foregroundStyle(p.faint),
+                  ui::Text(DateKit::format(d, "d"))
+                      .font(Font::system(10.5, isToday ? Font::Weight::bold : Font::Weight::medium,
+                                         Font::Design::rounded)
+                                .monospacedDigit())
+                      .foregroundStyle(number)
+                      .frame(17, 17)
+                      // Accentable, unlike a plain tinted ground: in the tinted modes the
+                      // number is drawn in the primary colour and would vanish on it.
+                      .background(
+                          ui::Circle().fill(isToday ? p.accent : ui::Color::clear()).widgetAccentable()),
+                  ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
+                      .frame({.height = 4}),
+              })
               .frame({.maxWidth = ui::infinity}));
     }
     return ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 0}, columns);

@@ -7,14 +7,14 @@
 //   for (const nlohmann::json* t : velloquin::testing::texts(dump)) …
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/foundation/date.hpp"
 #include "platform/ui/render/layout_dump.hpp"
@@ -49,7 +49,8 @@ inline void writePictureIfAsked(const LaidOut& laid, const std::string& name) {
   const char* folder = std::getenv("VELLOQUIN_PICTURES");
   if (!folder || !*folder) return;
   std::filesystem::create_directories(folder);
-  const auto error = ui::writeRendering(laid.widget, laid.options, std::filesystem::path(folder) / (name + ".png"));
+  const auto error =
+      ui::writeRendering(laid.widget, laid.options, std::filesystem::path(folder) / (name + ".png"));
   EXPECT_FALSE(error.has_value()) << *error;
 }
 
@@ -118,8 +119,8 @@ inline std::vector<std::string> drawingFaults(const nlohmann::json& dump, double
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
       const nlohmann::json& a = *shown[i];
       const nlohmann::json& b = *shown[j];
-      const bool apart = maxX(a) <= x(b) + 0.5 || maxX(b) <= x(a) + 0.5 || maxY(a) <= y(b) + 0.5 ||
-                         maxY(b) <= y(a) + 0.5;
+      const bool apart =
+          maxX(a) <= x(b) + 0.5 || maxX(b) <= x(a) + 0.5 || maxY(a) <= y(b) + 0.5 || maxY(b) <= y(a) + 0.5;
       if (!apart) faults.push_back("overlap: " + std::string(a["text"]) + " / " + std::string(b["text"]));
     }
   }

@@ -26,8 +26,8 @@ ui::View DayBar::body() const {
     return ui::GeometryReader([=](const ui::GeometryProxy& g) {
              const double W = g.size.width;
              std::vector<ui::View> layers;
-             layers.push_back(ui::Capsule(ui::CornerStyle::continuous)
-                                  .fill(p.ok.opacity(p.fullColor ? 0.18 : 0.12)));
+             layers.push_back(
+                 ui::Capsule(ui::CornerStyle::continuous).fill(p.ok.opacity(p.fullColor ? 0.18 : 0.12)));
              for (const PlanSlot& each : dayPlan.items.value_or(std::vector<PlanSlot>{})) {
                const auto s = minutes(each.t);
                const auto e = minutes(each.e);

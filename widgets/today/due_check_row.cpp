@@ -34,16 +34,15 @@ ui::View DueCheckRow::body() const {
 
     ui::View latePill;
     if (late && self.showLate) latePill = Pill{.text = "überfällig", .tint = p.danger};
-    const ui::View title =
-        ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 6},
-                   {
-                       ui::Text(due.title.value_or("Ohne Titel"))
-                           .font(Font::system(self.size))
-                           .foregroundStyle(late && !self.showLate ? p.danger : p.text)
-                           .lineLimit(1),
-                       latePill,
-                       ui::Spacer(0),
-                   });
+    const ui::View title = ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 6},
+                                      {
+                                          ui::Text(due.title.value_or("Ohne Titel"))
+                                              .font(Font::system(self.size))
+                                              .foregroundStyle(late && !self.showLate ? p.danger : p.text)
+                                              .lineLimit(1),
+                                          latePill,
+                                          ui::Spacer(0),
+                                      });
     return ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 7},
                       {
                           ui::Button(tickOff(due.id),

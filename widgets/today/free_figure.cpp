@@ -27,22 +27,15 @@ ui::View FreeFigure::body() const {
       second = ui::Text("kein Arbeitstag");
     } else if (isToday && end > 0 && nowMinutes(self.now) >= end) {
       // After hours the figure says so, whatever the sweep still counts as free.
-      first = ui::Text("Feierabend")
-                  .font(figure.scaled(0.72))
-                  .foregroundStyle(p.ok)
-                  .minimumScaleFactor(0.7);
+      first = ui::Text("Feierabend").font(figure.scaled(0.72)).foregroundStyle(p.ok).minimumScaleFactor(0.7);
       second = ui::Text(ui::LocalizedStringKey("Arbeitszeit bis %@", {until.value_or("")}));
     } else if (free > 14) {
-      first = numericTransition(ui::Text(durationText(free))
-                                    .font(figure)
-                                    .foregroundStyle(p.ok)
-                                    .minimumScaleFactor(0.6));
+      first = numericTransition(
+          ui::Text(durationText(free)).font(figure).foregroundStyle(p.ok).minimumScaleFactor(0.6));
       second = ui::Text(until ? "frei bis " + *until : std::string("frei"));
     } else {
-      first = ui::Text("Ausgebucht")
-                  .font(figure.scaled(0.72))
-                  .foregroundStyle(p.text)
-                  .minimumScaleFactor(0.7);
+      first =
+          ui::Text("Ausgebucht").font(figure.scaled(0.72)).foregroundStyle(p.text).minimumScaleFactor(0.7);
       second = ui::Text(ui::LocalizedStringKey("bis %@", {until.value_or("Feierabend")}));
     }
     return ui::VStack({.alignment = ui::HorizontalAlignment::leading, .spacing = 1},

@@ -30,14 +30,14 @@ ui::View NowHero::body() const {
                 .font(Font::system(self.titleSize, Font::Weight::semibold, Font::Design::serif))
                 .lineLimit(2)
                 .minimumScaleFactor(0.85),
-            ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 5},
-                       {
-                           ui::Text(shown.t.value_or("") + "–" + shown.e.value_or(""))
-                               .font(Font::system(10, Font::Weight::medium, Font::Design::rounded)
-                                         .monospacedDigit())
-                               .fixedSize(),
-                           relativeParts,
-                       })
+            ui::HStack(
+                {.alignment = ui::VerticalAlignment::center, .spacing = 5},
+                {
+                    ui::Text(shown.t.value_or("") + "–" + shown.e.value_or(""))
+                        .font(Font::system(10, Font::Weight::medium, Font::Design::rounded).monospacedDigit())
+                        .fixedSize(),
+                    relativeParts,
+                })
                 .font(Font::system(10, Font::Weight::medium))
                 .foregroundStyle(p.muted),
         });

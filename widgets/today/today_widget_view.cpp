@@ -42,7 +42,10 @@ std::optional<PlanSlot> heroSlot(const DayPlan& plan, foundation::Date now) {
 
 /// "FÄLLIG", "DANACH", "ARBEITSZEIT": small spaced capitals over a section.
 ui::Text sectionLabel(const char* text, double tracking, const Palette& p) {
-  return ui::Text(ui::LocalizedStringKey(text)).font(Font::system(8.5, Font::Weight::bold)).tracking(tracking).foregroundStyle(p.muted);
+  return ui::Text(ui::LocalizedStringKey(text))
+      .font(Font::system(8.5, Font::Weight::bold))
+      .tracking(tracking)
+      .foregroundStyle(p.muted);
 }
 
 /// The free time in words above the bar, when the hero took the figure's place.
@@ -122,14 +125,16 @@ struct TodayMedium {
       std::vector<ui::View> rows;
       if (rest.empty() && dues.empty()) {
         rows = {ui::Spacer(0),
-                ui::Text(ui::LocalizedStringKey(hero ? "Danach ist der Tag frei." : "Heute steht nichts mehr an."))
+                ui::Text(
+                    ui::LocalizedStringKey(hero ? "Danach ist der Tag frei." : "Heute steht nichts mehr an."))
                     .font(Font::system(11.5))
                     .foregroundStyle(p.muted),
                 ui::Spacer(0)};
       } else {
         if (!rest.empty()) {
           rows.push_back(sectionLabel("DANACH", 0.6, p));
-          for (const PlanSlot& slot : rest) rows.push_back(SlotRow{.slot = slot, .now = now, .compact = true});
+          for (const PlanSlot& slot : rest)
+            rows.push_back(SlotRow{.slot = slot, .now = now, .compact = true});
         }
         if (!dues.empty()) {
           rows.push_back(sectionLabel("FÄLLIG", 0.6, p).padding(ui::Edges::top, rest.empty() ? 0 : 2));
@@ -170,13 +175,13 @@ struct TodayLarge {
       if (plan.off != true && from && to) {
         std::string start = *from;
         for (std::size_t at; (at = start.find(" Uhr")) != std::string::npos;) start.erase(at, 4);
-        hours = ui::VStack({.alignment = HorizontalAlignment::trailing, .spacing = 1},
-                           {
-                               sectionLabel("ARBEITSZEIT", 0.5, p),
-                               ui::Text(ui::LocalizedStringKey("%@–%@", {start, *to}))
-                                   .font(Font::system(12, Font::Weight::semibold, Font::Design::rounded)
-                                             .monospacedDigit()),
-                           });
+        hours = ui::VStack(
+            {.alignment = HorizontalAlignment::trailing, .spacing = 1},
+            {
+                sectionLabel("ARBEITSZEIT", 0.5, p),
+                ui::Text(ui::LocalizedStringKey("%@–%@", {start, *to}))
+                    .font(Font::system(12, Font::Weight::semibold, Font::Design::rounded).monospacedDigit()),
+            });
       }
       parts.push_back(ui::HStack({.alignment = VerticalAlignment::bottom, .spacing = 14},
                                  {FreeFigure{.plan = plan, .now = now, .size = 34}, ui::Spacer(0), hours}));
@@ -195,7 +200,8 @@ struct TodayLarge {
       } else {
         std::vector<ui::View> rows;
         const std::size_t shown = std::min<std::size_t>(items.size(), wide ? 9 : 7);
-        for (std::size_t i = 0; i < shown; ++i) rows.push_back(SlotRow{.slot = items[i], .now = now, .compact = false});
+        for (std::size_t i = 0; i < shown; ++i)
+          rows.push_back(SlotRow{.slot = items[i], .now = now, .compact = false});
         parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows));
       }
 
@@ -212,26 +218,27 @@ struct TodayLarge {
 
       if (plan.tomorrow) {
         const DayPlanLite& next = *plan.tomorrow;
-        const ui::Text free = next.off == true
-                                  ? ui::Text("frei")
-                                  : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));
+        const ui::Text free =
+            next.off == true
+                ? ui::Text("frei")
+                : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));
         ui::View firstSlot;
         if (next.items && !next.items->empty()) {
           const PlanSlot& slot = next.items->front();
-          firstSlot = ui::Text(ui::LocalizedStringKey("· %@ %@", {slot.t.value_or(""), slot.title.value_or("")}))
-                          .font(Font::system(10))
-                          .foregroundStyle(p.muted)
-                          .lineLimit(1);
+          firstSlot =
+              ui::Text(ui::LocalizedStringKey("· %@ %@", {slot.t.value_or(""), slot.title.value_or("")}))
+                  .font(Font::system(10))
+                  .foregroundStyle(p.muted)
+                  .lineLimit(1);
         }
         parts.push_back(Hairline{});
-        parts.push_back(ui::HStack({.alignment = VerticalAlignment::center, .spacing = 6},
-                                   {
-                                       ui::Text("Morgen")
-                                           .font(Font::system(10, Font::Weight::semibold))
-                                           .foregroundStyle(p.muted),
-                                       free.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.ok),
-                                       firstSlot,
-                                   }));
+        parts.push_back(ui::HStack(
+            {.alignment = VerticalAlignment::center, .spacing = 6},
+            {
+                ui::Text("Morgen").font(Font::system(10, Font::Weight::semibold)).foregroundStyle(p.muted),
+                free.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.ok),
+                firstSlot,
+            }));
       }
 
       if (stale) {
@@ -256,13 +263,13 @@ ui::View TodayWidgetView::body() const {
            return WidgetShell([entry, family, small](const Palette&) -> ui::View {
                     if (!entry.connected) return NotConnected{.compact = small};
                     if (!entry.plan) {
-                      return EmptyState{
-                          .symbol = kSymbol,
-                          .title = kTitle,
-                          .message = small ? std::nullopt
-                                           : std::optional<std::string>(
-                                                 "Öffne in Velloquin einmal den Kalender – dann erscheint hier dein Tag."),
-                          .compact = small};
+                      return EmptyState{.symbol = kSymbol,
+                                        .title = kTitle,
+                                        .message = small ? std::nullopt
+                                                         : std::optional<std::string>(
+                                                               "Öffne in Velloquin einmal den Kalender – "
+                                                               "dann erscheint hier dein Tag."),
+                                        .compact = small};
                     }
                     if (small) return TodaySmall{.plan = *entry.plan, .now = entry.date};
                     if (family == "systemMedium") return TodayMedium{.plan = *entry.plan, .now = entry.date};

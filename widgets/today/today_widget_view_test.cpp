@@ -1,9 +1,9 @@
 #include "widgets/today/today_widget_view.hpp"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "data/samples.hpp"
 #include "design/palette.hpp"
@@ -43,7 +43,8 @@ DayPlan plan(std::vector<PlanSlot> slots, std::vector<DueBrief> due = {}) {
 std::vector<DueBrief> dueItems(int count, bool everyOtherLate = false) {
   std::vector<DueBrief> items;
   for (int i = 1; i <= count; ++i) {
-    items.push_back(DueBrief{"t" + std::to_string(i), "Aufgabe " + std::to_string(i), everyOtherLate && i % 2 == 1});
+    items.push_back(
+        DueBrief{"t" + std::to_string(i), "Aufgabe " + std::to_string(i), everyOtherLate && i % 2 == 1});
   }
   return items;
 }
@@ -64,7 +65,8 @@ json dumpOf(const TodayEntry& entry, WidgetFamily family) {
 }
 
 json dumpOf(const ui::View& view, foundation::Date now) {
-  return vt::layOut(view.frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
+  return vt::layOut(view.frame({.maxWidth = ui::infinity,
+                                .maxHeight = ui::infinity,
                                 .alignment = ui::Alignment::topLeading}),
                     WidgetFamily::systemMedium, now)
       .dump();
@@ -104,14 +106,16 @@ TEST(TodayWidgetView, SmallShowsTheHeroOrTheFirstDueItemOrTheFreeFigure) {
   const auto now = wednesday();
   {
     SCOPED_TRACE("a slot running now: hero and the free line above the bar");
-    const json d = dumpOf(entryFor(plan({slot("10:00", "11:00", "Seminar")}), now), WidgetFamily::systemSmall);
+    const json d =
+        dumpOf(entryFor(plan({slot("10:00", "11:00", "Seminar")}), now), WidgetFamily::systemSmall);
     const auto shown = vt::texts(d);
     EXPECT_TRUE(contains(shown, "JETZT"));
     EXPECT_TRUE(contains(shown, "Seminar"));
     const json* freeLine = vt::text(d, "6 h frei bis 17 Uhr");
     ASSERT_NE(freeLine, nullptr);
     // The bar comes 5 below the line; its now marker reaches 3 beyond the 4-point bar.
-    const auto marker = vt::findAll(d, [](const json& e) { return e.contains("shape") && vt::width(e) == 1.5; });
+    const auto marker =
+        vt::findAll(d, [](const json& e) { return e.contains("shape") && vt::width(e) == 1.5; });
     const auto bars = vt::findAll(d, [](const json& e) {
       return e.contains("shape") && e["shape"]["type"] == "capsule" && vt::height(e) == 4;
     });
@@ -138,17 +142,17 @@ TEST(TodayWidgetView, SmallShowsTheHeroOrTheFirstDueItemOrTheFreeFigure) {
 
 TEST(TodayWidgetView, MediumListsUpToFourRowsAfterTheHeroWithRoomForADueItem) {
   const auto now = wednesday();
-  const DayPlan busy = plan(
-      {slot("10:00", "11:00", "Seminar"), slot("11:00", "12:00", "Lesen", "plan"),
-       slot("13:00", "14:00", "Schreiben", "plan"), slot("15:00", "16:00", "Sprechstunde", "ext"),
-       slot("16:00", "17:00", "Korrektur", "plan")},
-      dueItems(2));
+  const DayPlan busy =
+      plan({slot("10:00", "11:00", "Seminar"), slot("11:00", "12:00", "Lesen", "plan"),
+            slot("13:00", "14:00", "Schreiben", "plan"), slot("15:00", "16:00", "Sprechstunde", "ext"),
+            slot("16:00", "17:00", "Korrektur", "plan")},
+           dueItems(2));
   const json d = dumpOf(entryFor(busy, now), WidgetFamily::systemMedium);
   const auto shown = vt::texts(d);
   EXPECT_TRUE(contains(shown, "JETZT"));
   EXPECT_TRUE(contains(shown, "DANACH"));
   for (const char* listed : {"11:00", "13:00", "15:00"}) EXPECT_TRUE(contains(shown, listed)) << listed;
-  EXPECT_FALSE(contains(shown, "16:00"));  // only three slots after the hero
+  EXPECT_FALSE(contains(shown, "16:00"));         // only three slots after the hero
   EXPECT_EQ(vt::ofKind(d, "button").size(), 1u);  // 4 − 3 due rows
   EXPECT_TRUE(contains(shown, "Aufgabe 1"));
   EXPECT_FALSE(contains(shown, "Aufgabe 2"));
@@ -196,7 +200,8 @@ TEST(TodayWidgetView, MediumLeavesEveryCopyOfTheHeroOutOfTheFollowingSlots) {
 TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
   std::vector<PlanSlot> ten;
   for (int i = 0; i < 10; ++i) {
-    ten.push_back(slot(std::to_string(8 + i) + ":00", std::to_string(8 + i) + ":45", "Block " + std::to_string(i + 1)));
+    ten.push_back(
+        slot(std::to_string(8 + i) + ":00", std::to_string(8 + i) + ":45", "Block " + std::to_string(i + 1)));
   }
   const DayPlan full = plan(ten, dueItems(5, true));
   const struct {
@@ -242,7 +247,8 @@ TEST(TodayWidgetView, LargeHeaderWorkingHoursTomorrowAndStaleNote) {
     const auto shown = vt::texts(dumpOf(entryFor(p, now), WidgetFamily::systemLarge));
     EXPECT_FALSE(contains(shown, "ARBEITSZEIT"));
     EXPECT_TRUE(contains(shown, "Frei"));
-    EXPECT_TRUE(contains(shown, "Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“."));
+    EXPECT_TRUE(
+        contains(shown, "Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“."));
   }
   {
     SCOPED_TRACE("stale plan without a date, tomorrow off");
@@ -315,15 +321,35 @@ TEST(TodayBlocks, FreeFigureWordsTheDayByTheFirstCaseThatApplies) {
     const char* caption;
     std::string color;
   } cases[] = {
-      {"day off, even after hours", [] { DayPlan p = plan({}); p.off = true; return p; }(), "2025-03-12T18:00",
-       "Frei", "kein Arbeitstag", hex(light.ok)},
-      {"after the end of working hours", [] { DayPlan p = plan({}); p.to = "17:30"; return p; }(),
+      {"day off, even after hours",
+       [] {
+         DayPlan p = plan({});
+         p.off = true;
+         return p;
+       }(),
+       "2025-03-12T18:00", "Frei", "kein Arbeitstag", hex(light.ok)},
+      {"after the end of working hours",
+       [] {
+         DayPlan p = plan({});
+         p.to = "17:30";
+         return p;
+       }(),
        "2025-03-12T18:00", "Feierabend", "Arbeitszeit bis 17:30 Uhr", hex(light.ok)},
-      {"ten minutes left", plan({slot("9:00", "16:50", "Block")}), "2025-03-12T10:00", "Ausgebucht", "bis 17 Uhr",
-       hex(light.text)},
-      {"unreadable end, nothing free", [] { DayPlan p = plan({}); p.to = "x"; return p; }(), "2025-03-12T10:00",
-       "Ausgebucht", "bis Feierabend", hex(light.text)},
-      {"another day counts from the start of work", [] { DayPlan p = plan({}); p.date = "2025-03-11"; return p; }(),
+      {"ten minutes left", plan({slot("9:00", "16:50", "Block")}), "2025-03-12T10:00", "Ausgebucht",
+       "bis 17 Uhr", hex(light.text)},
+      {"unreadable end, nothing free",
+       [] {
+         DayPlan p = plan({});
+         p.to = "x";
+         return p;
+       }(),
+       "2025-03-12T10:00", "Ausgebucht", "bis Feierabend", hex(light.text)},
+      {"another day counts from the start of work",
+       [] {
+         DayPlan p = plan({});
+         p.date = "2025-03-11";
+         return p;
+       }(),
        "2025-03-12T16:00", "8 h", "frei bis 17 Uhr", hex(light.ok)},
   };
   for (const auto& c : cases) {
@@ -360,7 +386,8 @@ TEST(TodayBlocks, SlotRowEmphasisesTheRunningSlotAndFadesThoseThatAreOver) {
     EXPECT_DOUBLE_EQ(vt::opacity(title), c.opacity);
     EXPECT_EQ(vt::text(d, "bis " + s.e.value_or("")) != nullptr, s.e.has_value());
   }
-  const json compact = dumpOf(today::SlotRow{.slot = slot("13:00", "15:00", "Kurz"), .now = at14, .compact = true}, at14);
+  const json compact =
+      dumpOf(today::SlotRow{.slot = slot("13:00", "15:00", "Kurz"), .now = at14, .compact = true}, at14);
   EXPECT_EQ(vt::texts(compact), (std::vector<std::string>{"13:00", "Kurz"}));
   // Clock texts keep a column of 3.1 × their size, so titles line up.
   EXPECT_DOUBLE_EQ(vt::x(*vt::text(compact, "Kurz")), 10.5 * 3.1 + 8 + 3 + 8);
@@ -397,15 +424,17 @@ TEST(TodayBlocks, NowHeroSaysWhetherTheSlotRunsOrComesNext) {
 TEST(TodayBlocks, DayBarPlacesSegmentsOnTheWorkingSpanAndMarksNowOnlyToday) {
   // 240 points for 8:00 to 20:00: one point for three minutes.
   auto bar = [](DayPlan p, const char* now) {
-    const json d = dumpOf(today::DayBar{.plan = std::move(p), .now = berlin(now), .height = 8}.body().frame({.width = 240}),
-                          berlin(now));
+    const json d = dumpOf(
+        today::DayBar{.plan = std::move(p), .now = berlin(now), .height = 8}.body().frame({.width = 240}),
+        berlin(now));
     std::vector<json> shapes;
     for (const json* e : vt::findAll(d, [](const json& e) { return e.value("kind", "") == "shape"; })) {
       shapes.push_back(*e);
     }
     return shapes;
   };
-  DayPlan p = plan({slot("7:00", "9:00", "Früh"), slot("12:00", "12:01", "Kurz"), slot("21:00", "22:00", "Spät")});
+  DayPlan p =
+      plan({slot("7:00", "9:00", "Früh"), slot("12:00", "12:01", "Kurz"), slot("21:00", "22:00", "Spät")});
   p.from.reset();
   p.to.reset();
   const auto shapes = bar(p, "2025-03-12T14:00");
@@ -467,8 +496,8 @@ TEST(TodayWidgetPictures, TheSampleDrawsCleanlyInEveryFamilySchemeAndMode) {
                                              mode == ui::WidgetRenderingMode::accented ? "accented" : "full");
         SCOPED_TRACE(name);
         const auto laid = vt::layOut(TodayWidgetView{entry}, family, now, scheme, mode);
-        const double margin = family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin
-                                                                      : WidgetShell::kMargin;
+        const double margin =
+            family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin : WidgetShell::kMargin;
         EXPECT_EQ(vt::drawingFaults(laid.dump(), margin), std::vector<std::string>{});
         vt::writePictureIfAsked(laid, name);
       }
