@@ -15,7 +15,7 @@ struct CheckCircle {
   bool done = false;
   double size = 0;
   /// Outline colour while open; none: the palette's faint colour.
-  std::optional<ui::Color> ring;
+  std::optional<ui::Color> ring = std::nullopt;
 
   ui::View body() const;
   operator ui::View() const { return body(); }

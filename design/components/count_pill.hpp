@@ -16,7 +16,7 @@ namespace velloquin {
 struct CountPill {
   std::int64_t value = 0;
   /// None: the palette's muted colour.
-  std::optional<ui::Color> tint;
+  std::optional<ui::Color> tint = std::nullopt;
 
   ui::View body() const;
   operator ui::View() const { return body(); }

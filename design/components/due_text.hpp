@@ -15,7 +15,7 @@ namespace velloquin {
 
 struct DueText {
   /// A day text of the snapshot.
-  std::optional<std::string> due;
+  std::optional<std::string> due = std::nullopt;
   /// The entry's date, not the wall clock.
   foundation::Date now;
   double size = 0;

@@ -16,7 +16,7 @@ namespace velloquin {
 struct EmptyState {
   std::string symbol;
   std::string title;
-  std::optional<std::string> message;
+  std::optional<std::string> message = std::nullopt;
   /// Smaller type and spacing for small widgets and narrow sections.
   bool compact = false;
 

@@ -15,7 +15,7 @@ namespace velloquin {
 struct Pill {
   std::string text;
   /// None: the palette's muted colour.
-  std::optional<ui::Color> tint;
+  std::optional<ui::Color> tint = std::nullopt;
 
   ui::View body() const;
   operator ui::View() const { return body(); }

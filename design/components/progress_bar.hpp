@@ -13,9 +13,9 @@ namespace velloquin {
 
 struct ProgressBar {
   /// Fraction done; none, 0 or below draws the track alone.
-  std::optional<double> value;
+  std::optional<double> value = std::nullopt;
   /// None: the palette's accent.
-  std::optional<ui::Color> tint;
+  std::optional<ui::Color> tint = std::nullopt;
   double height = 0;
 
   ui::View body() const;

@@ -14,11 +14,11 @@ namespace velloquin {
 
 struct ProgressRing {
   /// Fraction done; none, 0 or below draws the track alone, above 1 a full ring.
-  std::optional<double> value;
+  std::optional<double> value = std::nullopt;
   double lineWidth = 0;
   /// None: the palette's accent.
-  std::optional<ui::Color> tint;
-  ui::View center;
+  std::optional<ui::Color> tint = std::nullopt;
+  ui::View center = ui::View();
 
   /// A tiny positive value still shows as a dot of this fraction.
   static constexpr double kMinimumArc = 0.015;

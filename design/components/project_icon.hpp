@@ -13,10 +13,10 @@
 namespace velloquin {
 
 struct ProjectIcon {
-  std::optional<std::string> icon;
+  std::optional<std::string> icon = std::nullopt;
   double size = 0;
   /// None: the palette's accent.
-  std::optional<ui::Color> tint;
+  std::optional<ui::Color> tint = std::nullopt;
 
   ui::View body() const;
   operator ui::View() const { return body(); }

@@ -16,7 +16,7 @@ struct WidgetHeader {
   std::string symbol;
   std::string title;
   /// Several views in a `ui::Group` become several children of the row.
-  ui::View trailing;
+  ui::View trailing = ui::View();
 
   ui::View body() const;
   operator ui::View() const { return body(); }
