@@ -43,8 +43,6 @@ using foundation::Date;
 using nlohmann::json;
 
 using O = HostOption;
-constexpr std::initializer_list<HostOption> kDrawOptions = {O::family, O::scheme,      O::mode,  O::set,  O::now,
-                                                            O::preview, O::placeholder, O::entry, O::scale};
 
 std::string formatDate(Date date) { return foundation::formatISO8601(date, foundation::TimeZone::current()); }
 
@@ -91,7 +89,7 @@ class Commands {
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     using Handler = int (Commands::*)(const HostOptions&);
     struct Entry {
-      std::initializer_list<HostOption> options;
+      std::vector<HostOption> options;
       Handler handler;
     };
     static const std::map<std::string, Entry, std::less<>> commands = {
@@ -528,7 +526,7 @@ class Commands {
     auto loaded = loadInstalledWidgets(path.value());
     if (loaded.error) return fail(*loaded.error);
     if (options.json) {
-      out_ << serializeInstalledWidgets(loaded.widgets) << '\n';
+      out_ << serializeInstalledWidgets(loaded.widgets);
       return 0;
     }
     if (loaded.widgets.empty()) out_ << "Keine Widgets platziert\n";

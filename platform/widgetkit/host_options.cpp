@@ -124,7 +124,7 @@ std::optional<std::pair<std::string, std::string>> splitAssignment(std::string_v
 }
 
 HostResult<HostOptions> parseHostOptions(std::string_view command, const std::vector<std::string>& words,
-                                         std::initializer_list<HostOption> allowed) {
+                                         const std::vector<HostOption>& allowed) {
   HostOptions options;
   bool onlyArguments = false;
   for (std::size_t i = 0; i < words.size(); ++i) {

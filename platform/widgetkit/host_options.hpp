@@ -4,13 +4,13 @@
 // message. Values follow their option as the next word or after "=":
 //
 //   auto parsed = widgetkit::parseHostOptions("render", {"VelloquinToDos", "--family", "medium",
-//                                             "--set", "filter=woche", "--out=a.png"}, kRenderOptions);
+//                                             "--set", "filter=woche", "--out=a.png"},
+//                                             {HostOption::family, HostOption::set, HostOption::out});
 //   if (!parsed) std::cerr << parsed.error().message;   // e.g. "Unbekannte Option für render: --farbe"
 //   parsed.value().family;                              // WidgetFamily::systemMedium
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,7 +69,7 @@ struct HostOptions {
 /// Reads `words` (the words after the command's name). Only the `allowed` options are
 /// accepted; "--help" and "-h" always are.
 HostResult<HostOptions> parseHostOptions(std::string_view command, const std::vector<std::string>& words,
-                                         std::initializer_list<HostOption> allowed);
+                                         const std::vector<HostOption>& allowed);
 
 /// "NAME=VALUE" split at the first "="; absent without one or with an empty name.
 std::optional<std::pair<std::string, std::string>> splitAssignment(std::string_view text);

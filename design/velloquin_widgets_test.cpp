@@ -1,0 +1,432 @@
+// Runs the built VelloquinWidgets (and velloquin-widgets) in temporary XDG folders with
+// the clock and zone fixed, as a desktop would run them.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetkit/test_environment.hpp"
+
+extern char** environ;
+
+namespace velloquin {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using nlohmann::json;
+using widgetkit::testing_support::TemporaryFolder;
+
+const std::string kNow = "2026-03-02T10:15";
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// Width and height of a PNG, from its header.
+std::pair<int, int> pngSize(const fs::path& path) {
+  const std::string bytes = readAll(path);
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+  auto number = [&](std::size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  return {number(16), number(20)};
+}
+
+/// A child process with its standard output and error read through pipes.
+class Child {
+ public:
+  Child(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    std::vector<std::string> argText{program};
+    argText.insert(argText.end(), args.begin(), args.end());
+    std::vector<char*> argv, envp;
+    for (auto& a : argText) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (auto& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    int outPipe[2], errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0 || ::pipe2(errPipe, O_CLOEXEC) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    if (::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    out_ = outPipe[0];
+    err_ = errPipe[0];
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() {
+    if (pid_ > 0 && !status_) {
+      ::kill(pid_, SIGKILL);
+      wait();
+    }
+    if (out_ >= 0) ::close(out_);
+    if (err_ >= 0) ::close(err_);
+  }
+
+  bool started() const { return pid_ > 0; }
+  void signal(int number) { ::kill(pid_, number); }
+
+  /// Reads what is there until `done` is true for the output so far or `patience` runs out.
+  bool readUntil(const std::function<bool(const std::string&)>& done, std::chrono::milliseconds patience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!done(out)) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left <= 0ms) return false;
+      pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
+      if (::poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
+      if (!drain(fds[0], out_, out) && !drain(fds[1], err_, err)) return done(out);
+    }
+    return true;
+  }
+
+  /// Waits for the end and reads everything left; the exit status, or -1 for a signal.
+  int wait() {
+    readUntil([](const std::string&) { return false; }, 0ms);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(out_, buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = ::read(err_, buffer, sizeof buffer)) > 0;) err.append(buffer, static_cast<std::size_t>(n));
+    int status = 0;
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return *status_;
+  }
+
+  std::string out;
+  std::string err;
+
+ private:
+  static bool drain(const pollfd& fd, int descriptor, std::string& into) {
+    if (!(fd.revents & (POLLIN | POLLHUP))) return false;
+    char buffer[4096];
+    const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    into.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int err_ = -1;
+  std::optional<int> status_;
+};
+
+class Extension : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(home.path().empty());
+    ASSERT_EQ(::mkdir((home.path() / "run").c_str(), 0700), 0);
+    for (char** e = environ; *e; ++e) {
+      const std::string entry(*e);
+      const std::string name = entry.substr(0, entry.find('='));
+      if (name != "TZ" && name.rfind("XDG_", 0) != 0 && name != "HOME") env.push_back(entry);
+    }
+    env.push_back("HOME=" + home.path().string());
+    env.push_back("XDG_DATA_HOME=" + (home.path() / "data").string());
+    env.push_back("XDG_CONFIG_HOME=" + (home.path() / "config").string());
+    env.push_back("XDG_RUNTIME_DIR=" + (home.path() / "run").string());
+    env.push_back("TZ=Europe/Berlin");
+  }
+
+  Outcome run(const std::vector<std::string>& args, const std::string& program = VELLOQUIN_WIDGETS_PROGRAM) {
+    Child child(program, args, env);
+    EXPECT_TRUE(child.started());
+    const int status = child.wait();
+    return {status, child.out, child.err};
+  }
+
+  fs::path widgetsFolder() const { return home.path() / "data" / "group-containers" / "group.velloquin" / "Widgets"; }
+  fs::path socket() const { return home.path() / "run" / "velloquin-widgets" / "centre.sock"; }
+
+  TemporaryFolder home;
+  std::vector<std::string> env;
+};
+
+TEST_F(Extension, ListsTheSixWidgetsInBundleOrder) {
+  const auto outcome = run({"widgets", "--json"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const auto widgets = json::parse(outcome.out);
+  struct Expected {
+    const char* kind;
+    const char* name;
+    std::size_t families;
+    json intent;
+  };
+  const Expected expected[] = {
+      {"VelloquinHeute", "Mein Tag", 4, nullptr},
+      {"VelloquinToDos", "ToDos", 3, "TodoConfigIntent"},
+      {"VelloquinWeiter", "Weiterarbeiten", 3, nullptr},
+      {"VelloquinKalender", "Kalender", 4, "CalendarConfigIntent"},
+      {"VelloquinProjekte", "Projekte", 3, "ProjectConfigIntent"},
+      {"VelloquinLernen", "Lernkarten", 3, "LearnConfigIntent"},
+  };
+  ASSERT_EQ(widgets.size(), std::size(expected));
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    SCOPED_TRACE(expected[i].kind);
+    EXPECT_EQ(widgets[i]["kind"], expected[i].kind);
+    EXPECT_EQ(widgets[i]["displayName"], expected[i].name);
+    EXPECT_EQ(widgets[i]["families"].size(), expected[i].families);
+    EXPECT_EQ(widgets[i]["families"][0], "systemSmall");
+    EXPECT_EQ(widgets[i]["configurationIntent"], expected[i].intent);
+    EXPECT_EQ(widgets[i]["contentMarginsDisabled"], true);
+    EXPECT_FALSE(widgets[i]["description"].get<std::string>().empty());
+  }
+  EXPECT_EQ(widgets[1]["parameters"][0]["name"], "filter");
+  EXPECT_EQ(widgets[1]["parameters"][0]["default"], "heute");
+}
+
+TEST_F(Extension, RendersAnEntryAsLayoutDumpAndPicture) {
+  const auto dumpFile = home.path() / "todos.json";
+  ASSERT_EQ(run({"render", "VelloquinToDos", "--family", "medium", "--set", "filter=woche", "--now", kNow, "--out",
+                 dumpFile.string()})
+                .status,
+            0);
+  const auto dump = json::parse(readAll(dumpFile));
+  EXPECT_EQ(dump["widgetKind"], "VelloquinToDos");
+  EXPECT_EQ(dump["family"], "systemMedium");
+  EXPECT_EQ(dump["frame"], (json{{"x", 0}, {"y", 0}, {"width", 364}, {"height", 170}}));
+  EXPECT_NE(dump.dump().find("\"text\":\"ToDos\""), std::string::npos);
+
+  struct Case {
+    std::vector<std::string> options;
+    std::pair<int, int> size;
+  };
+  const Case cases[] = {
+      {{}, {340, 340}},
+      {{"--family", "extraLarge", "--scheme", "dark"}, {1528, 764}},
+      {{"--family", "systemLarge", "--scale", "1", "--mode", "accented"}, {364, 382}},
+      {{"--preview"}, {340, 340}},
+      {{"--placeholder"}, {340, 340}},
+      {{"--entry", "3"}, {340, 340}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.options));
+    const auto picture = home.path() / "heute.png";
+    std::vector<std::string> args{"render", "VelloquinHeute", "--now", kNow, "--out", picture.string()};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto outcome = run(args);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(pngSize(picture), c.size);
+  }
+}
+
+TEST_F(Extension, TimelineShowsEntryDatesAndTheReloadPolicy) {
+  const auto outcome = run({"timeline", "VelloquinHeute", "--json", "--now", kNow});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const auto timeline = json::parse(outcome.out);
+  EXPECT_EQ(timeline["now"], "2026-03-02T10:15:00+01:00");
+  ASSERT_EQ(timeline["entries"].size(), 16u);
+  EXPECT_EQ(timeline["entries"][0]["date"], "2026-03-02T10:15:00+01:00");
+  EXPECT_EQ(timeline["entries"][0]["current"], true);
+  EXPECT_EQ(timeline["entries"][1]["date"], "2026-03-02T10:30:00+01:00");
+  EXPECT_EQ(timeline["reloadPolicy"], "atEnd");
+  EXPECT_EQ(timeline["reloadDate"], "2026-03-02T14:00:00+01:00");
+}
+
+TEST_F(Extension, PerformRunsAnActionAndNamesTheKindsItReloads) {
+  const auto outcome = run({"perform", "ToggleTaskIntent", "taskId=t1", "done=true", "--now", kNow});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  std::set<std::string> kinds;
+  std::istringstream lines(outcome.out);
+  for (std::string line; std::getline(lines, line);) kinds.insert(line);
+  EXPECT_TRUE(kinds.count("VelloquinToDos"));
+  EXPECT_TRUE(kinds.count("VelloquinHeute"));
+
+  // The action is queued for the organiser, stamped with the fixed clock.
+  std::vector<std::string> actions;
+  for (const auto& file : fs::directory_iterator(widgetsFolder() / "Aktionen")) {
+    actions.push_back(file.path().filename().string());
+  }
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(actions[0].rfind("1772442900000-", 0), 0u) << actions[0];
+}
+
+TEST_F(Extension, AnswersPickListsAndResolvesIds) {
+  const auto notes = run({"choices", "NoteEntity"});
+  ASSERT_EQ(notes.status, 0) << notes.err;
+  EXPECT_EQ(notes.out.rfind("@recent\tZuletzt bearbeitet", 0), 0u) << notes.out;
+  EXPECT_EQ(std::count(notes.out.begin(), notes.out.end(), '\n'), 4);
+
+  // Without a snapshot the lists drawn from it are empty; a stored id still resolves to a
+  // stand-in, except a fixed note entry this build does not know.
+  const auto decks = run({"choices", "DeckEntity"});
+  EXPECT_EQ(decks.status, 0);
+  EXPECT_EQ(decks.out, "");
+  EXPECT_EQ(run({"resolve", "DeckEntity", "d1"}).out, "d1\td1\n");
+  const auto missing = run({"resolve", "NoteEntity", "@daily", "@morgen"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "Nicht gefunden: @morgen\n");
+
+  const auto pinned = run({"resolve", "NoteEntity", "@daily"});
+  EXPECT_EQ(pinned.status, 0);
+  EXPECT_EQ(pinned.out.rfind("@daily\tTagesnotiz", 0), 0u) << pinned.out;
+}
+
+TEST_F(Extension, PlacesListsAndRemovesWidgets) {
+  const auto added = run({"add", "VelloquinLernen", "--family", "large"});
+  ASSERT_EQ(added.status, 0) << added.err;
+  const std::string id = added.out.substr(0, added.out.size() - 1);
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9A-F-]{36}"))) << id;
+
+  // The control tool reads the same registry.
+  EXPECT_EQ(run({"installed"}, VELLOQUIN_WIDGETS_TOOL).out, "[{\"family\":\"systemLarge\",\"kind\":\"VelloquinLernen\"}]");
+  const auto listed = run({"installed"});
+  EXPECT_EQ(listed.out, id + "  VelloquinLernen  large  {}\n");
+
+  EXPECT_EQ(run({"remove", id}).status, 0);
+  EXPECT_EQ(run({"installed", "--json"}).out, "[]\n");
+  const auto again = run({"remove", id});
+  EXPECT_EQ(again.status, 2);
+  EXPECT_EQ(again.err, "Kein platziertes Widget mit der Kennung " + id + "\n");
+}
+
+TEST_F(Extension, RefusesBadRequestsInGermanWithStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string out = (home.path() / "x.png").string();
+  const Case cases[] = {
+      {{"render", "VelloquinNotiz", "--out", out},
+       "Unbekannte Widget-Art: VelloquinNotiz (bekannt: VelloquinHeute, VelloquinToDos, VelloquinWeiter, "
+       "VelloquinKalender, VelloquinProjekte, VelloquinLernen)"},
+      {{"render", "VelloquinLernen", "--family", "extraLarge", "--out", out},
+       "VelloquinLernen gibt es nicht in der Größe extraLarge (nur small, medium, large)"},
+      {{"render", "VelloquinToDos", "--set", "filter=morgen", "--out", out},
+       "Ungültiger Wert für filter: „morgen“ (erwartet: heute, woche, alle oder wichtig)"},
+      {{"render", "VelloquinWeiter", "--set", "filter=heute", "--out", out}, "VelloquinWeiter hat keine Einstellungen"},
+      {{"perform", "DeleteEverythingIntent"}, "Unbekannte Aktion: DeleteEverythingIntent"},
+      {{"choices", "Schrank"}, "Unbekannter Eintragstyp: Schrank"},
+      {{"gallery", "--family", "small"}, "Unbekannte Option für gallery: --family"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const auto outcome = run(c.args);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, c.message + "\n");
+  }
+  EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(Extension, GalleryDrawsEveryWidgetFamilySchemeAndModeFromTheSample) {
+  const auto folder = home.path() / "gallery";
+  const auto outcome = run({"gallery", "--preview", "--now", kNow, "--out", folder.string()});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_FALSE(fs::exists(widgetsFolder() / "snapshot.json"));
+
+  const std::string index = readAll(folder / "index.html");
+  const std::map<std::string, std::vector<std::string>> families = {
+      {"VelloquinHeute", {"small", "medium", "large", "extraLarge"}},
+      {"VelloquinToDos", {"small", "medium", "large"}},
+      {"VelloquinWeiter", {"small", "medium", "large"}},
+      {"VelloquinKalender", {"small", "medium", "large", "extraLarge"}},
+      {"VelloquinProjekte", {"small", "medium", "large"}},
+      {"VelloquinLernen", {"small", "medium", "large"}},
+  };
+  std::size_t pictures = 0;
+  for (const auto& [kind, sizes] : families) {
+    for (const auto& family : sizes) {
+      for (const char* scheme : {"light", "dark"}) {
+        for (const char* mode : {"full", "accented"}) {
+          const std::string name = kind + "-" + family + "-" + scheme + "-" + mode + ".png";
+          SCOPED_TRACE(name);
+          EXPECT_NE(pngSize(folder / name).first, 0);
+          EXPECT_NE(index.find("src=\"" + name + "\""), std::string::npos);
+          ++pictures;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), static_cast<long>(pictures + 1));
+  // Grouped by widget in bundle order.
+  EXPECT_LT(index.find("id=\"VelloquinHeute\""), index.find("id=\"VelloquinToDos\""));
+  EXPECT_LT(index.find("id=\"VelloquinProjekte\""), index.find("id=\"VelloquinLernen\""));
+}
+
+TEST_F(Extension, LiveHostRedrawsOnReloadRequestsAndEndsOnSigterm) {
+  const auto todos = run({"add", "VelloquinToDos", "--family", "medium"});
+  const auto learn = run({"add", "VelloquinLernen", "--family", "small"});
+  ASSERT_EQ(todos.status, 0);
+  ASSERT_EQ(learn.status, 0);
+  const std::string todoId = todos.out.substr(0, todos.out.size() - 1);
+  const std::string learnId = learn.out.substr(0, learn.out.size() - 1);
+  const auto pictures = home.path() / "pictures";
+
+  Child host(VELLOQUIN_WIDGETS_PROGRAM, {"host", "--out", pictures.string(), "--now", kNow}, env);
+  ASSERT_TRUE(host.started());
+  const auto drawn = [](const std::string& id) {
+    return [id](const std::string& log) {
+      std::size_t count = 0;
+      for (auto at = log.find(id + ") gezeichnet"); at != std::string::npos; at = log.find(id + ") gezeichnet", at + 1)) {
+        ++count;
+      }
+      return count;
+    };
+  };
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(todoId)(log) == 1 && drawn(learnId)(log) == 1; },
+                             10s))
+      << host.out << host.err;
+  EXPECT_EQ(pngSize(pictures / (todoId + ".png")), (std::pair{728, 340}));
+  EXPECT_EQ(pngSize(pictures / (learnId + ".png")), (std::pair{340, 340}));
+
+  // The tool's request for one kind redraws that widget within a second, and only it.
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(run({"reload", "VelloquinToDos"}, VELLOQUIN_WIDGETS_TOOL).status, 0);
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(todoId)(log) == 2; }, 5s)) << host.out;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s + 400ms);  // the tool itself waits 0.4 s
+  EXPECT_EQ(drawn(learnId)(host.out), 1u);
+
+  // A widget placed while the host runs shows up with the request `add` sends.
+  const auto later = run({"add", "VelloquinWeiter", "--family", "large"});
+  const std::string laterId = later.out.substr(0, later.out.size() - 1);
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(laterId)(log) == 1; }, 5s)) << host.out;
+
+  host.signal(SIGTERM);
+  EXPECT_EQ(host.wait(), 0) << host.err;
+  EXPECT_NE(host.out.find("Host beendet"), std::string::npos);
+  EXPECT_FALSE(fs::exists(socket()));
+}
+
+TEST_F(Extension, OnlyOneHostListensAtATime) {
+  widgetkit::ReloadListener::Opened first = widgetkit::ReloadListener::open(socket());
+  ASSERT_TRUE(first.listener) << first.error;
+  const auto second = run({"host", "--out", (home.path() / "pictures").string()});
+  EXPECT_EQ(second.status, 2);
+  EXPECT_FALSE(second.err.empty());
+}
+
+}  // namespace
+}  // namespace velloquin
