@@ -105,6 +105,10 @@ View View::opacity(double value) const {
   return wrapEnvironment(*this, [value](EnvironmentValues& env) { env.opacity *= value; });
 }
 
+View View::offset(double x, double y) const {
+  return View(std::make_shared<layout::OffsetNode>(*this, x, y));
+}
+
 View View::rotationEffect(double degrees) const {
   return wrap(*this, ElementKind::group, [degrees](Element& e) { e.rotationDegrees = degrees; });
 }

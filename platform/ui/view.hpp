@@ -71,6 +71,8 @@ class View {
   View clipShape(const ShapeGeometry& shape, bool antialiased = true) const;
   View clipped(bool antialiased = true) const;
   View opacity(double value) const;
+  /// Draws the view moved by (x, y); its layout, and so its neighbours, stay unchanged.
+  View offset(double x, double y = 0) const;
   /// Rotates the drawing about the view's centre; layout is unchanged.
   View rotationEffect(double degrees) const;
 

@@ -13,9 +13,12 @@
 #include "data/widget_data.hpp"
 #include "intents/calendar_config_intent.hpp"
 #include "platform/foundation/date.hpp"
+#include "platform/ui/color.hpp"
 #include "widgets/calendar/occurrence.hpp"
 
 namespace velloquin {
+
+struct Palette;
 
 /// One occurrence listed under one day; an item listed under two days has two identities.
 struct AgendaItem {
@@ -51,6 +54,11 @@ struct CalendarEntry {
   /// most `limit` occurrences in all. A multi-day all-day item is listed once, under the
   /// first listed day; a timed item spanning days under each of them.
   std::vector<AgendaDay> agenda(int limit, int days) const;
+
+  /// The dots of `day`: one colour for each of its first three occurrences in
+  /// display order; a task's is faint, any other its own colour (the accent when it has
+  /// none), or the platform's primary colour when the host tints the widget.
+  std::vector<ui::Color> colors(foundation::Date day, const Palette& palette) const;
 };
 
 }  // namespace velloquin

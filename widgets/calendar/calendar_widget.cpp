@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "design/pending_view.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 #include "widgets/calendar/calendar_provider.hpp"
+#include "widgets/calendar/calendar_widget_view.hpp"
 
 namespace velloquin {
 
 widgetkit::Widget CalendarWidget::body() const {
   return widgetkit::AppIntentConfiguration("VelloquinKalender", std::string(CalendarConfigIntent::typeName), CalendarProvider{},
-                                           [](const CalendarEntry& entry) { return PendingWidgetView("Kalender", entry.date); })
+                                           [](const CalendarEntry& entry) { return CalendarWidgetView{entry}.body(); })
       .configurationDisplayName("Kalender")
       .description("Termine, Sitzungen und Abgaben aus Velloquin – groß mit Monatsübersicht.")
       .supportedFamilies({widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium,

@@ -1,14 +1,14 @@
 #include "widgets/today/today_widget.hpp"
 
-#include "design/pending_view.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 #include "widgets/today/today_provider.hpp"
+#include "widgets/today/today_widget_view.hpp"
 
 namespace velloquin {
 
 widgetkit::Widget TodayWidget::body() const {
   return widgetkit::StaticConfiguration("VelloquinHeute", TodayProvider{},
-                                        [](const TodayEntry& entry) { return PendingWidgetView("Mein Tag", entry.date); })
+                                        [](const TodayEntry& entry) { return TodayWidgetView{entry}.body(); })
       .configurationDisplayName("Mein Tag")
       .description("Freie Zeit in deiner Arbeitszeit, Termine und Arbeitsblöcke – und was heute fällig ist.")
       .supportedFamilies({widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium,

@@ -130,8 +130,12 @@ std::optional<double> FixedSizeNode::firstBaseline(const ProposedSize& p,
 
 void FixedSizeNode::place(const Rect& bounds, const ProposedSize& p, const Context& ctx,
                           ElementSink& sink) const {
-  const auto cp = childProposal(p);
-  ctx.place(child_, Rect{bounds.origin, ctx.size(child_, cp)}, cp, sink);
+  // Once the child has chosen its ideal length, it is placed with that length as a firm
+  // proposal, so flexible parts inside (a bar beside a text) fill what it chose.
+  const Size ideal = ctx.size(child_, childProposal(p));
+  const ProposedSize placed{horizontal_ ? std::optional(ideal.width) : p.width,
+                            vertical_ ? std::optional(ideal.height) : p.height};
+  ctx.place(child_, Rect{bounds.origin, ideal}, placed, sink);
 }
 
 }  // namespace ui::layout

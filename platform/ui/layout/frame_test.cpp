@@ -103,6 +103,34 @@ TEST(FrameLayout, BackgroundAndOverlayNeverChangeTheSize) {
   EXPECT_EQ(all[2]->frame, all[1]->frame);  // overlay proposed exactly the block's size
 }
 
+TEST(FrameLayout, OffsetMovesTheDrawingButNotTheLayout) {
+  // Two 20-wide blocks side by side; moving the first leaves the second where it was.
+  auto row = HStack({.spacing = 0}, {block().frame(20, 10).offset(5, -3), block().frame(20, 10)});
+  auto w = lay(row.frame({.maxWidth = infinity, .maxHeight = infinity,
+                          .alignment = Alignment::topLeading}),
+               {300, 300});
+  auto shapes = findAll(w.root, [](const Element& e) { return e.kind == ElementKind::shape; });
+  ASSERT_EQ(shapes.size(), 2u);
+  EXPECT_EQ(shapes[0]->frame, (Rect{{5, -3}, {20, 10}}));
+  EXPECT_EQ(shapes[1]->frame, (Rect{{20, 0}, {20, 10}}));
+}
+
+TEST(FrameLayout, FixedSizeRowLetsABarFillTheHeightItsTextChose) {
+  // A 3-wide bar beside two lines of text, fixed to the row's ideal height: the bar is
+  // as tall as the text column, not the default shape height.
+  auto column = VStack({Text(std::string("eins")), Text(std::string("zwei"))});
+  auto row = HStack({.alignment = VerticalAlignment::top, .spacing = 7},
+                    {Rectangle().fill(Color::black()).frame({.width = 3}), column})
+                 .fixedSize(false, true);
+  auto w = lay(row.frame({.maxWidth = infinity, .maxHeight = infinity,
+                          .alignment = Alignment::topLeading}),
+               {300, 300});
+  const Element* two = findText(w.root, "zwei");
+  ASSERT_NE(two, nullptr);
+  EXPECT_DOUBLE_EQ(onlyShape(w).frame.height(), two->frame.maxY());
+  EXPECT_GT(onlyShape(w).frame.height(), kDefaultShapeSize);
+}
+
 TEST(FrameLayout, ShapesTakeTheWholeProposalOrTheirDefault) {
   auto w = lay(Circle().fill(Color::black()).fixedSize(), {300, 300});
   EXPECT_EQ(onlyShape(w).frame.size, (Size{kDefaultShapeSize, kDefaultShapeSize}));

@@ -32,6 +32,11 @@ void DecorationNode::place(const Rect& bounds, const ProposedSize& p, const Cont
   if (!behind_) drawDecoration();
 }
 
+void OffsetNode::place(const Rect& bounds, const ProposedSize& p, const Context& ctx,
+                       ElementSink& sink) const {
+  ctx.place(child_, bounds.offsetBy(dx_, dy_), p, sink);
+}
+
 Size EnvironmentNode::sizeThatFits(const ProposedSize& p, const Context& ctx) const {
   return inner(ctx).size(child_, p);
 }

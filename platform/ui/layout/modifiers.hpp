@@ -46,6 +46,18 @@ class DecorationNode final : public PassThroughNode {
   bool behind_;
 };
 
+/// Places the child moved by (dx, dy) while reporting its size unchanged, so the
+/// parent lays out as if nothing had moved.
+class OffsetNode final : public PassThroughNode {
+ public:
+  OffsetNode(View child, double dx, double dy) : PassThroughNode(std::move(child)), dx_(dx), dy_(dy) {}
+  void place(const Rect& bounds, const ProposedSize& p, const Context& ctx,
+             ElementSink& sink) const override;
+
+ private:
+  double dx_, dy_;
+};
+
 /// Changes the environment of everything inside.
 class EnvironmentNode final : public Node {
  public:

@@ -1,0 +1,286 @@
+#include "widgets/today/today_widget_view.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/date_kit.hpp"
+#include "data/deep_link.hpp"
+#include "design/components/empty_state.hpp"
+#include "design/components/hairline.hpp"
+#include "design/components/not_connected.hpp"
+#include "design/components/widget_header.hpp"
+#include "design/palette_environment.hpp"
+#include "design/widget_shell.hpp"
+#include "platform/ui/controls.hpp"
+#include "platform/ui/stacks.hpp"
+#include "platform/ui/text.hpp"
+#include "widgets/today/clock_text.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
+#include "widgets/today/today_blocks.hpp"
+#include "widgets/today/today_lines.hpp"
+
+namespace velloquin {
+
+using ui::Font;
+using ui::HorizontalAlignment;
+using ui::VerticalAlignment;
+using namespace today;
+
+namespace {
+
+constexpr const char* kSymbol = "sun.max";
+constexpr const char* kTitle = "Mein Tag";
+
+/// The slot running now, else the next one to come.
+std::optional<PlanSlot> heroSlot(const DayPlan& plan, foundation::Date now) {
+  if (auto running = current(plan, now)) return running;
+  const std::vector<PlanSlot> next = upcoming(plan, now);
+  if (!next.empty()) return next.front();
+  return std::nullopt;
+}
+
+/// "FÄLLIG", "DANACH", "ARBEITSZEIT": small spaced capitals over a section.
+ui::Text sectionLabel(const char* text, double tracking, const Palette& p) {
+  return ui::Text(ui::LocalizedStringKey(text))
+      .font(Font::system(8.5, Font::Weight::bold))
+      .tracking(tracking)
+      .foregroundStyle(p.muted);
+}
+
+/// The free time in words above the bar, when the hero took the figure's place.
+ui::View freeLineAboveBar(const DayPlan& plan, foundation::Date now, const Palette& p) {
+  return ui::Text(freeLine(plan, now))
+      .font(Font::system(10, Font::Weight::medium))
+      .foregroundStyle(p.muted)
+      .padding(ui::Edges::bottom, 5);
+}
+
+std::vector<DueBrief> dueItems(const DayPlan& plan) { return plan.due.value_or(std::vector<DueBrief>{}); }
+
+struct TodaySmall {
+  DayPlan plan;
+  foundation::Date now;
+
+  ui::View body() const {
+    return WithPalette([plan = plan, now = now](const Palette& p) {
+      const std::optional<PlanSlot> hero = heroSlot(plan, now);
+      const std::vector<DueBrief> due = dueItems(plan);
+      ui::View main;
+      if (hero) {
+        main = NowHero{.slot = *hero, .now = now, .titleSize = 15};
+      } else if (!due.empty()) {
+        main = ui::Group({
+            sectionLabel("FÄLLIG", 0.6, p).padding(ui::Edges::bottom, 4),
+            DueCheckRow{.item = due.front(), .size = 11.5, .showLate = false},
+        });
+      } else {
+        main = FreeFigure{.plan = plan, .now = now, .size = 26};
+      }
+      return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+                        {
+                            WidgetHeader{.symbol = kSymbol, .title = kTitle, .trailing = ui::EmptyView()},
+                            ui::Spacer(10),
+                            main,
+                            ui::Spacer(10),
+                            hero ? freeLineAboveBar(plan, now, p) : ui::EmptyView(),
+                            DayBar{.plan = plan, .now = now, .height = 4},
+                        });
+    });
+  }
+  operator ui::View() const { return body(); }
+};
+
+struct TodayMedium {
+  DayPlan plan;
+  foundation::Date now;
+
+  ui::View body() const {
+    return WithPalette([plan = plan, now = now](const Palette& p) {
+      const std::optional<PlanSlot> hero = heroSlot(plan, now);
+
+      const ui::View left =
+          ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+                     {
+                         WidgetHeader{.symbol = kSymbol, .title = kTitle, .trailing = ui::EmptyView()},
+                         ui::Spacer(10),
+                         hero ? ui::View(NowHero{.slot = *hero, .now = now, .titleSize = 15})
+                              : ui::View(FreeFigure{.plan = plan, .now = now, .size = 26}),
+                         ui::Spacer(10),
+                         hero ? freeLineAboveBar(plan, now, p) : ui::EmptyView(),
+                         DayBar{.plan = plan, .now = now, .height = 4},
+                     })
+              .frame({.width = 140, .alignment = ui::Alignment::leading});
+
+      // The hero is already on the left; leave out every slot identical to it.
+      std::vector<PlanSlot> rest;
+      for (const PlanSlot& slot : upcoming(plan, now)) {
+        if (hero && slot == *hero) continue;
+        if (rest.size() < 3) rest.push_back(slot);
+      }
+      // Up to four rows in all, and room for at least one due item when there are any.
+      std::vector<DueBrief> dues = dueItems(plan);
+      dues.resize(std::min(dues.size(), 4 - rest.size()));
+
+      std::vector<ui::View> rows;
+      if (rest.empty() && dues.empty()) {
+        rows = {ui::Spacer(0),
+                ui::Text(
+                    ui::LocalizedStringKey(hero ? "Danach ist der Tag frei." : "Heute steht nichts mehr an."))
+                    .font(Font::system(11.5))
+                    .foregroundStyle(p.muted),
+                ui::Spacer(0)};
+      } else {
+        if (!rest.empty()) {
+          rows.push_back(sectionLabel("DANACH", 0.6, p));
+          for (const PlanSlot& slot : rest)
+            rows.push_back(SlotRow{.slot = slot, .now = now, .compact = true});
+        }
+        if (!dues.empty()) {
+          rows.push_back(sectionLabel("FÄLLIG", 0.6, p).padding(ui::Edges::top, rest.empty() ? 0 : 2));
+          for (const DueBrief& item : dues) {
+            rows.push_back(DueCheckRow{.item = item, .size = 11.5, .showLate = false});
+          }
+        }
+        rows.push_back(ui::Spacer(0));
+      }
+      const ui::View right = ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 8}, rows)
+                                 .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading});
+
+      return ui::HStack({.alignment = VerticalAlignment::top, .spacing = 16}, {left, right});
+    });
+  }
+  operator ui::View() const { return body(); }
+};
+
+struct TodayLarge {
+  DayPlan plan;
+  foundation::Date now;
+  bool stale = false;
+  bool wide = false;
+
+  ui::View body() const {
+    return WithPalette([plan = plan, now = now, stale = stale, wide = wide](const Palette& p) {
+      std::vector<ui::View> parts;
+
+      parts.push_back(WidgetHeader{.symbol = kSymbol,
+                                   .title = kTitle,
+                                   .trailing = ui::Text(DateKit::format(now, "EEEE, d. MMMM"))
+                                                   .font(Font::system(10, Font::Weight::medium))
+                                                   .foregroundStyle(p.muted)});
+
+      ui::View hours;
+      const std::optional<std::string> from = clockText(plan.from);
+      const std::optional<std::string> to = clockText(plan.to);
+      if (plan.off != true && from && to) {
+        std::string start = *from;
+        for (std::size_t at; (at = start.find(" Uhr")) != std::string::npos;) start.erase(at, 4);
+        hours = ui::VStack(
+            {.alignment = HorizontalAlignment::trailing, .spacing = 1},
+            {
+                sectionLabel("ARBEITSZEIT", 0.5, p),
+                ui::Text(ui::LocalizedStringKey("%@–%@", {start, *to}))
+                    .font(Font::system(12, Font::Weight::semibold, Font::Design::rounded).monospacedDigit()),
+            });
+      }
+      parts.push_back(ui::HStack({.alignment = VerticalAlignment::bottom, .spacing = 14},
+                                 {FreeFigure{.plan = plan, .now = now, .size = 34}, ui::Spacer(0), hours}));
+
+      parts.push_back(DayBar{.plan = plan, .now = now, .height = 8});
+      parts.push_back(Hairline{});
+
+      // Every slot of the day in plan order, past ones too: they fade once over.
+      const std::vector<PlanSlot> items = plan.items.value_or(std::vector<PlanSlot>{});
+      if (items.empty()) {
+        parts.push_back(
+            ui::Text("Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“.")
+                .lineLimit(2)
+                .font(Font::system(11.5))
+                .foregroundStyle(p.muted));
+      } else {
+        std::vector<ui::View> rows;
+        const std::size_t shown = std::min<std::size_t>(items.size(), wide ? 9 : 7);
+        for (std::size_t i = 0; i < shown; ++i)
+          rows.push_back(SlotRow{.slot = items[i], .now = now, .compact = false});
+        parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows));
+      }
+
+      const std::vector<DueBrief> due = dueItems(plan);
+      if (!due.empty()) {
+        parts.push_back(sectionLabel("FÄLLIG", 0.5, p).padding(ui::Edges::top, 2));
+        std::vector<ui::View> rows;
+        const std::size_t shown = std::min<std::size_t>(due.size(), wide ? 4 : 3);
+        for (std::size_t i = 0; i < shown; ++i) {
+          rows.push_back(DueCheckRow{.item = due[i], .size = 11.5, .showLate = true});
+        }
+        parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, rows));
+      }
+
+      if (plan.tomorrow) {
+        const DayPlanLite& next = *plan.tomorrow;
+        const ui::Text free =
+            next.off == true
+                ? ui::Text("frei")
+                : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));
+        ui::View firstSlot;
+        if (next.items && !next.items->empty()) {
+          const PlanSlot& slot = next.items->front();
+          firstSlot =
+              ui::Text(ui::LocalizedStringKey("· %@ %@", {slot.t.value_or(""), slot.title.value_or("")}))
+                  .font(Font::system(10))
+                  .foregroundStyle(p.muted)
+                  .lineLimit(1);
+        }
+        parts.push_back(Hairline{});
+        parts.push_back(ui::HStack(
+            {.alignment = VerticalAlignment::center, .spacing = 6},
+            {
+                ui::Text("Morgen").font(Font::system(10, Font::Weight::semibold)).foregroundStyle(p.muted),
+                free.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.ok),
+                firstSlot,
+            }));
+      }
+
+      if (stale) {
+        parts.push_back(ui::Text(ui::LocalizedStringKey("Stand von %@ – öffne Velloquin zum Aktualisieren.",
+                                                        {plan.date.value_or("gestern")}))
+                            .font(Font::system(9))
+                            .foregroundStyle(p.faint));
+      }
+
+      return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10}, parts);
+    });
+  }
+  operator ui::View() const { return body(); }
+};
+
+}  // namespace
+
+ui::View TodayWidgetView::body() const {
+  return ui::WithEnvironment([entry = entry](const ui::EnvironmentValues& env) {
+           const std::string& family = env.widgetFamily;
+           const bool small = family == "systemSmall";
+           return WidgetShell([entry, family, small](const Palette&) -> ui::View {
+                    if (!entry.connected) return NotConnected{.compact = small};
+                    if (!entry.plan) {
+                      return EmptyState{.symbol = kSymbol,
+                                        .title = kTitle,
+                                        .message = small ? std::nullopt
+                                                         : std::optional<std::string>(
+                                                               "Öffne in Velloquin einmal den Kalender – "
+                                                               "dann erscheint hier dein Tag."),
+                                        .compact = small};
+                    }
+                    if (small) return TodaySmall{.plan = *entry.plan, .now = entry.date};
+                    if (family == "systemMedium") return TodayMedium{.plan = *entry.plan, .now = entry.date};
+                    return TodayLarge{.plan = *entry.plan,
+                                      .now = entry.date,
+                                      .stale = entry.stale,
+                                      .wide = family == "systemExtraLarge"};
+                  })
+               .body();
+         })
+      .widgetURL(DeepLink::calendar(entry.date));
+}
+
+}  // namespace velloquin
