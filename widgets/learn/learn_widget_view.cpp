@@ -11,6 +11,7 @@
 #include "data/date_kit.hpp"
 #include "data/deep_link.hpp"
 #include "design/components.hpp"
+#include "design/intent_button.hpp"
 #include "intents/grade_card_intent.hpp"
 #include "intents/reveal_card_intent.hpp"
 #include "platform/appintents/app_intent.hpp"
@@ -29,11 +30,7 @@ constexpr const char* kDeckSymbol = "rectangle.on.rectangle.angled";
 /// A button that runs `intent` in place; its content shows as pending while it runs.
 template <class Intent>
 ui::View intentButton(const Intent& intent, const ui::View& label) {
-  const appintents::IntentDescription described = appintents::describe(intent);
-  nlohmann::json parameters = nlohmann::json::object();
-  for (const auto& [name, text] : described.parameters) parameters[name] = text;
-  return ui::Button(ui::IntentDescription{described.type, std::move(parameters)}, label)
-      .invalidatableContent();
+  return ui::Button(buttonIntent(intent), label).invalidatableContent();
 }
 
 /// Filled with the card tone and edged with a fine line inside.

@@ -4,6 +4,7 @@
 #include "design/components/check_circle.hpp"
 #include "design/components/pill.hpp"
 #include "design/palette_environment.hpp"
+#include "design/intent_button.hpp"
 #include "intents/toggle_task_intent.hpp"
 #include "platform/appintents/app_intent.hpp"
 #include "platform/ui/controls.hpp"
@@ -18,12 +19,7 @@ using ui::Font;
 namespace {
 
 /// A due row can only tick its task off, never back on.
-ui::IntentDescription tickOff(const std::string& taskId) {
-  const appintents::IntentDescription described = appintents::describe(ToggleTaskIntent(taskId, true));
-  nlohmann::json parameters = nlohmann::json::object();
-  for (const auto& [name, text] : described.parameters) parameters[name] = text;
-  return ui::IntentDescription{described.type, std::move(parameters)};
-}
+ui::IntentDescription tickOff(const std::string& taskId) { return buttonIntent(ToggleTaskIntent(taskId, true)); }
 
 }  // namespace
 

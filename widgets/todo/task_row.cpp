@@ -10,6 +10,7 @@
 #include "design/components/check_circle.hpp"
 #include "design/components/due_text.hpp"
 #include "design/palette_environment.hpp"
+#include "design/intent_button.hpp"
 #include "intents/toggle_task_intent.hpp"
 #include "platform/appintents/app_intent.hpp"
 #include "platform/ui/ui.hpp"
@@ -99,11 +100,7 @@ ui::View detailedLabel(const Palette& p, const TaskItem& task, foundation::Date 
 }  // namespace
 
 ui::IntentDescription TaskRow::toggleIntent(const TaskItem& task) {
-  const appintents::IntentDescription described =
-      appintents::describe(ToggleTaskIntent(task.id, !isDone(task)));
-  ui::IntentDescription intent{described.type, nlohmann::json::object()};
-  for (const auto& [name, text] : described.parameters) intent.parameters[name] = text;
-  return intent;
+  return buttonIntent(ToggleTaskIntent(task.id, !isDone(task)));
 }
 
 ui::View TaskRow::body() const {
