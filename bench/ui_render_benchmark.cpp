@@ -8,6 +8,10 @@
 #include "platform/ui/layout/text_engine.hpp"
 #include "platform/ui/render/renderer.hpp"
 #include "platform/ui/render/sample_views.hpp"
+#include "data/samples.hpp"
+#include "data/widget_data.hpp"
+#include "intents/calendar_config_intent.hpp"
+#include "widgets/calendar/calendar_widget_view.hpp"
 
 namespace {
 
@@ -54,6 +58,25 @@ void BM_MediumToPNG_ColdCache(benchmark::State& state) {
   report(state, last);
 }
 BENCHMARK(BM_MediumToPNG_ColdCache)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The real medium Calendar (date, week strip and agenda, about 65 elements) from the
+// sample, with the text cache cold: the case a host meets after a reload.
+void BM_MediumCalendarWidgetToPNG(benchmark::State& state) {
+  const ui::RenderOptions o = mediumOptions();
+  const foundation::Date now = *o.entryDate;
+  const velloquin::WidgetData data{velloquin::Samples::snapshot(now), velloquin::LocalState{}, true};
+  const ui::View view =
+      velloquin::CalendarWidgetView{velloquin::CalendarEntry::make(data, velloquin::CalendarConfigIntent(), now)};
+  ui::LaidOutWidget last;
+  for (auto _ : state) {
+    ui::layout::clearTextCache();
+    last = ui::layoutWidget(view, o);
+    auto png = ui::renderPNG(last, o);
+    benchmark::DoNotOptimize(png.data());
+  }
+  report(state, last);
+}
+BENCHMARK(BM_MediumCalendarWidgetToPNG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
