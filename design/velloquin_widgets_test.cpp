@@ -276,6 +276,75 @@ TEST_F(Extension, PerformRunsAnActionAndNamesTheKindsItReloads) {
   EXPECT_EQ(actions[0].rfind("1772442900000-", 0), 0u) << actions[0];
 }
 
+/// The first element of a layout dump, depth first, whose intent has the given type.
+const json* findIntent(const json& element, const std::string& type) {
+  if (element.contains("intent") && element["intent"]["type"] == type) return &element;
+  if (element.contains("children")) {
+    for (const auto& child : element["children"]) {
+      if (const json* found = findIntent(child, type)) return found;
+    }
+  }
+  return nullptr;
+}
+
+// One task due today in the plan and one question card due now, written as the organiser would.
+constexpr const char* kTapSnapshot = R"({
+  "v": 1, "generatedAt": 1772442000000,
+  "tasks": [{"id": "t1", "title": "Protokoll abgeben", "done": false, "due": "2026-03-02"}],
+  "today": {"date": "2026-03-02", "from": "09:00", "to": "17:00", "items": [],
+            "due": [{"id": "t1", "title": "Protokoll abgeben", "late": false}]},
+  "learn": {"cards": [{"id": "k1", "deck": "Statistik", "type": "qa", "front": "Was misst der Median?",
+                       "back": "Den mittleren Wert.", "due": 1772442000000, "isNew": false}]}
+})";
+
+TEST_F(Extension, TapsTickADueRowAndTurnACardInPlace) {
+  fs::create_directories(widgetsFolder());
+  std::ofstream(widgetsFolder() / "snapshot.json") << kTapSnapshot;
+
+  struct Case {
+    std::string kind;
+    std::string intent;
+    std::string before;  // shown before the tap, not after (or the other way round)
+    bool shownAfter;
+  };
+  const Case cases[] = {
+      {"VelloquinHeute", "ToggleTaskIntent", "Protokoll abgeben", false},
+      {"VelloquinLernen", "RevealCardIntent", "Den mittleren Wert.", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    const auto dumpFile = home.path() / (c.kind + ".json");
+    const std::vector<std::string> draw = {"render", c.kind, "--family", "medium", "--now", kNow, "--out",
+                                           dumpFile.string()};
+    ASSERT_EQ(run(draw).status, 0);
+    const json before = json::parse(readAll(dumpFile));
+    EXPECT_EQ(before.dump().find(c.before) != std::string::npos, !c.shownAfter);
+    const json* button = findIntent(before, c.intent);
+    ASSERT_NE(button, nullptr);
+    const auto& f = (*button)["frame"];
+    const double x = f["x"].get<double>() + f["width"].get<double>() / 2;
+    const double y = f["y"].get<double>() + f["height"].get<double>() / 2;
+
+    const auto tap = run({"tap", c.kind, "--family", "medium", "--now", kNow, "--x", std::to_string(x), "--y",
+                          std::to_string(y)});
+    ASSERT_EQ(tap.status, 0) << tap.err;
+
+    ASSERT_EQ(run(draw).status, 0);
+    const json after = json::parse(readAll(dumpFile));
+    EXPECT_EQ(after.dump().find(c.before) != std::string::npos, c.shownAfter);
+  }
+
+  // The tick went to the organiser's queue and the overlay; turning a card queues nothing.
+  std::vector<std::string> actions;
+  for (const auto& file : fs::directory_iterator(widgetsFolder() / "Aktionen")) actions.push_back(readAll(file.path()));
+  ASSERT_EQ(actions.size(), 1u);
+  EXPECT_EQ(json::parse(actions[0])["type"], "task.toggle");
+  EXPECT_EQ(json::parse(actions[0])["taskId"], "t1");
+  const json state = json::parse(readAll(widgetsFolder() / "widget-state.json"));
+  EXPECT_EQ(state["tasks"]["t1"]["value"], true);
+  EXPECT_EQ(state["reveal"], "k1");
+}
+
 TEST_F(Extension, AnswersPickListsAndResolvesIds) {
   const auto notes = run({"choices", "NoteEntity"});
   ASSERT_EQ(notes.status, 0) << notes.err;
