@@ -33,7 +33,7 @@ ui::View NowHero::body() const {
             ui::HStack(
                 {.alignment = ui::VerticalAlignment::center, .spacing = 5},
                 {
-                    ui::Text(shown.t.value_or("") + "–" + shown.e.value_or(""))
+                    ui::Text(ui::LocalizedStringKey("%@–%@", {shown.t.value_or(""), shown.e.value_or("")}))
                         .font(Font::system(10, Font::Weight::medium, Font::Design::rounded).monospacedDigit())
                         .fixedSize(),
                     relativeParts,

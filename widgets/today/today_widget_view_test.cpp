@@ -9,6 +9,7 @@
 #include "design/palette.hpp"
 #include "design/widget_shell.hpp"
 #include "platform/ui/render/hit_testing.hpp"
+#include "platform/ui/stacks.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/widget_pictures.hpp"
 #include "widgets/today/slot_style.hpp"
@@ -419,6 +420,14 @@ TEST(TodayBlocks, NowHeroSaysWhetherTheSlotRunsOrComesNext) {
     }
     EXPECT_EQ((*vt::text(d, *c.slot.title))["font"]["design"], "serif");
   }
+}
+
+TEST(TodayBlocks, NowHeroTimesAreOneTranslatableText) {
+  const auto at10 = berlin("2025-03-12T10:00");
+  ui::RenderOptions o = vt::layOut(ui::EmptyView(), WidgetFamily::systemMedium, at10).options;
+  o.translations = std::make_shared<ui::Translations>(ui::Translations{{"%@–%@", "%@ bis %@"}});
+  const today::NowHero hero{.slot = slot("11:00", "12:00", "Lesen"), .now = at10, .titleSize = 15};
+  EXPECT_NE(vt::text(ui::layoutDump(ui::layoutWidget(hero, o), o), "11:00 bis 12:00"), nullptr);
 }
 
 TEST(TodayBlocks, DayBarPlacesSegmentsOnTheWorkingSpanAndMarksNowOnlyToday) {
