@@ -1,9 +1,13 @@
 // Decoding throughput and peak memory for a large, realistic snapshot (about 10 MB:
 // thousands of tasks, notes with many blocks, events and cards).
 //
-//   build/bench/snapshot_decode_bench
+//   build/bench/snapshot_decode_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
 // reports bytes_per_second and peak_ratio: the most heap memory one decode holds at
 // once, as a multiple of the file size (counted by this program's operator new).
+// Timings move with the machine's load; instruction counts do not:
+//   valgrind --tool=callgrind --toggle-collect='velloquin::decodeSnapshot(*'
+//       build/bench/snapshot_decode_bench --benchmark_min_time=0.01
+// (one command line) counts two decodes: one timed, one for the peak.
 #include <malloc.h>
 
 #include <atomic>

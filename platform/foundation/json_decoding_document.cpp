@@ -6,22 +6,46 @@
 
 namespace foundation {
 
+namespace {
+
+/// One of 64 bits for a key, from its length and three of its bytes.
+unsigned keyHashBit(std::string_view key) {
+  std::uint64_t h = key.size();
+  if (!key.empty()) {
+    h = h * 131 + static_cast<unsigned char>(key.front());
+    h = h * 131 + static_cast<unsigned char>(key[key.size() / 2]);
+    h = h * 131 + static_cast<unsigned char>(key.back());
+  }
+  return static_cast<unsigned>((h * 0x9E3779B97F4A7C15ULL) >> 58);
+}
+
+// Most keys differ in length or first byte; those need no call to compare the rest.
+bool sameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
+
+}  // namespace
+
 std::optional<JSONDocument::Index> JSONDocument::member(Index object, std::string_view key,
                                                        Index from) const {
   if (type(object) != Type::object) return std::nullopt;
+  const Node& node = nodes_[object];
   const Index end = next(object);
-  if (nodes_[object].repeatsKeys) {
+  // Members are mostly asked for in the order they are written: try `from` first.
+  if (!node.repeatsKeys && from < end && sameKey(this->key(from), key)) return from;
+  if ((node.keyBits & (std::uint32_t{1} << (keyHashBit(key) % 32))) == 0) return std::nullopt;
+  if (node.repeatsKeys) {
     std::optional<Index> found;
     for (Index m = first(object); m < end; m = next(m)) {
-      if (this->key(m) == key) found = m;
+      if (sameKey(this->key(m), key)) found = m;
     }
     return found;
   }
   for (Index m = from; m < end; m = next(m)) {
-    if (this->key(m) == key) return m;
+    if (sameKey(this->key(m), key)) return m;
   }
   for (Index m = first(object); m < from; m = next(m)) {
-    if (this->key(m) == key) return m;
+    if (sameKey(this->key(m), key)) return m;
   }
   return std::nullopt;
 }
@@ -55,21 +79,6 @@ std::string JSONDocument::numberText(Index node) const {
 
 // ---- Builder ----
 
-namespace {
-
-/// One of 64 bits for a key, from its length and three of its bytes.
-unsigned keyHashBit(std::string_view key) {
-  std::uint64_t h = key.size();
-  if (!key.empty()) {
-    h = h * 131 + static_cast<unsigned char>(key.front());
-    h = h * 131 + static_cast<unsigned char>(key[key.size() / 2]);
-    h = h * 131 + static_cast<unsigned char>(key.back());
-  }
-  return static_cast<unsigned>((h * 0x9E3779B97F4A7C15ULL) >> 58);
-}
-
-}  // namespace
-
 void JSONDocument::Builder::clear() {
   document_.nodes_.clear();
   document_.text_.clear();
@@ -101,11 +110,13 @@ void JSONDocument::Builder::key(std::string_view key) {
   // Only a key whose hash bit is already set can be a repeat; then compare it for real
   // with the members so far, which are all complete.
   Open& object = open_.back();
-  const std::uint64_t bit = std::uint64_t{1} << keyHashBit(key);
+  const unsigned hashBit = keyHashBit(key);
+  document_.nodes_[object.node].keyBits |= std::uint32_t{1} << (hashBit % 32);
+  const std::uint64_t bit = std::uint64_t{1} << hashBit;
   if ((object.keyBits & bit) != 0 && !document_.nodes_[object.node].repeatsKeys) {
     const auto end = static_cast<Index>(document_.nodes_.size());
     for (Index m = first(object.node); m < end; m = document_.next(m)) {
-      if (document_.key(m) == key) {
+      if (sameKey(document_.key(m), key)) {
         document_.nodes_[object.node].repeatsKeys = true;
         break;
       }
