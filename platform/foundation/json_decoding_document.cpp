@@ -29,12 +29,8 @@ bool sameKey(std::string_view a, std::string_view b) {
 std::optional<JSONDocument::Index> JSONDocument::member(Index object, std::string_view key,
                                                        Index from) const {
   if (type(object) != Type::object) return std::nullopt;
-  const Node& node = nodes_[object];
   const Index end = next(object);
-  // Members are mostly asked for in the order they are written: try `from` first.
-  if (!node.repeatsKeys && from < end && sameKey(this->key(from), key)) return from;
-  if ((node.keyBits & (std::uint32_t{1} << (keyHashBit(key) % 32))) == 0) return std::nullopt;
-  if (node.repeatsKeys) {
+  if (nodes_[object].repeatsKeys) {
     std::optional<Index> found;
     for (Index m = first(object); m < end; m = next(m)) {
       if (sameKey(this->key(m), key)) found = m;
@@ -110,9 +106,7 @@ void JSONDocument::Builder::key(std::string_view key) {
   // Only a key whose hash bit is already set can be a repeat; then compare it for real
   // with the members so far, which are all complete.
   Open& object = open_.back();
-  const unsigned hashBit = keyHashBit(key);
-  document_.nodes_[object.node].keyBits |= std::uint32_t{1} << (hashBit % 32);
-  const std::uint64_t bit = std::uint64_t{1} << hashBit;
+  const std::uint64_t bit = std::uint64_t{1} << keyHashBit(key);
   if ((object.keyBits & bit) != 0 && !document_.nodes_[object.node].repeatsKeys) {
     const auto end = static_cast<Index>(document_.nodes_.size());
     for (Index m = first(object.node); m < end; m = document_.next(m)) {

@@ -83,9 +83,6 @@ class JSONDocument {
     Type type = Type::null;
     bool repeatsKeys = false;  // an object in which some key occurs more than once
     Span key{0, 0};            // in text_
-    // An object: one bit per hash of its keys (see keyHashBit), so that most keys it
-    // lacks are known to be missing without looking at its members.
-    std::uint32_t keyBits = 0;
     union {
       std::int64_t integer = 0;
       bool boolean;
