@@ -50,8 +50,10 @@ nlohmann::json togglesJSON(const std::map<std::string, LocalToggle>& toggles) {
 LocalState LocalState::decode(std::string_view bytes) {
   LocalState state;
   const auto document = foundation::JSONDecoder::parse(bytes);
-  if (!document || !document.value().is_object()) return state;
-  const foundation::KeyedDecodingContainer c{foundation::DecodingValue(document.value())};
+  if (!document) return state;
+  const foundation::DecodingValue root(document.value());
+  if (!root.isObject()) return state;
+  const foundation::KeyedDecodingContainer c{root};
   using Toggles = std::map<std::string, LocalToggle>;
   state.tasks = c.decodeIfPresentLeniently<Toggles>("tasks").value_or(Toggles{});
   state.checks = c.decodeIfPresentLeniently<Toggles>("checks").value_or(Toggles{});

@@ -4,7 +4,11 @@
 // not an object. Below that, damage stays local: a scalar member of the wrong form is
 // absent, a bad element of a top-level list is dropped, `learn` is read member by
 // member, and any fault inside `today` makes just `today` absent. Records inside lists
-// are strict: one bad member fails the record.
+// are strict: one bad member fails the record. When a key repeats in one object, at any
+// level, its last value counts as if the earlier ones were not there.
+//
+// The text is read as a stream: only one list element at a time is held as JSON, so
+// memory stays close to the size of the decoded records.
 //
 //   std::optional<velloquin::Snapshot> s = velloquin::decodeSnapshot(bytes);
 //   auto detailed = velloquin::decodeSnapshotReportingFailure(bytes);  // for diagnosis

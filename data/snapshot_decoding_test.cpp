@@ -41,6 +41,68 @@ TEST(SnapshotDecoding, OnlyTheDocumentAsAWholeCanFail) {
                empty.events || empty.learn || empty.today || empty.quotes);
 }
 
+TEST(SnapshotDecoding, AWholeDocumentFailureNamesTheFault) {
+  struct Case {
+    const char* json;
+    foundation::DecodingError::Kind kind;
+    const char* descriptionStart;
+  };
+  using Kind = foundation::DecodingError::Kind;
+  const Case cases[] = {
+      {"[]", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found an array instead."},
+      {"\"text\"", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found a string instead."},
+      {"-3", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found a number instead."},
+      {"2.5", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found a number instead."},
+      {"false", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found a boolean instead."},
+      {"null", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found null instead."},
+      {"[1, {]", Kind::dataCorrupted, "The given data was not valid JSON. ([json.exception.parse_error.101] parse error at line 1, column 6"},
+      {R"({"tasks": [{"id": "a"}, {"id": "b"})", Kind::dataCorrupted,
+       "The given data was not valid JSON. ([json.exception.parse_error.101] parse error at line 1, column 36"},
+      {R"({"v": 1e400})", Kind::dataCorrupted, "The given data was not valid JSON. ([json.exception.out_of_range.406]"},
+  };
+  for (const Case& c : cases) {
+    const auto decoded = decodeSnapshotReportingFailure(c.json);
+    ASSERT_FALSE(decoded.ok()) << c.json;
+    EXPECT_EQ(decoded.error().kind, c.kind) << c.json;
+    EXPECT_TRUE(decoded.error().codingPath.empty()) << c.json;
+    EXPECT_TRUE(decoded.error().debugDescription.starts_with(c.descriptionStart))
+        << c.json << ": " << decoded.error().debugDescription;
+  }
+}
+
+TEST(SnapshotDecoding, ARepeatedKeyTakesItsLastValue) {
+  const Snapshot s = decoded(R"({
+    "v": 1, "v": 2.5, "appVersion": 3, "appVersion": "2.0",
+    "tasks": [{"id": "gone"}], "events": {"id": "not a list"},
+    "tasks": [{"title": 7, "id": "a", "title": "T"}, {"id": "b", "done": true, "done": 1}],
+    "events": [{"start": "2024-05-01", "id": "e"}], "boards": [{"id": "b"}], "boards": null,
+    "today": {"free": 12.5}, "today": {"free": 12},
+    "learn": {"cards": [{"id": "gone"}]},
+    "learn": {"newRoom": 3, "newRoom": "x", "streak": "x", "streak": 4, "skipped": [{"a": [1]}],
+              "cards": [{"id": "c1"}], "decks": [{"name": "D"}], "cards": [{"id": "c2"}]}
+  })");
+  EXPECT_FALSE(s.v);
+  EXPECT_EQ(s.appVersion, "2.0");
+  ASSERT_EQ(idsOf(s.tasks), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(s.tasks->at(0).title, "T");
+  EXPECT_EQ(idsOf(s.events), (std::vector<std::string>{"e"}));
+  EXPECT_FALSE(s.boards);
+  EXPECT_EQ(s.today->free, 12);
+  ASSERT_TRUE(s.learn);
+  EXPECT_FALSE(s.learn->newRoom);
+  EXPECT_EQ(s.learn->streak, 4);
+  EXPECT_EQ(idsOf(s.learn->cards), (std::vector<std::string>{"c2"}));
+  EXPECT_EQ(s.learn->decks->size(), 1u);
+  EXPECT_FALSE(decoded(R"({"learn": {"newRoom": 3}, "learn": 5})").learn);
+}
+
+TEST(SnapshotDecoding, MembersMayStandInAnyOrder) {
+  const Snapshot s = decoded(R"({"quotes": [{"comment": "M", "color": "ffff00", "src": "S",
+      "cite": "C", "text": "X", "docId": "d", "id": "q"}], "v": 1})");
+  EXPECT_EQ(s.quotes->at(0), (QuoteItem{"q", "d", "X", "C", "S", "ffff00", "M"}));
+  EXPECT_EQ(s.v, 1);
+}
+
 TEST(SnapshotDecoding, TopLevelScalarsFailAlone) {
   struct Case {
     const char* json;

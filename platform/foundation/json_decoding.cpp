@@ -8,18 +8,24 @@
 namespace foundation {
 namespace {
 
-std::string_view foundInstead(const nlohmann::json& json) {
-  switch (json.type()) {
-    case nlohmann::json::value_t::null: return "null";
-    case nlohmann::json::value_t::object: return "a dictionary";
-    case nlohmann::json::value_t::array: return "an array";
-    case nlohmann::json::value_t::string: return "a string";
-    case nlohmann::json::value_t::boolean: return "a boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return "a number";
-    default: return "an unknown value";
+std::string_view foundInstead(JSONDocument::Type type) {
+  using Type = JSONDocument::Type;
+  switch (type) {
+    case Type::null: return "null";
+    case Type::object: return "a dictionary";
+    case Type::array: return "an array";
+    case Type::string: return "a string";
+    case Type::boolean: return "a boolean";
+    case Type::integer:
+    case Type::unsignedInteger:
+    case Type::floating: return "a number";
   }
+  return "an unknown value";
+}
+
+DecodingError notJSON(const std::string& readerMessage) {
+  return DecodingError{DecodingError::Kind::dataCorrupted, {},
+                       fmt::format("The given data was not valid JSON. ({})", readerMessage)};
 }
 
 std::string_view kindName(DecodingError::Kind kind) {
@@ -66,22 +72,18 @@ CodingPath DecodingValue::codingPath() const {
   return path;
 }
 
-std::optional<DecodingValue> DecodingValue::member(std::string_view key) const {
-  if (!json_->is_object()) return std::nullopt;
-  const auto found = json_->find(key);
-  if (found == json_->end()) return std::nullopt;
-  // The tree's own key text lives as long as the tree; the caller's may not.
-  return DecodingValue(*found, this, found.key(), -1);
-}
-
-DecodingValue DecodingValue::element(std::size_t index) const {
-  return DecodingValue((*json_)[index], this, {}, static_cast<long>(index));
+std::optional<DecodingValue> DecodingValue::member(std::string_view key,
+                                                   JSONDocument::Index from) const {
+  const auto found = document_->member(node_, key, from);
+  if (!found) return std::nullopt;
+  // The document's own key text lives as long as the document; the caller's may not.
+  return DecodingValue(*document_, *found, this, document_->key(*found), -1);
 }
 
 DecodingError DecodingValue::typeMismatch(std::string_view expectedType) const {
   return DecodingError{DecodingError::Kind::typeMismatch, codingPath(),
                        fmt::format("Expected to decode {} but found {} instead.", expectedType,
-                                   foundInstead(*json_))};
+                                   foundInstead(type()))};
 }
 
 DecodingError DecodingValue::valueNotFound(std::string_view expectedType) const {
@@ -96,8 +98,9 @@ DecodingError DecodingValue::dataCorrupted(std::string debugDescription) const {
 
 // ---- KeyedDecodingContainer ----
 
-KeyedDecodingContainer::KeyedDecodingContainer(const DecodingValue& value) : value_(value) {
-  if (!value_.json().is_object()) error_ = value_.typeMismatch("Dictionary<String, Any>");
+KeyedDecodingContainer::KeyedDecodingContainer(const DecodingValue& value)
+    : value_(value), cursor_(JSONDocument::first(value.node())) {
+  if (!value_.isObject()) error_ = value_.typeMismatch("Dictionary<String, Any>");
 }
 
 DecodingError KeyedDecodingContainer::keyNotFound(std::string_view key) const {
@@ -107,36 +110,49 @@ DecodingError KeyedDecodingContainer::keyNotFound(std::string_view key) const {
 
 // ---- JSONDecoder ----
 
-Decoded<nlohmann::json> JSONDecoder::parse(std::string_view bytes) {
-  try {
-    return nlohmann::json::parse(bytes.begin(), bytes.end());
-  } catch (const nlohmann::json::exception& e) {
-    return DecodingError{DecodingError::Kind::dataCorrupted, {},
-                         fmt::format("The given data was not valid JSON. ({})", e.what())};
-  }
+Decoded<JSONDocument> JSONDecoder::parse(std::string_view bytes) {
+  JSONDocument::Builder builder;
+  if (auto error = read(bytes, builder)) return *std::move(error);
+  return std::move(builder).take();
+}
+
+std::optional<DecodingError> JSONDecoder::read(std::string_view bytes, JSONEvents& events) {
+  if (auto message = readJSON(bytes, events)) return notJSON(*message);
+  return std::nullopt;
 }
 
 // ---- Value forms ----
 
+namespace {
+
+using Type = JSONDocument::Type;
+
+DecodingError numberDoesNotFit(const DecodingValue& value, std::string_view typeName) {
+  return value.dataCorrupted(fmt::format("Parsed JSON number <{}> does not fit in {}.",
+                                         value.document().numberText(value.node()), typeName));
+}
+
+}  // namespace
+
 Decoded<std::string> JSONDecodable<std::string>::decode(const DecodingValue& value) {
-  if (!value.json().is_string()) return value.typeMismatch(kName);
-  return value.json().get_ref<const std::string&>();
+  if (value.type() != Type::string) return value.typeMismatch(kName);
+  return std::string(value.document().string(value.node()));
 }
 
 Decoded<std::int64_t> JSONDecodable<std::int64_t>::decode(const DecodingValue& value) {
-  const nlohmann::json& json = value.json();
-  switch (json.type()) {
-    case nlohmann::json::value_t::number_integer:
-      return json.get<std::int64_t>();
-    case nlohmann::json::value_t::number_unsigned: {
-      const auto unsignedValue = json.get<std::uint64_t>();
+  const JSONDocument& document = value.document();
+  switch (value.type()) {
+    case Type::integer:
+      return document.integer(value.node());
+    case Type::unsignedInteger: {
+      const std::uint64_t unsignedValue = document.unsignedInteger(value.node());
       if (unsignedValue <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
         return static_cast<std::int64_t>(unsignedValue);
       }
       break;
     }
-    case nlohmann::json::value_t::number_float: {
-      const double d = json.get<double>();
+    case Type::floating: {
+      const double d = document.floating(value.node());
       // 2^63 is exact as a double; every whole double below it fits.
       constexpr double kLimit = 9223372036854775808.0;
       if (std::isfinite(d) && std::trunc(d) == d && d >= -kLimit && d < kLimit) {
@@ -147,24 +163,25 @@ Decoded<std::int64_t> JSONDecodable<std::int64_t>::decode(const DecodingValue& v
     default:
       return value.typeMismatch(kName);
   }
-  return value.dataCorrupted(
-      fmt::format("Parsed JSON number <{}> does not fit in {}.", json.dump(), kName));
+  return numberDoesNotFit(value, kName);
 }
 
 Decoded<double> JSONDecodable<double>::decode(const DecodingValue& value) {
-  const nlohmann::json& json = value.json();
-  if (!json.is_number()) return value.typeMismatch(kName);
-  const double d = json.get<double>();
-  if (!std::isfinite(d)) {
-    return value.dataCorrupted(
-        fmt::format("Parsed JSON number <{}> does not fit in {}.", json.dump(), kName));
+  const JSONDocument& document = value.document();
+  double d = 0;
+  switch (value.type()) {
+    case Type::integer: d = static_cast<double>(document.integer(value.node())); break;
+    case Type::unsignedInteger: d = static_cast<double>(document.unsignedInteger(value.node())); break;
+    case Type::floating: d = document.floating(value.node()); break;
+    default: return value.typeMismatch(kName);
   }
+  if (!std::isfinite(d)) return numberDoesNotFit(value, kName);
   return d;
 }
 
 Decoded<bool> JSONDecodable<bool>::decode(const DecodingValue& value) {
-  if (!value.json().is_boolean()) return value.typeMismatch(kName);
-  return value.json().get<bool>();
+  if (value.type() != Type::boolean) return value.typeMismatch(kName);
+  return value.document().boolean(value.node());
 }
 
 }  // namespace foundation

@@ -1,9 +1,9 @@
 // Typed JSON decoding with coding paths and four error kinds.
 //
-// Bytes are parsed once into a JSON tree; record types then pull their members out of
-// it by key. Every value knows the path of keys and list indexes that led to it, so a
-// failure names where it happened ("tasks.3.id") and what kind of failure it was.
-// A type becomes decodable by specialising `JSONDecodable<T>` with
+// Bytes are parsed once into a compact JSON document; record types then pull their
+// members out of it by key. Every value knows the path of keys and list indexes that
+// led to it, so a failure names where it happened ("tasks.3.id") and what kind of
+// failure it was. A type becomes decodable by specialising `JSONDecodable<T>` with
 // `static Decoded<T> decode(const DecodingValue&)`:
 //
 //   template <> struct foundation::JSONDecodable<Point> {
@@ -14,6 +14,10 @@
 //     }
 //   };
 //   foundation::Decoded<Point> p = foundation::JSONDecoder::decode<Point>(R"({"x": 1})");
+//
+// Large documents can be decoded piece by piece instead: `JSONDecoder::read` streams the
+// reader's events, and a decoder collects one piece at a time with a
+// `JSONDocument::Builder` and decodes it from a `DecodingValue` on that piece.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +28,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/foundation/json_decoding_document.hpp"
+#include "platform/foundation/json_decoding_events.hpp"
 #include "platform/foundation/result.hpp"
 
 namespace foundation {
@@ -65,33 +69,68 @@ struct DecodingError {
 template <typename T>
 using Decoded = Result<T, DecodingError>;
 
-/// A JSON value inside the tree being decoded, together with the path that led to it.
+/// A JSON value inside the document being decoded, together with the path that led to it.
 /// Paths are chained through the values on the decoders' stack, so a child must not
-/// outlive the value it was taken from.
+/// outlive the value it was taken from, nor any value the document it reads.
 class DecodingValue {
  public:
-  /// The document root: an empty path.
-  explicit DecodingValue(const nlohmann::json& json) : json_(&json) {}
+  using Type = JSONDocument::Type;
 
-  const nlohmann::json& json() const { return *json_; }
-  bool isNull() const { return json_->is_null(); }
+  /// The document's value: an empty path.
+  explicit DecodingValue(const JSONDocument& document) : document_(&document) {}
+
+  const JSONDocument& document() const { return *document_; }
+  JSONDocument::Index node() const { return node_; }
+  Type type() const { return document_->type(node_); }
+  bool isNull() const { return type() == Type::null; }
+  bool isArray() const { return type() == Type::array; }
+  bool isObject() const { return type() == Type::object; }
+  /// Elements of an array or members of an object.
+  std::size_t count() const { return document_->count(node_); }
   CodingPath codingPath() const;
 
   /// A member of this object, or std::nullopt when this is no object or lacks the key.
-  std::optional<DecodingValue> member(std::string_view key) const;
-  /// The element at `index` of this array; `index` must be in range.
-  DecodingValue element(std::size_t index) const;
+  std::optional<DecodingValue> member(std::string_view key) const {
+    return member(key, JSONDocument::first(node_));
+  }
+  /// The same, searching from `from` on (see `JSONDocument::member`).
+  std::optional<DecodingValue> member(std::string_view key, JSONDocument::Index from) const;
+
+  /// Calls `visit(element)` for the elements of this array in order while it returns true;
+  /// false when a call returned false.
+  template <typename Visit>
+  bool forEachElement(Visit&& visit) const {
+    if (!isArray()) return true;
+    const JSONDocument::Index end = document_->next(node_);
+    long index = 0;
+    for (JSONDocument::Index e = JSONDocument::first(node_); e < end; e = document_->next(e)) {
+      if (!visit(DecodingValue(*document_, e, this, {}, index++))) return false;
+    }
+    return true;
+  }
+
+  /// Calls `visit(key, value)` for each key of this object once, the last value of a
+  /// repeated key, in byte order of the keys, while it returns true.
+  template <typename Visit>
+  bool forEachMemberByKey(Visit&& visit) const {
+    for (const JSONDocument::Index m : document_->membersByKey(node_)) {
+      const std::string_view key = document_->key(m);
+      if (!visit(key, DecodingValue(*document_, m, this, key, -1))) return false;
+    }
+    return true;
+  }
 
   DecodingError typeMismatch(std::string_view expectedType) const;
   DecodingError valueNotFound(std::string_view expectedType) const;
   DecodingError dataCorrupted(std::string debugDescription) const;
 
  private:
-  DecodingValue(const nlohmann::json& json, const DecodingValue* parent, std::string_view key,
-                long index)
-      : json_(&json), parent_(parent), key_(key), index_(index) {}
+  DecodingValue(const JSONDocument& document, JSONDocument::Index node, const DecodingValue* parent,
+                std::string_view key, long index)
+      : document_(&document), node_(node), parent_(parent), key_(key), index_(index) {}
 
-  const nlohmann::json* json_;
+  const JSONDocument* document_;
+  JSONDocument::Index node_ = 0;
   const DecodingValue* parent_ = nullptr;
   std::string_view key_;
   long index_ = -1;  // a list index when >= 0, else a member key (or the root)
@@ -130,7 +169,7 @@ class KeyedDecodingContainer {
   template <typename T>
   T decode(std::string_view key) {
     if (failed()) return T{};
-    auto member = value_.member(key);
+    auto member = find(key);
     if (!member) {
       fail(keyNotFound(key));
       return T{};
@@ -146,7 +185,7 @@ class KeyedDecodingContainer {
   template <typename T>
   std::optional<T> decodeIfPresent(std::string_view key) {
     if (failed()) return std::nullopt;
-    auto member = value_.member(key);
+    auto member = find(key);
     if (!member || member->isNull()) return std::nullopt;
     return take(JSONDecodable<T>::decode(*member));
   }
@@ -154,7 +193,7 @@ class KeyedDecodingContainer {
   /// A member decoded on its own: any failure leaves it absent and the record intact.
   template <typename T>
   std::optional<T> decodeIfPresentLeniently(std::string_view key) const {
-    auto member = value_.member(key);
+    auto member = find(key);
     if (!member || member->isNull()) return std::nullopt;
     auto decoded = JSONDecodable<T>::decode(*member);
     if (!decoded) return std::nullopt;
@@ -182,13 +221,26 @@ class KeyedDecodingContainer {
   }
   DecodingError keyNotFound(std::string_view key) const;
 
+  /// The member under `key`, searched from just after the member found last: records
+  /// read their members in the order writers usually put them.
+  std::optional<DecodingValue> find(std::string_view key) const {
+    auto member = value_.member(key, cursor_);
+    if (member) cursor_ = value_.document().next(member->node());
+    return member;
+  }
+
   DecodingValue value_;
+  mutable JSONDocument::Index cursor_;
   std::optional<DecodingError> error_;
 };
 
 struct JSONDecoder {
   /// Parses UTF-8 JSON text; bytes that are not JSON give dataCorrupted with an empty path.
-  static Decoded<nlohmann::json> parse(std::string_view bytes);
+  static Decoded<JSONDocument> parse(std::string_view bytes);
+
+  /// Streams the values of UTF-8 JSON text to `events`; bytes that are not JSON give the
+  /// same error as `parse`, after the events read until the fault.
+  static std::optional<DecodingError> read(std::string_view bytes, JSONEvents& events);
 
   template <typename T>
   static Decoded<T> decode(std::string_view bytes) {
@@ -234,34 +286,51 @@ template <typename T>
 struct JSONDecodable<std::vector<T>> {
   static constexpr std::string_view kName = "Array";
   static Decoded<std::vector<T>> decode(const DecodingValue& value) {
-    if (!value.json().is_array()) return value.typeMismatch(kName);
+    if (!value.isArray()) return value.typeMismatch(kName);
     std::vector<T> elements;
-    elements.reserve(value.json().size());
-    for (std::size_t i = 0; i < value.json().size(); ++i) {
-      const DecodingValue element = value.element(i);
-      if (element.isNull()) return element.valueNotFound(decodingTypeName<T>());
+    elements.reserve(value.count());
+    std::optional<DecodingError> error;
+    value.forEachElement([&](const DecodingValue& element) {
+      if (element.isNull()) {
+        error = element.valueNotFound(decodingTypeName<T>());
+        return false;
+      }
       auto decoded = JSONDecodable<T>::decode(element);
-      if (!decoded) return decoded.error();
+      if (!decoded) {
+        error = decoded.error();
+        return false;
+      }
       elements.push_back(std::move(decoded).value());
-    }
+      return true;
+    });
+    if (error) return *std::move(error);
     return elements;
   }
 };
 
 /// A JSON object whose every member value must decode; null values are valueNotFound.
+/// Members are decoded in byte order of their keys; of a repeated key the last value counts.
 template <typename T>
 struct JSONDecodable<std::map<std::string, T>> {
   static constexpr std::string_view kName = "Dictionary";
   static Decoded<std::map<std::string, T>> decode(const DecodingValue& value) {
-    if (!value.json().is_object()) return value.typeMismatch(kName);
+    if (!value.isObject()) return value.typeMismatch(kName);
     std::map<std::string, T> members;
-    for (auto it = value.json().begin(); it != value.json().end(); ++it) {
-      const DecodingValue member = *value.member(it.key());
-      if (member.isNull()) return member.valueNotFound(decodingTypeName<T>());
+    std::optional<DecodingError> error;
+    value.forEachMemberByKey([&](std::string_view key, const DecodingValue& member) {
+      if (member.isNull()) {
+        error = member.valueNotFound(decodingTypeName<T>());
+        return false;
+      }
       auto decoded = JSONDecodable<T>::decode(member);
-      if (!decoded) return decoded.error();
-      members.emplace(it.key(), std::move(decoded).value());
-    }
+      if (!decoded) {
+        error = decoded.error();
+        return false;
+      }
+      members.emplace_hint(members.end(), std::string(key), std::move(decoded).value());
+      return true;
+    });
+    if (error) return *std::move(error);
     return members;
   }
 };

@@ -104,6 +104,57 @@ TEST(JSONDecoding, OptionalMembersTreatMissingAndNullAlikeAndIgnoreUnknownKeys) 
   }
 }
 
+TEST(JSONDecoding, NumbersThatDoNotFitAreNamedAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2.5", "Parsed JSON number <2.5> does not fit in Int64."},
+      {"9223372036854775808", "Parsed JSON number <9223372036854775808> does not fit in Int64."},
+      {"99999999999999999999", "Parsed JSON number <1e+20> does not fit in Int64."},
+      {"-9.3e18", "Parsed JSON number <-9.3e+18> does not fit in Int64."},
+  };
+  for (const auto& [json, description] : cases) {
+    auto decoded = JSONDecoder::decode<std::int64_t>(json);
+    ASSERT_FALSE(decoded.ok()) << json;
+    EXPECT_EQ(decoded.error().kind, Kind::dataCorrupted) << json;
+    EXPECT_EQ(decoded.error().debugDescription, description) << json;
+  }
+}
+
+TEST(JSONDecoding, ARepeatedKeyTakesItsLastValue) {
+  struct Case {
+    const char* json;
+    std::optional<double> x;
+    std::optional<std::int64_t> count;
+  };
+  const Case cases[] = {
+      {R"({"x": "bad", "x": 1})", 1, std::nullopt},
+      {R"({"x": 1, "count": 2, "x": 3})", 3, 2},
+      {R"({"count": 2, "x": 1, "count": null})", 1, std::nullopt},
+      {R"({"count": 2.5, "x": 1, "count": 4})", 1, 4},
+      {R"({"x": 1, "x": "bad"})", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    auto decoded = JSONDecoder::decode<Point>(c.json);
+    ASSERT_EQ(decoded.ok(), c.x.has_value()) << c.json;
+    if (!c.x) continue;
+    EXPECT_EQ(decoded.value().x, *c.x) << c.json;
+    EXPECT_EQ(decoded.value().count, c.count) << c.json;
+  }
+
+  auto map = JSONDecoder::decode<std::map<std::string, Point>>(
+      R"({"b": {"x": 1}, "a": {"x": 2}, "b": {"x": 3}})");
+  ASSERT_TRUE(map.ok());
+  ASSERT_EQ(map.value().size(), 2u);
+  EXPECT_EQ(map.value().at("b").x, 3);
+}
+
+TEST(JSONDecoding, DictionaryMembersAreDecodedInKeyOrder) {
+  auto decoded = JSONDecoder::decode<std::map<std::string, Point>>(
+      R"({"b": {"x": "wrong"}, "a": {}, "c": {"x": 1}})");
+  ASSERT_FALSE(decoded.ok());
+  EXPECT_EQ(decoded.error().kind, Kind::keyNotFound);
+  EXPECT_EQ(dottedPath(decoded.error().codingPath), "a");
+}
+
 TEST(JSONDecoding, PathsNameListIndexesAsNumbersAndDescriptionsNameTheKind) {
   auto decoded = JSONDecoder::decode<std::map<std::string, std::vector<Point>>>(
       R"({"a": [{"x": 1}, {"x": 2, "steps": [true]}]})");
