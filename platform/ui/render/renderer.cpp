@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 
 #include "platform/ui/layout/text_engine.hpp"
@@ -34,6 +35,70 @@ RGBA drawn(const Color& c, const Element& e, const RenderOptions& o) {
 
 void setSource(cairo_t* cr, const RGBA& c, double opacity) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * opacity);
+}
+
+// Paints the current source through the text's shape, so colour glyphs (emoji) take the
+// tint like everything else. The text is drawn white and its luminance is the mask:
+// plain glyphs stay solid, while an emoji keeps its shading instead of turning into a
+// solid block (a square picture emoji would otherwise become a plain square).
+void paintThroughLuminance(cairo_t* cr, PangoLayout* layout) {
+  PangoRectangle ink{}, logical{};
+  pango_layout_get_pixel_extents(layout, &ink, &logical);
+  const Size size{static_cast<double>(std::max(ink.x + ink.width, logical.x + logical.width)),
+                  static_cast<double>(std::max(ink.y + ink.height, logical.y + logical.height))};
+  double sx = 1, sy = 1;
+  cairo_user_to_device_distance(cr, &sx, &sy);
+  const double scale = std::clamp(std::max(std::abs(sx), std::abs(sy)), 1.0, 8.0);
+  // Glyphs may reach a little past the text's box (italics, emoji bearings).
+  const double margin = 4;
+  const int width = static_cast<int>(std::ceil((size.width + 2 * margin) * scale));
+  const int height = static_cast<int>(std::ceil((size.height + 2 * margin) * scale));
+  if (width <= 0 || height <= 0) return;
+
+  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS && cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS) {
+    PangoLayout* white = pango_layout_copy(layout);
+    PangoAttrList* attributes = pango_layout_get_attributes(white)
+                                    ? pango_attr_list_copy(pango_layout_get_attributes(white))
+                                    : pango_attr_list_new();
+    pango_attr_list_change(attributes, pango_attr_foreground_new(65535, 65535, 65535));
+    pango_layout_set_attributes(white, attributes);
+    pango_attr_list_unref(attributes);
+
+    cairo_t* pcr = cairo_create(picture);
+    cairo_scale(pcr, scale, scale);
+    cairo_translate(pcr, margin, margin);
+    cairo_set_source_rgb(pcr, 1, 1, 1);
+    pango_cairo_show_layout(pcr, white);
+    cairo_destroy(pcr);
+    g_object_unref(white);
+
+    cairo_surface_flush(picture);
+    cairo_surface_flush(mask);
+    const unsigned char* from = cairo_image_surface_get_data(picture);
+    unsigned char* to = cairo_image_surface_get_data(mask);
+    const int fromStride = cairo_image_surface_get_stride(picture);
+    const int toStride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(from + y * fromStride);
+      for (int x = 0; x < width; ++x) {
+        // Premultiplied, so the luminance already carries the coverage.
+        const std::uint32_t p = row[x];
+        const double r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        to[y * toStride + x] = static_cast<unsigned char>(std::lround(0.2126 * r + 0.7152 * g + 0.0722 * b));
+      }
+    }
+    cairo_surface_mark_dirty(mask);
+
+    cairo_save(cr);
+    cairo_translate(cr, -margin, -margin);
+    cairo_scale(cr, 1 / scale, 1 / scale);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_restore(cr);
+  }
+  cairo_surface_destroy(picture);
+  cairo_surface_destroy(mask);
 }
 
 void setPaint(cairo_t* cr, const Paint& paint, const Element& e, const RenderOptions& o) {
@@ -207,14 +272,9 @@ void drawText(cairo_t* cr, const Element& e, const RenderOptions& o) {
       cairo_fill(cr);
     }
   } else if (tinted && block->uniformColor) {
-    // Through a mask, so colour glyphs (emoji) take the tint like everything else.
-    cairo_push_group(cr);
-    pango_cairo_show_layout(cr, block->layout);
-    cairo_pattern_t* mask = cairo_pop_group(cr);
     const RGBA c = *block->uniformColor;
     cairo_set_source_rgba(cr, c.r, c.g, c.b, e.opacity);
-    cairo_mask(cr, mask);
-    cairo_pattern_destroy(mask);
+    paintThroughLuminance(cr, block->layout);
   } else if (e.opacity < 1) {
     cairo_push_group(cr);
     pango_cairo_show_layout(cr, block->layout);

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <cairo.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "platform/ui/element_query.hpp"
 #include "platform/ui/render/layout_dump.hpp"
 #include "platform/ui/render/renderer.hpp"
 #include "platform/ui/render/sample_views.hpp"
+#include "platform/ui/text.hpp"
 
 namespace ui {
 namespace {
@@ -74,6 +77,38 @@ TEST(Renderer, PngIsDrawnAtTheRequestedScale) {
   };
   EXPECT_EQ(be32(16), 364 * 3);  // IHDR width
   EXPECT_EQ(be32(20), 170 * 3);  // IHDR height
+}
+
+// A picture emoji fills its whole box; drawn as a plain silhouette it would become a
+// solid square in the tint. Its shading must survive as different tint strengths.
+TEST(Renderer, TintedModesKeepTheShadingOfColourGlyphs) {
+  for (const auto mode : {WidgetRenderingMode::accented, WidgetRenderingMode::vibrant}) {
+    RenderOptions o = medium(ColorScheme::dark, mode);
+    o.size = {100, 100};
+    o.scale = 1;
+    const LaidOutWidget w = layoutWidget(Text(std::string("\U0001F3D9\uFE0F")).font(Font::system(48)), o);
+    const auto texts = findAll(w.root, [](const Element& e) { return e.kind == ElementKind::text; });
+    ASSERT_EQ(texts.size(), 1u);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
+    cairo_t* cr = cairo_create(surface);
+    drawWidget(cr, w, o);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+
+    // The middle of the glyph's box, away from its anti-aliased edges.
+    const Rect f = texts[0]->frame;
+    std::set<std::uint32_t> shades;
+    const auto* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = static_cast<int>(f.minY() + f.height() * 0.3); y < static_cast<int>(f.maxY() - f.height() * 0.3); ++y) {
+      for (int x = static_cast<int>(f.minX() + f.width() * 0.3); x < static_cast<int>(f.maxX() - f.width() * 0.3); ++x) {
+        shades.insert(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
+      }
+    }
+    cairo_surface_destroy(surface);
+    EXPECT_GT(shades.size(), 20u) << (mode == WidgetRenderingMode::accented ? "accented" : "vibrant");
+  }
 }
 
 TEST(Renderer, UnknownFormatIsAnErrorNotACrash) {
