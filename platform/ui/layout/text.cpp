@@ -32,10 +32,10 @@ std::string contentText(const TextContent& content, const EnvironmentValues& env
 
 TextSpec TextNode::resolve(const Context& ctx) const {
   const auto& env = ctx.env();
-  TextSpec spec;
-  spec.lineLimit = env.lineLimit;
-  spec.alignment = env.multilineTextAlignment;
-  spec.minimumScaleFactor = env.minimumScaleFactor;
+  TextSpec request;
+  request.lineLimit = env.lineLimit;
+  request.alignment = env.multilineTextAlignment;
+  request.minimumScaleFactor = env.minimumScaleFactor;
   for (const auto& piece : pieces_) {
     const TextStyle& style = piece.style;
     TextRunSpec run;
@@ -52,9 +52,9 @@ TextSpec TextNode::resolve(const Context& ctx) const {
     if (style.strikethrough && style.strikethrough->active) {
       run.strikethrough = drawn(style.strikethrough->color.value_or(color), ctx);
     }
-    spec.runs.push_back(std::move(run));
+    request.runs.push_back(std::move(run));
   }
-  return spec;
+  return request;
 }
 
 Size TextNode::sizeThatFits(const ProposedSize& p, const Context& ctx) const {
@@ -67,11 +67,11 @@ std::optional<double> TextNode::firstBaseline(const ProposedSize& p, const Conte
 
 void TextNode::place(const Rect& bounds, const ProposedSize& p, const Context& ctx,
                      ElementSink& sink) const {
-  const TextSpec spec = resolve(ctx);
-  const TextFit fit = fitText(spec, p);
+  const TextSpec request = resolve(ctx);
+  const TextFit fit = fitText(request, p);
   Element e = makeElement(ElementKind::text, bounds, ctx.env());
   e.text = fit.displayed;
-  if (!spec.runs.empty()) e.font = spec.runs.front().font.scaled(fit.scale);
+  if (!request.runs.empty()) e.font = request.runs.front().font.scaled(fit.scale);
   const auto& first = pieces_.empty() ? TextStyle{} : pieces_.front().style;
   e.color = first.foreground.value_or(ctx.env().effectiveForeground());
   e.numericTextTransition = ctx.env().numericTextTransition;

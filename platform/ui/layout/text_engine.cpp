@@ -268,9 +268,9 @@ std::string fontKey(const Font& f) {
   return key;
 }
 
-std::string cacheKey(const TextSpec& spec, const ProposedSize& p) {
+std::string cacheKey(const TextSpec& request, const ProposedSize& p) {
   std::string key;
-  for (const auto& r : spec.runs) {
+  for (const auto& r : request.runs) {
     key += r.text;
     key += '\0';
     appendFont(key, r.font);
@@ -282,10 +282,10 @@ std::string cacheKey(const TextSpec& spec, const ProposedSize& p) {
     if (r.strikethrough) appendColor(key, *r.strikethrough);
   }
   key += '|';
-  const int limit = spec.lineLimit.value_or(-1);
+  const int limit = request.lineLimit.value_or(-1);
   appendBytes(key, &limit, sizeof limit);
-  key += static_cast<char>(spec.alignment);
-  appendDouble(key, spec.minimumScaleFactor);
+  key += static_cast<char>(request.alignment);
+  appendDouble(key, request.minimumScaleFactor);
   key += p.width ? 'w' : '-';
   if (p.width) appendDouble(key, *p.width);
   key += p.height ? 'h' : '-';
@@ -303,14 +303,14 @@ std::optional<RGBA> uniformColor(const std::vector<TextRunSpec>& runs) {
   return runs.front().color;
 }
 
-TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
+TextFit computeFit(const TextSpec& request, const ProposedSize& proposal) {
   std::optional<double> width = proposal.width;
   if (width && std::isinf(*width)) width.reset();
   if (width) width = std::max(0.0, *width);
 
-  std::optional<int> lineLimit = spec.lineLimit;
+  std::optional<int> lineLimit = request.lineLimit;
   if (lineLimit && *lineLimit < 1) lineLimit = 1;
-  const double unitLine = lineHeight(spec.runs);
+  const double unitLine = lineHeight(request.runs);
   auto maxLinesAt = [&](double scale) -> std::optional<int> {
     std::optional<int> m = lineLimit;
     if (proposal.height && !std::isinf(*proposal.height) && unitLine > 0) {
@@ -325,7 +325,7 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
     return (!maxLines || m.lines <= *maxLines) && (!width || m.width <= *width + kEpsilon);
   };
   auto fitsAt = [&](double scale) {
-    return fitsMeasure(measure(buildLayout(spec.runs, scale, width, TextAlignment::leading).get()),
+    return fitsMeasure(measure(buildLayout(request.runs, scale, width, TextAlignment::leading).get()),
                        scale);
   };
 
@@ -333,8 +333,8 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
   // Nothing fits in no width: only the ellipsis is left (stacks ask this when they
   // measure how far a text can shrink).
   if (width && *width <= 0) {
-    std::vector<TextRunSpec> shown = cutWithEllipsis(spec.runs, 0);
-    LayoutPtr drawn = buildLayout(shown, 1, std::nullopt, spec.alignment);
+    std::vector<TextRunSpec> shown = cutWithEllipsis(request.runs, 0);
+    LayoutPtr drawn = buildLayout(shown, 1, std::nullopt, request.alignment);
     fit.truncated = true;
     fit.displayed = joined(shown);
     fit.size = {0, measure(drawn.get()).height};
@@ -346,13 +346,13 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
     return fit;
   }
 
-  LayoutPtr whole = buildLayout(spec.runs, 1, width, TextAlignment::leading);
+  LayoutPtr whole = buildLayout(request.runs, 1, width, TextAlignment::leading);
   const Measure wholeMeasure = measure(whole.get());
   double scale = 1;
   bool truncate = false;
   if (!fitsMeasure(wholeMeasure, 1)) {
     whole.reset();
-    const double least = std::clamp(spec.minimumScaleFactor, 0.05, 1.0);
+    const double least = std::clamp(request.minimumScaleFactor, 0.05, 1.0);
     if (least < 1 && fitsAt(least)) {
       double lo = least, hi = 1;
       for (int i = 0; i < 8; ++i) {
@@ -366,16 +366,16 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
     }
   }
 
-  std::vector<TextRunSpec> shown = spec.runs;
+  std::vector<TextRunSpec> shown = request.runs;
   if (truncate) {
     const int maxLines = maxLinesAt(scale).value_or(1);
-    LayoutPtr full = buildLayout(spec.runs, scale, width, TextAlignment::leading);
+    LayoutPtr full = buildLayout(request.runs, scale, width, TextAlignment::leading);
     const int kept = std::min(maxLines - 1, pango_layout_get_line_count(full.get()) - 1);
     const auto lineStart =
         static_cast<std::size_t>(pango_layout_get_line_readonly(full.get(), kept)->start_index);
     const auto cuts = cutPositions(full.get(), lineStart);
     auto fitsWithCut = [&](std::size_t cut) {
-      const Measure m = measure(buildLayout(cutWithEllipsis(spec.runs, cut), scale, width,
+      const Measure m = measure(buildLayout(cutWithEllipsis(request.runs, cut), scale, width,
                                             TextAlignment::leading).get());
       return m.lines <= maxLines;
     };
@@ -385,7 +385,7 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
       const std::size_t mid = (lo + hi) / 2;
       (fitsWithCut(cuts[mid]) ? lo : hi) = mid;
     }
-    shown = cutWithEllipsis(spec.runs, cuts.empty() ? lineStart : cuts[lo]);
+    shown = cutWithEllipsis(request.runs, cuts.empty() ? lineStart : cuts[lo]);
   }
 
   const bool reused = whole != nullptr;
@@ -401,12 +401,12 @@ TextFit computeFit(const TextSpec& spec, const ProposedSize& proposal) {
   // Leading lines draw the same at any layout width; other alignments need the layout
   // exactly as wide as the frame so the lines line up inside it.
   LayoutPtr drawn;
-  if (spec.alignment == TextAlignment::leading) {
+  if (request.alignment == TextAlignment::leading) {
     drawn = std::move(measured);
   } else {
-    drawn = buildLayout(shown, scale, fit.size.width + kEpsilon, spec.alignment);
+    drawn = buildLayout(shown, scale, fit.size.width + kEpsilon, request.alignment);
     if (pango_layout_get_line_count(drawn.get()) != natural.lines) {
-      drawn = buildLayout(shown, scale, width, spec.alignment);
+      drawn = buildLayout(shown, scale, width, request.alignment);
     }
   }
   fit.firstBaseline = points(pango_layout_get_baseline(drawn.get()));
@@ -458,12 +458,12 @@ TextBlock::~TextBlock() {
   if (layout) g_object_unref(layout);
 }
 
-TextFit fitText(const TextSpec& spec, const ProposedSize& proposal) {
+TextFit fitText(const TextSpec& request, const ProposedSize& proposal) {
   auto& cache = engine().texts;
-  std::string key = cacheKey(spec, proposal);
+  std::string key = cacheKey(request, proposal);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > kCacheLimit) cache.clear();
-  TextFit fit = computeFit(spec, proposal);
+  TextFit fit = computeFit(request, proposal);
   cache.emplace(std::move(key), fit);
   return fit;
 }

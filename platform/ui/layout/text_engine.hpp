@@ -75,7 +75,7 @@ struct TextFit {
   std::shared_ptr<const TextBlock> block;
 };
 
-TextFit fitText(const TextSpec& spec, const ProposedSize& proposal);
+TextFit fitText(const TextSpec& request, const ProposedSize& proposal);
 
 /// A symbol glyph: a box as high as a line of text in `font`, the icon centred in it.
 struct SymbolFit {
