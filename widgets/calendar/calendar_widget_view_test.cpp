@@ -13,7 +13,7 @@
 #include "widgets/calendar/calendar_grids.hpp"
 #include "widgets/calendar/event_line.hpp"
 #include "widgets/testing/berlin_clock.hpp"
-#include "widgets/testing/widget_pictures.hpp"
+#include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
 namespace {
@@ -22,12 +22,12 @@ using nlohmann::json;
 using widgetkit::WidgetFamily;
 namespace vt = velloquin::testing;
 
+constexpr std::string_view kKind = "VelloquinKalender";
+
 const Palette light = Palette::make(ui::ColorScheme::light, ui::WidgetRenderingMode::fullColor);
 const Palette tinted = Palette::make(ui::ColorScheme::dark, ui::WidgetRenderingMode::accented);
 
-std::string hex(const ui::Color& c, ui::ColorScheme scheme = ui::ColorScheme::light) {
-  return ui::hexString(c.resolve(scheme));
-}
+using testing::hex;
 
 Occurrence timed(std::string id, std::string kind, const char* start, const char* end) {
   return Occurrence{.id = id,
@@ -52,7 +52,8 @@ CalendarEntry entryAt(const char* now, std::vector<Occurrence> occurrences) {
 
 json dumpOf(const CalendarEntry& entry, WidgetFamily family, ui::ColorScheme scheme = ui::ColorScheme::light,
             ui::WidgetRenderingMode mode = ui::WidgetRenderingMode::fullColor) {
-  return vt::layOut(CalendarWidgetView{entry}, family, entry.date, scheme, mode).dump();
+  return vt::layOut(CalendarWidgetView{entry}, vt::renderOptions(kKind, family, entry.date, scheme, mode))
+      .dump;
 }
 
 json dumpOf(const ui::View& view, foundation::Date now,
@@ -62,8 +63,8 @@ json dumpOf(const ui::View& view, foundation::Date now,
                                 .maxHeight = ui::infinity,
                                 .alignment = ui::Alignment::topLeading})
                         .environment<PaletteKey>(Palette::make(ui::ColorScheme::dark, mode)),
-                    WidgetFamily::systemLarge, now, ui::ColorScheme::dark, mode)
-      .dump();
+                    vt::renderOptions(kKind, WidgetFamily::systemLarge, now, ui::ColorScheme::dark, mode))
+      .dump;
 }
 
 /// The days the month grid's cells link to, in grid order.
@@ -406,10 +407,11 @@ TEST(CalendarWidgetPictures, TheSampleDrawsCleanlyInEveryFamilySchemeAndMode) {
                                              scheme == ui::ColorScheme::dark ? "dark" : "light",
                                              mode == ui::WidgetRenderingMode::accented ? "accented" : "full");
         SCOPED_TRACE(name);
-        const auto laid = vt::layOut(CalendarWidgetView{entry}, family, now, scheme, mode);
+        const auto laid =
+            vt::layOut(CalendarWidgetView{entry}, vt::renderOptions(kKind, family, now, scheme, mode));
         const double margin =
             family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin : WidgetShell::kMargin;
-        EXPECT_EQ(vt::drawingFaults(laid.dump(), margin), std::vector<std::string>{});
+        EXPECT_EQ(vt::drawingFaults(laid.dump, margin), std::vector<std::string>{});
         vt::writePictureIfAsked(laid, name);
       }
     }

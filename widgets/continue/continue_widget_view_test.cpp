@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "platform/ui/render/renderer.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 #include "widgets/continue/recent_row.hpp"
+#include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
 namespace {
@@ -27,6 +25,10 @@ using ui::Element;
 using ui::ElementKind;
 using ui::WidgetRenderingMode;
 using widgetkit::WidgetFamily;
+using testing::hasText;
+using testing::links;
+using testing::linkTo;
+using testing::ofKind;
 
 // Tuesday, 2025-03-04 10:00 in Berlin (the tests run with TZ=Europe/Berlin).
 const Date kNow{1741078800};
@@ -34,15 +36,7 @@ constexpr double kHour = 3600;
 
 ui::RenderOptions options(WidgetFamily family, ColorScheme scheme = ColorScheme::light,
                           WidgetRenderingMode mode = WidgetRenderingMode::fullColor) {
-  ui::RenderOptions o;
-  const widgetkit::Size size = widgetkit::displaySize(family);
-  o.size = {size.width, size.height};
-  o.family = std::string(widgetkit::familyName(family));
-  o.kind = "VelloquinWeiter";
-  o.colorScheme = scheme;
-  o.renderingMode = mode;
-  o.entryDate = kNow;
-  return o;
+  return testing::renderOptions("VelloquinWeiter", family, kNow, scheme, mode);
 }
 
 ui::LaidOutWidget lay(const ContinueEntry& entry, WidgetFamily family,
@@ -88,31 +82,6 @@ WorkItem note(const std::string& id, std::optional<std::string> folder, std::opt
 
 ContinueEntry entryWith(std::vector<WorkItem> items) {
   return ContinueEntry{.date = kNow, .items = std::move(items), .connected = true};
-}
-
-std::vector<const Element*> ofKind(const Element& root, ElementKind kind) {
-  return ui::findAll(root, [kind](const Element& e) { return e.kind == kind; });
-}
-
-std::vector<std::string> textsIn(const Element& root) {
-  std::vector<std::string> texts;
-  for (const Element* e : ofKind(root, ElementKind::text)) texts.push_back(e->text);
-  return texts;
-}
-
-bool hasText(const Element& root, const std::string& text) { return ui::findText(root, text) != nullptr; }
-
-std::vector<std::string> linkURLs(const Element& root) {
-  std::vector<std::string> urls;
-  for (const Element* e : ofKind(root, ElementKind::link)) urls.push_back(*e->link);
-  return urls;
-}
-
-const Element* linkTo(const Element& root, const std::string& url) {
-  for (const Element* e : ofKind(root, ElementKind::link)) {
-    if (e->link == url) return e;
-  }
-  return nullptr;
 }
 
 const Palette kLight = Palette::make(ColorScheme::light, WidgetRenderingMode::fullColor);
@@ -178,7 +147,7 @@ TEST(ContinueWidgetViewSmall, MetaLineShowsContextWithIconAndLiveAge) {
 TEST(ContinueWidgetViewSmall, ContextWithoutDateStillEndsInTheSeparator) {
   WorkItem item = note("n1", "Uni", std::nullopt);
   const auto w = lay(entryWith({item}), WidgetFamily::systemSmall);
-  const std::vector<std::string> texts = textsIn(w.root);
+  const std::vector<std::string> texts = testing::texts(w.root);
   ASSERT_GE(texts.size(), 2u);
   EXPECT_EQ(texts[texts.size() - 2], "Uni");
   EXPECT_EQ(texts.back(), "·");
@@ -188,8 +157,8 @@ TEST(ContinueWidgetViewSmall, ContextWithoutDateStillEndsInTheSeparator) {
 TEST(ContinueWidgetViewMedium, OneItemShowsTheSectionTitleAndTwoChipsBesideTheHero) {
   const WorkItem item = paper("p1", 0.15625);
   const auto w = lay(entryWith({item}), WidgetFamily::systemMedium);
-  EXPECT_EQ(linkURLs(w.root), (std::vector<std::string>{"velloquin://arbeit/p1", "velloquin://neu/notiz",
-                                                         "velloquin://neu/aufgabe"}));
+  EXPECT_EQ(links(w.root), (std::vector<std::string>{"velloquin://arbeit/p1", "velloquin://neu/notiz",
+                                                     "velloquin://neu/aufgabe"}));
   const Element* section = ui::findText(w.root, "ZULETZT");
   ASSERT_NE(section, nullptr);
   EXPECT_EQ(section->font->size, 8.5);
@@ -218,8 +187,8 @@ TEST(ContinueWidgetViewMedium, TwoPlainRowsForTheNextItems) {
   ASSERT_NE(second, nullptr);
   ASSERT_NE(third, nullptr);
   EXPECT_EQ(linkTo(w.root, "velloquin://arbeit/p3"), nullptr);
-  EXPECT_EQ(textsIn(*second), (std::vector<std::string>{"Arbeit p2"})) << "no context, no percentage";
-  EXPECT_EQ(textsIn(*third), (std::vector<std::string>{"Notiz n1"}));
+  EXPECT_EQ(testing::texts(*second), (std::vector<std::string>{"Arbeit p2"})) << "no context, no percentage";
+  EXPECT_EQ(testing::texts(*third), (std::vector<std::string>{"Notiz n1"}));
 }
 
 TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndFourDetailedRows) {
@@ -228,17 +197,19 @@ TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndFourDetailedRows) {
                                      paper("p6")});
   const auto w = lay(e, WidgetFamily::systemLarge);
   EXPECT_TRUE(hasText(w.root, "Methode")) << "the hero's last heading";
-  EXPECT_EQ(linkURLs(w.root),
+  EXPECT_EQ(links(w.root),
             (std::vector<std::string>{"velloquin://arbeit/p1", "velloquin://arbeit/p2", "velloquin://notiz/n1",
                                       "velloquin://notiz/n2", "velloquin://notiz/n3", "velloquin://neu/notiz",
                                       "velloquin://neu/aufgabe", "velloquin://neu/termin"}));
   EXPECT_FALSE(hasText(w.root, "Arbeit p6"));
 
-  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://arbeit/p2")),
+  EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://arbeit/p2")),
             (std::vector<std::string>{"Arbeit p2", "Hausarbeit", "13 %"}));
-  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://notiz/n1")), (std::vector<std::string>{"Notiz n1", "Uni"}));
-  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://notiz/n2")), (std::vector<std::string>{"Notiz n2", "Fragen"}));
-  EXPECT_EQ(textsIn(*linkTo(w.root, "velloquin://notiz/n3")), (std::vector<std::string>{"Notiz n3"}));
+  EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://notiz/n1")),
+            (std::vector<std::string>{"Notiz n1", "Uni"}));
+  EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://notiz/n2")),
+            (std::vector<std::string>{"Notiz n2", "Fragen"}));
+  EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://notiz/n3")), (std::vector<std::string>{"Notiz n3"}));
 
   const Element* paperRow = linkTo(w.root, "velloquin://arbeit/p2");
   const Element* noteRow = linkTo(w.root, "velloquin://notiz/n1");
@@ -307,10 +278,9 @@ TEST(ContinueWidgetView, TintedModesKeepTheButtonLabelReadableOnTheAccentCapsule
 }
 
 /// Every family in every look: nothing is drawn past the shell's margins, and the PNG is
-/// written where VELLOQUIN_RENDER_DIR points (for looking at it).
+/// written where VELLOQUIN_PICTURES names (for looking at it).
 TEST(ContinueWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
   const ContinueEntry entry = sampleEntry();
-  const char* dir = std::getenv("VELLOQUIN_RENDER_DIR");
   for (const WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium,
                                     WidgetFamily::systemLarge}) {
     for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
@@ -332,13 +302,10 @@ TEST(ContinueWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook
         }
         const std::vector<unsigned char> png = ui::renderPNG(w, o);
         EXPECT_FALSE(png.empty());
-        if (dir) {
-          const std::string file = fmt::format("weiter-{}-{}-{}.png", widgetkit::shortFamilyName(family),
-                                               scheme == ColorScheme::dark ? "dunkel" : "hell",
-                                               mode == WidgetRenderingMode::fullColor ? "farbig" : "akzent");
-          std::ofstream(std::filesystem::path(dir) / file, std::ios::binary)
-              .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        const std::string picture = fmt::format("weiter-{}-{}-{}", widgetkit::shortFamilyName(family),
+                                                scheme == ColorScheme::dark ? "dunkel" : "hell",
+                                                mode == WidgetRenderingMode::fullColor ? "farbig" : "akzent");
+        testing::writePictureIfAsked(w, o, picture);
       }
     }
   }

@@ -3,9 +3,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +14,7 @@
 #include "platform/ui/render/renderer.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 #include "widgets/learn/card_face.hpp"
+#include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
 namespace {
@@ -27,6 +25,8 @@ using ui::Element;
 using ui::ElementKind;
 using ui::WidgetRenderingMode;
 using widgetkit::WidgetFamily;
+using testing::hasText;
+using testing::ofKind;
 
 // Tuesday, 2025-03-04 10:00 in Berlin (the tests run with TZ=Europe/Berlin).
 const Date kNow{1741078800};
@@ -34,15 +34,7 @@ constexpr double kMinuteMs = 60'000;
 
 ui::RenderOptions options(WidgetFamily family, ColorScheme scheme = ColorScheme::light,
                           WidgetRenderingMode mode = WidgetRenderingMode::fullColor) {
-  ui::RenderOptions o;
-  const widgetkit::Size size = widgetkit::displaySize(family);
-  o.size = {size.width, size.height};
-  o.family = std::string(widgetkit::familyName(family));
-  o.kind = "VelloquinLernen";
-  o.colorScheme = scheme;
-  o.renderingMode = mode;
-  o.entryDate = kNow;
-  return o;
+  return testing::renderOptions("VelloquinLernen", family, kNow, scheme, mode);
 }
 
 ui::LaidOutWidget lay(const LearnEntry& entry, WidgetFamily family,
@@ -77,20 +69,6 @@ LearnEntry entryWith(std::optional<CardItem> card, bool revealed = false) {
   e.hasCards = true;
   e.due = 1;
   return e;
-}
-
-std::vector<const Element*> ofKind(const Element& root, ElementKind kind) {
-  return ui::findAll(root, [kind](const Element& e) { return e.kind == kind; });
-}
-
-std::vector<std::string> textsIn(const Element& root) {
-  std::vector<std::string> texts;
-  for (const Element* e : ofKind(root, ElementKind::text)) texts.push_back(e->text);
-  return texts;
-}
-
-bool hasText(const Element& root, const std::string& text) {
-  return ui::findText(root, text) != nullptr;
 }
 
 ui::RGBA colorOf(const Element& e, ColorScheme scheme = ColorScheme::light) {
@@ -286,7 +264,7 @@ TEST(LearnWidgetViewMedium, GradesHaveNoSubLinesAndSixPointsOfPadding) {
     ASSERT_NE(b, nullptr) << grade;
     const Element* title = ui::findText(*b, titles[grade]);
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(textsIn(*b).size(), 1u) << "no sub-line";
+    EXPECT_EQ(testing::texts(*b).size(), 1u) << "no sub-line";
     EXPECT_NEAR(title->frame.minY() - b->frame.minY(), 6, 1e-9);
     EXPECT_NEAR(b->frame.maxY() - title->frame.maxY(), 6, 1e-9);
   }
@@ -306,7 +284,7 @@ TEST(LearnWidgetViewLarge, GradesShowTheirIntervalsWithFivePointsOfPadding) {
     const Element* b = button(w.root, "GradeCardIntent", std::to_string(grade));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->intent->parameters["wasNew"], "true");
-    const std::vector<std::string> texts = textsIn(*b);
+    const std::vector<std::string> texts = testing::texts(*b);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], subs[grade]);
     const Element* sub = ui::findText(*b, subs[grade]);
@@ -328,7 +306,7 @@ TEST(LearnWidgetViewLarge, HeaderPillsFollowDueAndNewCounts) {
     e.fresh = c.fresh;
     const auto w = lay(e, WidgetFamily::systemLarge);
     std::vector<std::string> pills;
-    for (const std::string& t : textsIn(w.root)) {
+    for (const std::string& t : testing::texts(w.root)) {
       if (t.ends_with(" fällig") || t.ends_with(" neu")) pills.push_back(t);
     }
     EXPECT_EQ(pills, c.pills);
@@ -481,7 +459,7 @@ TEST(LearnWidgetView, NotConnectedIsCompactOnlyInTheSmallFamily) {
 }
 
 /// Every family in every look: nothing is drawn past the shell's margins, and the PNG is
-/// written where VELLOQUIN_RENDER_DIR points (for looking at it).
+/// written where VELLOQUIN_PICTURES names (for looking at it).
 TEST(LearnWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
   LearnEntry revealed = sampleEntry();
   revealed.revealed = true;
@@ -494,7 +472,6 @@ TEST(LearnWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
   LearnEntry done = sampleEntry();
   done.card = std::nullopt;
   done.nextDue = kNow.addingSeconds(3 * 3600);
-  const char* dir = std::getenv("VELLOQUIN_RENDER_DIR");
   for (const auto& [name, entry] : {std::pair{"vorne", sampleEntry()}, std::pair{"aufgedeckt", revealed},
                                     std::pair{"luecke", cloze}, std::pair{"luecke-aufgedeckt", clozeShown},
                                     std::pair{"fertig", done}}) {
@@ -519,14 +496,11 @@ TEST(LearnWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
           }
           const std::vector<unsigned char> png = ui::renderPNG(w, o);
           EXPECT_FALSE(png.empty());
-          if (dir) {
-            const std::string file = fmt::format(
-                "lernen-{}-{}-{}-{}.png", name, widgetkit::shortFamilyName(family),
-                scheme == ColorScheme::dark ? "dunkel" : "hell",
-                mode == WidgetRenderingMode::fullColor ? "farbig" : "akzent");
-            std::ofstream(std::filesystem::path(dir) / file, std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-          }
+          const std::string picture = fmt::format(
+              "lernen-{}-{}-{}-{}", name, widgetkit::shortFamilyName(family),
+              scheme == ColorScheme::dark ? "dunkel" : "hell",
+              mode == WidgetRenderingMode::fullColor ? "farbig" : "akzent");
+          testing::writePictureIfAsked(w, o, picture);
         }
       }
     }

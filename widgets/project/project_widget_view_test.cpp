@@ -5,7 +5,7 @@
 #include "data/samples.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/testing/berlin_clock.hpp"
-#include "widgets/todo/widget_view_testing.hpp"
+#include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
 namespace {
@@ -55,7 +55,7 @@ LaidOut draw(const ProjectEntry& e, const std::string& family,
 
 bool follows(const LaidOut& w, const std::string& above, const std::string& below) {
   const json a = w.text(above), b = w.text(below);
-  return !a.is_null() && !b.is_null() && b["frame"]["y"].get<double>() >= testing::frameBottom(a) - 0.5;
+  return !a.is_null() && !b.is_null() && b["frame"]["y"].get<double>() >= testing::maxY(a) - 0.5;
 }
 
 TEST(ProjectWidgetView, SmallCountsDownToTheDeadline) {
@@ -107,7 +107,7 @@ TEST(ProjectWidgetView, SmallTopRowHasIconAndOverduePill) {
   const json pill = w.text("2 überfällig");
   ASSERT_FALSE(pill.is_null());
   EXPECT_EQ(pill["color"], hex(kLight.danger));
-  EXPECT_NEAR(testing::frameRight(pill), 170 - 16 - 6, 0.5);  // inside its capsule at the right edge
+  EXPECT_NEAR(testing::maxX(pill), 170 - 16 - 6, 0.5);  // inside its capsule at the right edge
   EXPECT_LT(w.text("🏙")["frame"]["x"].get<double>(), 30);  // the icon leads the row
   EXPECT_EQ(w.text("Hausarbeit")["font"]["size"], 13.5);
 
@@ -274,7 +274,7 @@ TEST(ProjectWidgetView, OverviewShowsThreeOrSixProjectsAndCountsAll) {
     EXPECT_FALSE(w.text("8").is_null()) << family;  // the count pill
     EXPECT_EQ(w.text("Projekte")["color"], hex(kLight.accent));
     EXPECT_EQ(w.dump["widgetURL"], "velloquin://projekte");
-    EXPECT_LE(testing::frameBottom(links.back()), testing::familySize(family).height - 16 + 0.5);
+    EXPECT_LE(testing::maxY(links.back()), widgetkit::displaySize(testing::family(family)).height - 16 + 0.5);
   }
 }
 
@@ -348,11 +348,11 @@ TEST(ProjectWidgetView, SampleStaysInsideTheMarginsOfEveryFamily) {
                                      std::pair{"systemMedium", widgetkit::WidgetFamily::systemMedium},
                                      std::pair{"systemLarge", widgetkit::WidgetFamily::systemLarge}}) {
       const LaidOut w = draw(ProjectEntry::make(data, config, wf, kNow), family);
-      const ui::Size size = testing::familySize(family);
+      const widgetkit::Size size = widgetkit::displaySize(wf);
       for (const json& t : w.all("text")) {
         EXPECT_GE(t["frame"]["x"].get<double>(), 16 - 0.5) << family << id << ": " << t["text"];
-        EXPECT_LE(testing::frameRight(t), size.width - 16 + 0.5) << family << id << ": " << t["text"];
-        EXPECT_LE(testing::frameBottom(t), size.height - 16 + 0.5) << family << id << ": " << t["text"];
+        EXPECT_LE(testing::maxX(t), size.width - 16 + 0.5) << family << id << ": " << t["text"];
+        EXPECT_LE(testing::maxY(t), size.height - 16 + 0.5) << family << id << ": " << t["text"];
       }
     }
   }

@@ -11,7 +11,7 @@
 #include "platform/ui/render/hit_testing.hpp"
 #include "platform/ui/stacks.hpp"
 #include "widgets/testing/berlin_clock.hpp"
-#include "widgets/testing/widget_pictures.hpp"
+#include "widgets/testing/widget_views.hpp"
 #include "widgets/today/slot_style.hpp"
 #include "widgets/today/today_blocks.hpp"
 
@@ -22,9 +22,11 @@ using nlohmann::json;
 using widgetkit::WidgetFamily;
 namespace vt = velloquin::testing;
 
+constexpr std::string_view kKind = "VelloquinHeute";
+
 const Palette light = Palette::make(ui::ColorScheme::light, ui::WidgetRenderingMode::fullColor);
 
-std::string hex(const ui::Color& c) { return ui::hexString(c.resolve(ui::ColorScheme::light)); }
+using testing::hex;
 
 PlanSlot slot(std::string t, std::string e, std::string title, std::string kind = "event") {
   return PlanSlot{std::move(t), std::move(e), std::move(title), std::move(kind)};
@@ -62,15 +64,15 @@ TodayEntry entryFor(DayPlan p, foundation::Date now, bool stale = false) {
 }
 
 json dumpOf(const TodayEntry& entry, WidgetFamily family) {
-  return vt::layOut(TodayWidgetView{entry}, family, entry.date).dump();
+  return vt::layOut(TodayWidgetView{entry}, vt::renderOptions(kKind, family, entry.date)).dump;
 }
 
 json dumpOf(const ui::View& view, foundation::Date now) {
   return vt::layOut(view.frame({.maxWidth = ui::infinity,
                                 .maxHeight = ui::infinity,
                                 .alignment = ui::Alignment::topLeading}),
-                    WidgetFamily::systemMedium, now)
-      .dump();
+                    vt::renderOptions(kKind, WidgetFamily::systemMedium, now))
+      .dump;
 }
 
 bool contains(const std::vector<std::string>& all, const std::string& one) {
@@ -287,8 +289,9 @@ TEST(TodayWidgetView, LargeHeaderWorkingHoursTomorrowAndStaleNote) {
 TEST(TodayWidgetView, DueRowsTickOffInPlaceAndLinkToTheTaskTheRestOpensTheCalendar) {
   const auto now = wednesday();
   const TodayEntry entry = entryFor(plan({}, {DueBrief{"t 7", std::nullopt, false}}), now);
-  const auto laid = vt::layOut(TodayWidgetView{entry}, WidgetFamily::systemMedium, now);
-  const json d = laid.dump();
+  const auto laid =
+      vt::layOut(TodayWidgetView{entry}, vt::renderOptions(kKind, WidgetFamily::systemMedium, now));
+  const json d = laid.dump;
   EXPECT_EQ(d["widgetURL"], "velloquin://kalender?datum=2025-03-12");
 
   const auto buttons = vt::ofKind(d, "button");
@@ -424,7 +427,7 @@ TEST(TodayBlocks, NowHeroSaysWhetherTheSlotRunsOrComesNext) {
 
 TEST(TodayBlocks, NowHeroTimesAreOneTranslatableText) {
   const auto at10 = berlin("2025-03-12T10:00");
-  ui::RenderOptions o = vt::layOut(ui::EmptyView(), WidgetFamily::systemMedium, at10).options;
+  ui::RenderOptions o = vt::renderOptions(kKind, WidgetFamily::systemMedium, at10);
   o.translations = std::make_shared<ui::Translations>(ui::Translations{{"%@–%@", "%@ bis %@"}});
   const today::NowHero hero{.slot = slot("11:00", "12:00", "Lesen"), .now = at10, .titleSize = 15};
   EXPECT_NE(vt::text(ui::layoutDump(ui::layoutWidget(hero, o), o), "11:00 bis 12:00"), nullptr);
@@ -504,10 +507,11 @@ TEST(TodayWidgetPictures, TheSampleDrawsCleanlyInEveryFamilySchemeAndMode) {
                                              scheme == ui::ColorScheme::dark ? "dark" : "light",
                                              mode == ui::WidgetRenderingMode::accented ? "accented" : "full");
         SCOPED_TRACE(name);
-        const auto laid = vt::layOut(TodayWidgetView{entry}, family, now, scheme, mode);
+        const auto laid =
+            vt::layOut(TodayWidgetView{entry}, vt::renderOptions(kKind, family, now, scheme, mode));
         const double margin =
             family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin : WidgetShell::kMargin;
-        EXPECT_EQ(vt::drawingFaults(laid.dump(), margin), std::vector<std::string>{});
+        EXPECT_EQ(vt::drawingFaults(laid.dump, margin), std::vector<std::string>{});
         vt::writePictureIfAsked(laid, name);
       }
     }

@@ -8,7 +8,7 @@
 #include "platform/ui/render/hit_testing.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/testing/berlin_clock.hpp"
-#include "widgets/todo/widget_view_testing.hpp"
+#include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
 namespace {
@@ -45,7 +45,7 @@ LaidOut row(const TaskItem& task, Style style) {
                             .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading})
                             .padding(16)
                             .widgetURL("velloquin://aufgaben");
-  return testing::layOut(view, "VelloquinToDos", "systemMedium", kNow);
+  return testing::layOut(view, testing::renderOptions("VelloquinToDos", "systemMedium", kNow));
 }
 
 TEST(TaskRow, TickBoxRunsTheToggleWithTheOppositeDoneState) {
@@ -100,7 +100,7 @@ TEST(TaskRow, StylesDrawTheirOwnPartsAtTheirSizes) {
   EXPECT_EQ(inlined.text("Heute")["font"]["size"], 10.5);
   EXPECT_EQ(inlined.all("button")[0]["frame"]["width"], 15);
   // The due day sits at the right edge, after the spacer.
-  EXPECT_NEAR(testing::frameRight(inlined.text("Heute")), 364 - 16, 0.5);
+  EXPECT_NEAR(testing::maxX(inlined.text("Heute")), 364 - 16, 0.5);
 
   const LaidOut detailed = row(openTask(), Style::detailed);
   EXPECT_EQ(detailed.texts(), (std::vector<std::string>{"Exzerpt schreiben", "Heute", "🏙 Hausarbeit", "1/3"}));
@@ -110,7 +110,7 @@ TEST(TaskRow, StylesDrawTheirOwnPartsAtTheirSizes) {
   EXPECT_EQ(detailed.all("symbol")[0]["symbol"], "checklist");
   // Title over the detail line; the tick box sits one point below the row's top.
   EXPECT_GT(detailed.text("Heute")["frame"]["y"].get<double>(),
-            testing::frameBottom(detailed.text("Exzerpt schreiben")));
+            testing::maxY(detailed.text("Exzerpt schreiben")));
   EXPECT_EQ(detailed.all("button")[0]["frame"]["y"].get<double>(),
             detailed.all("link")[0]["frame"]["y"].get<double>() + 1);
 }

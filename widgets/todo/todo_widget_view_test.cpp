@@ -5,7 +5,7 @@
 #include "data/samples.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/testing/berlin_clock.hpp"
-#include "widgets/todo/widget_view_testing.hpp"
+#include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
 namespace {
@@ -46,7 +46,7 @@ TodoEntry entry(std::vector<TaskItem> open, std::vector<TaskItem> doneToday = {}
 }
 
 LaidOut draw(const TodoEntry& e, const std::string& family) {
-  return testing::layOut(TodoWidgetView(e), "VelloquinToDos", family, kNow);
+  return testing::layOut(TodoWidgetView(e), testing::renderOptions("VelloquinToDos", family, kNow));
 }
 
 std::vector<std::string> tickedIds(const LaidOut& w) {
@@ -80,8 +80,8 @@ TEST(TodoWidgetView, SmallShowsFourCompactRowsAndAnnouncesTheRest) {
   const json more = w.text("+ 3 weitere");
   ASSERT_FALSE(more.is_null());
   EXPECT_EQ(more["color"], hex(kLight.muted));
-  EXPECT_NEAR(testing::frameBottom(more), 170 - 16, 0.5);  // pushed to the bottom by the spacer
-  EXPECT_GT(more["frame"]["y"].get<double>(), testing::frameBottom(w.text("Aufgabe t4")));
+  EXPECT_NEAR(testing::maxY(more), 170 - 16, 0.5);  // pushed to the bottom by the spacer
+  EXPECT_GT(more["frame"]["y"].get<double>(), testing::maxY(w.text("Aufgabe t4")));
   EXPECT_EQ(w.dump["widgetURL"], "velloquin://aufgaben");
 
   const LaidOut four = draw(entry(numbered(4, "t", "2025-03-01")), "systemSmall");
@@ -131,8 +131,8 @@ TEST(TodoWidgetView, LargeCutsTenOverdueTasksToEightRows) {
   EXPECT_EQ(tickedIds(w), (Texts{"t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8"}));
   const json more = w.text("+ 2 weitere in Velloquin");
   ASSERT_FALSE(more.is_null());
-  EXPECT_GT(more["frame"]["y"].get<double>(), testing::frameBottom(w.text("Aufgabe t8")));
-  EXPECT_LE(testing::frameBottom(more), 382 - 16 + 0.5);
+  EXPECT_GT(more["frame"]["y"].get<double>(), testing::maxY(w.text("Aufgabe t8")));
+  EXPECT_LE(testing::maxY(more), 382 - 16 + 0.5);
   for (const json& link : w.all("link")) {
     if (link["link"] != "velloquin://neu/aufgabe") {
       EXPECT_EQ(link["link"].get<std::string>().rfind("velloquin://aufgabe/t", 0), 0u);
@@ -245,11 +245,11 @@ TEST(TodoWidgetView, SampleStaysInsideTheMarginsOfEveryFamily) {
   const TodoEntry e = TodoEntry::make(data, config, kNow);
   for (const std::string family : {"systemSmall", "systemMedium", "systemLarge"}) {
     const LaidOut w = draw(e, family);
-    const ui::Size size = testing::familySize(family);
+    const widgetkit::Size size = widgetkit::displaySize(testing::family(family));
     for (const json& t : w.all("text")) {
       EXPECT_GE(t["frame"]["x"].get<double>(), 16 - 0.5) << family << ": " << t["text"];
-      EXPECT_LE(testing::frameRight(t), size.width - 16 + 0.5) << family << ": " << t["text"];
-      EXPECT_LE(testing::frameBottom(t), size.height - 16 + 0.5) << family << ": " << t["text"];
+      EXPECT_LE(testing::maxX(t), size.width - 16 + 0.5) << family << ": " << t["text"];
+      EXPECT_LE(testing::maxY(t), size.height - 16 + 0.5) << family << ": " << t["text"];
     }
   }
 }
