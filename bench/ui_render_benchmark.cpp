@@ -32,30 +32,25 @@ void report(benchmark::State& state, const ui::LaidOutWidget& w) {
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void BM_MediumToPNG_WarmCache(benchmark::State& state) {
-  const ui::RenderOptions o = mediumOptions();
-  const ui::View view = ui::samples::mediumComposition();
+/// Lays `view` out and draws it to PNG once per iteration; `coldCache` shapes every text afresh.
+void drawToPNG(benchmark::State& state, const ui::View& view, const ui::RenderOptions& o, bool coldCache) {
   ui::LaidOutWidget last;
   for (auto _ : state) {
+    if (coldCache) ui::layout::clearTextCache();
     last = ui::layoutWidget(view, o);
     auto png = ui::renderPNG(last, o);
     benchmark::DoNotOptimize(png.data());
   }
   report(state, last);
 }
+
+void BM_MediumToPNG_WarmCache(benchmark::State& state) {
+  drawToPNG(state, ui::samples::mediumComposition(), mediumOptions(), false);
+}
 BENCHMARK(BM_MediumToPNG_WarmCache)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_MediumToPNG_ColdCache(benchmark::State& state) {
-  const ui::RenderOptions o = mediumOptions();
-  const ui::View view = ui::samples::mediumComposition();
-  ui::LaidOutWidget last;
-  for (auto _ : state) {
-    ui::layout::clearTextCache();
-    last = ui::layoutWidget(view, o);
-    auto png = ui::renderPNG(last, o);
-    benchmark::DoNotOptimize(png.data());
-  }
-  report(state, last);
+  drawToPNG(state, ui::samples::mediumComposition(), mediumOptions(), true);
 }
 BENCHMARK(BM_MediumToPNG_ColdCache)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -67,14 +62,7 @@ void BM_MediumCalendarWidgetToPNG(benchmark::State& state) {
   const velloquin::WidgetData data{velloquin::Samples::snapshot(now), velloquin::LocalState{}, true};
   const ui::View view =
       velloquin::CalendarWidgetView{velloquin::CalendarEntry::make(data, velloquin::CalendarConfigIntent(), now)};
-  ui::LaidOutWidget last;
-  for (auto _ : state) {
-    ui::layout::clearTextCache();
-    last = ui::layoutWidget(view, o);
-    auto png = ui::renderPNG(last, o);
-    benchmark::DoNotOptimize(png.data());
-  }
-  report(state, last);
+  drawToPNG(state, view, o, true);
 }
 BENCHMARK(BM_MediumCalendarWidgetToPNG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

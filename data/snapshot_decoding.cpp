@@ -234,11 +234,9 @@ struct JSONDecodable<velloquin::DueBrief> {
   }
 };
 
-template <>
-struct JSONDecodable<velloquin::DayPlanLite> {
-  static Decoded<velloquin::DayPlanLite> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::DayPlanLite r;
+// Today's plan and tomorrow's share their first seven members, in the same order.
+template <class Plan>
+void decodePlanDay(KeyedDecodingContainer& c, Plan& r) {
     r.date = c.decodeIfPresent<Text>("date");
     r.free = c.decodeIfPresent<Int>("free");
     r.total = c.decodeIfPresent<Int>("total");
@@ -246,6 +244,14 @@ struct JSONDecodable<velloquin::DayPlanLite> {
     r.from = c.decodeIfPresent<Text>("from");
     r.to = c.decodeIfPresent<Text>("to");
     r.items = c.decodeIfPresent<std::vector<velloquin::PlanSlot>>("items");
+}
+
+template <>
+struct JSONDecodable<velloquin::DayPlanLite> {
+  static Decoded<velloquin::DayPlanLite> decode(const DecodingValue& value) {
+    KeyedDecodingContainer c(value);
+    velloquin::DayPlanLite r;
+    decodePlanDay(c, r);
     return c.finish(std::move(r));
   }
 };
@@ -255,13 +261,7 @@ struct JSONDecodable<velloquin::DayPlan> {
   static Decoded<velloquin::DayPlan> decode(const DecodingValue& value) {
     KeyedDecodingContainer c(value);
     velloquin::DayPlan r;
-    r.date = c.decodeIfPresent<Text>("date");
-    r.free = c.decodeIfPresent<Int>("free");
-    r.total = c.decodeIfPresent<Int>("total");
-    r.off = c.decodeIfPresent<bool>("off");
-    r.from = c.decodeIfPresent<Text>("from");
-    r.to = c.decodeIfPresent<Text>("to");
-    r.items = c.decodeIfPresent<std::vector<velloquin::PlanSlot>>("items");
+    decodePlanDay(c, r);
     r.due = c.decodeIfPresent<std::vector<velloquin::DueBrief>>("due");
     r.tomorrow = c.decodeIfPresent<velloquin::DayPlanLite>("tomorrow");
     return c.finish(std::move(r));
