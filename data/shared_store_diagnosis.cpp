@@ -5,15 +5,17 @@
 #include "platform/foundation/bundle.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/group_container.hpp"
+#include "platform/foundation/utf8_text.hpp"
 
 namespace velloquin {
+namespace {
 
-std::string SharedStore::diagnose() {
+std::string diagnosisText() {
   using Kind = foundation::DecodingError::Kind;
 
-  const auto group = appGroup();
+  const auto group = SharedStore::appGroup();
   if (!group) {
-    const auto raw = foundation::Bundle::main().objectForInfoDictionaryKey(kAppGroupKey);
+    const auto raw = foundation::Bundle::main().objectForInfoDictionaryKey(SharedStore::kAppGroupKey);
     const std::string shown =
         raw && raw->is_string() ? raw->get<std::string>() : std::string("\u2013");
     return "Keine App-Gruppe in der Erweiterung (" + shown + ")";
@@ -22,7 +24,7 @@ std::string SharedStore::diagnose() {
   const auto container = foundation::containerURL(*group);
   if (!container) return "Ordner der App-Gruppe " + *group + " nicht erreichbar";
 
-  const std::filesystem::path file = *container / kFolderName / kSnapshotFileName;
+  const std::filesystem::path file = *container / SharedStore::kFolderName / SharedStore::kSnapshotFileName;
   const auto bytes = foundation::readFile(file);
   if (!bytes) {
     return fmt::format("Datei nicht lesbar ({} {}): {}", bytes.error().domain, bytes.error().code,
@@ -38,6 +40,14 @@ std::string SharedStore::diagnose() {
   }
   return fmt::format("Daten lesbar ({} Bytes) \u2013 Widget neu hinzuf\u00fcgen",
                      bytes.value().size());
+}
+
+}  // namespace
+
+std::string SharedStore::diagnose() {
+  // The reader's message quotes raw input, possibly cut inside a character, and the path
+  // comes from the environment; the text is shown and may be written as JSON.
+  return foundation::validUTF8(diagnosisText());
 }
 
 }  // namespace velloquin

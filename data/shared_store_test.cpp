@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/shared_store_fixture.hpp"
+#include "platform/foundation/utf8_text.hpp"
 
 namespace velloquin {
 namespace {
@@ -96,6 +97,17 @@ TEST_F(Diagnosis, NamesUndecodableDataWithAnEmptyPath) {
   EXPECT_EQ(SharedStore::diagnose(),
             "Daten unlesbar bei : Expected to decode Dictionary<String, Any> but found an array "
             "instead.");
+}
+
+TEST_F(Diagnosis, IsValidUTF8WhenTheReaderQuotesACutCharacter) {
+  // The reader's message quotes the input up to the failing byte, which may end inside a
+  // multi-byte character; the text goes on to Pango and into JSON output.
+  for (const std::string bytes : {"[\xc3\xa9]", "{\xf0\x9f\x87\xa8\xf0\x9f\x87\xad}", "\xff"}) {
+    writeShared("snapshot.json", bytes);
+    const std::string text = SharedStore::diagnose();
+    EXPECT_TRUE(text.starts_with("Daten unlesbar bei : ")) << text;
+    EXPECT_EQ(foundation::validUTF8(text), text) << text;
+  }
 }
 
 TEST_F(Diagnosis, ReportsTheByteCountOnceTheSnapshotDecodes) {

@@ -24,6 +24,7 @@
 #include "platform/widgetkit/host_configuration.hpp"
 #include "platform/widgetkit/host_drawing.hpp"
 #include "platform/widgetkit/host_entry.hpp"
+#include "platform/widgetkit/host_failure.hpp"
 #include "platform/widgetkit/host_help.hpp"
 #include "platform/widgetkit/host_options.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
@@ -584,7 +585,14 @@ int Commands::runUntilSignalled(ReloadListener& listener, const std::function<vo
 
 int runHostCommand(const WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
                    std::ostream& err) {
-  return Commands(bundle, out, err).run(words);
+  try {
+    return Commands(bundle, out, err).run(words);
+  } catch (...) {
+    // Nothing below this boundary may end the process unreported.
+    err << failureInFlight(fmt::format("Der Befehl {} ist abgebrochen", words.empty() ? "" : words[0])).message
+        << '\n';
+    return kHostFailure;
+  }
 }
 
 }  // namespace widgetkit

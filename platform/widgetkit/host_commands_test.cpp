@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <tuple>
 
@@ -121,6 +122,45 @@ WidgetBundle testBundle() {
           .description("Zeilen zum Abhaken.")
           .supportedFamilies({WidgetFamily::systemSmall, WidgetFamily::systemMedium})
           .contentMarginsDisabled(),
+  });
+}
+
+// A widget that shows its text setting, and one whose drawing runs out of memory.
+struct TitleConfigIntent : appintents::WidgetConfigurationIntent {
+  static constexpr std::string_view typeName = "TitleConfigIntent";
+  static const appintents::LocalizedStringResource& title() {
+    static const appintents::LocalizedStringResource text = "Titel";
+    return text;
+  }
+  appintents::IntentParameter<std::string> heading{{.name = "heading", .title = "Überschrift", .defaultValue = "-"}};
+  static auto parameters() { return std::tuple{&TitleConfigIntent::heading}; }
+};
+
+struct TitleEntry {
+  Date date;
+  std::string heading;
+};
+
+struct TitleProvider {
+  using Entry = TitleEntry;
+  using Intent = TitleConfigIntent;
+  Entry placeholder(const TimelineProviderContext&) const { return {Date{kTen}, "-"}; }
+  Entry snapshot(const Intent& intent, const TimelineProviderContext&) const {
+    return {Date{kTen}, intent.heading.value()};
+  }
+  Timeline<Entry> timeline(const Intent& intent, const TimelineProviderContext&) const {
+    return {{{Date{kTen}, intent.heading.value()}}, TimelineReloadPolicy::never()};
+  }
+};
+
+WidgetBundle troubleBundle() {
+  return WidgetBundle({
+      AppIntentConfiguration("Titel", "TitleConfigIntent", TitleProvider{},
+                             [](const TitleEntry& entry) { return ui::Text(entry.heading); })
+          .supportedFamilies({WidgetFamily::systemSmall}),
+      StaticConfiguration("Gierig", ClockProvider{},
+                          [](const ClockEntry&) -> ui::View { throw std::bad_alloc(); })
+          .supportedFamilies({WidgetFamily::systemSmall}),
   });
 }
 
@@ -334,6 +374,29 @@ TEST_F(HostCommands, AddedWidgetsKeepTheirCheckedConfiguration) {
   EXPECT_EQ(run({"add", "Liste", "--family", "large"}).status, kHostFailure);
   EXPECT_EQ(run({"remove", id}).status, 0);
   EXPECT_EQ(run({"installed"}).out, "Keine Widgets platziert\n");
+}
+
+TEST_F(HostCommands, TextSettingsThatAreNotUTF8AreShownReplaced) {
+  appintents::IntentRegistry::shared().registerIntent<TitleConfigIntent>();
+  bundle = troubleBundle();
+  for (const char* source : {"--preview", "--placeholder"}) {
+    SCOPED_TRACE(source);
+    const auto shown = dump({"render", "Titel", source, "--set", "heading=\xff\xfe"});
+    const std::string expected = std::string(source) == "--preview" ? "\uFFFD\uFFFD" : "-";
+    EXPECT_EQ(texts(shown), std::vector<std::string>{expected});
+  }
+}
+
+TEST_F(HostCommands, RunningOutOfMemoryWhileDrawingIsAReportedFailure) {
+  bundle = troubleBundle();
+  for (const char* ending : {".png", ".json", ".svg"}) {
+    SCOPED_TRACE(ending);
+    const auto file = folder.path() / (std::string("gierig") + ending);
+    const auto outcome = run({"render", "Gierig", "--out", file.string()});
+    EXPECT_EQ(outcome.status, kHostFailure);
+    EXPECT_EQ(outcome.err, "Gierig konnte nicht gezeichnet werden: nicht genug Speicher\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/foundation/utf8_text.hpp"
+
 namespace widgetkit {
 
 HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
@@ -13,7 +15,10 @@ HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
     return HostError{fmt::format("{} hat keine Einstellungen", widget.kind())};
   }
   if (settings.empty()) return WidgetConfiguration{};
-  auto intent = registry.make(*intentType, settings);
+  // Values come from a command line or a file; a text setting may be shown as it stands.
+  appintents::ParameterAssignments valid;
+  for (const auto& [name, value] : settings) valid.emplace_back(name, foundation::validUTF8(value));
+  auto intent = registry.make(*intentType, valid);
   if (!intent) return HostError{intent.error().message};
   return WidgetConfiguration(std::move(intent).value());
 }

@@ -8,6 +8,7 @@
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/ui/render/layout_dump.hpp"
 #include "platform/ui/render/renderer.hpp"
+#include "platform/widgetkit/host_failure.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
@@ -27,11 +28,13 @@ ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& en
 }
 
 HostResult<ui::LaidOutWidget> layOutEntry(const Widget& widget, const AnyTimelineEntry& entry,
-                                          const DrawingOptions& options) {
+                                          const DrawingOptions& options) try {
   auto view = widget.view(entry);
   if (!view) return HostError{fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind())};
   if (!widget.declaration().contentMarginsDisabled) *view = view->padding(kHostContentMargin);
   return ui::layoutWidget(*view, renderOptions(widget, entry, options));
+} catch (...) {
+  return failureInFlight(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
 }
 
 bool isDrawingFile(const std::filesystem::path& path) {
@@ -41,7 +44,7 @@ bool isDrawingFile(const std::filesystem::path& path) {
 }
 
 std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options,
-                                   const std::filesystem::path& path) {
+                                   const std::filesystem::path& path) try {
   if (!isDrawingFile(path)) {
     return HostError{fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", path.string())};
   }
@@ -58,7 +61,8 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
   // Pictures the live host keeps current are replaced whole, so a viewer never reads half a file.
   std::string bytes;
   if (ending == ".json") {
-    bytes = ui::layoutDump(laidOut.value(), render).dump(2) + "\n";
+    // Texts are UTF-8 by now; should one slip through, it is written replaced, not thrown.
+    bytes = ui::layoutDump(laidOut.value(), render).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   } else {
     const auto png = ui::renderPNG(laidOut.value(), render);
     if (png.empty()) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind())};
@@ -68,6 +72,9 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
     return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code))};
   }
   return std::nullopt;
+} catch (...) {
+  // Running out of memory while drawing one widget must not end the live host.
+  return failureInFlight(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
 }
 
 }  // namespace widgetkit

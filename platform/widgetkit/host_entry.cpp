@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "platform/widgetkit/host_failure.hpp"
+
 namespace widgetkit {
 
 HostResult<AnyTimeline> fetchTimeline(const Widget& widget, const WidgetConfiguration& configuration,
                                       WidgetFamily family) {
-  auto timeline = widget.timeline(configuration, TimelineProviderContext::make(family));
-  if (!timeline) return HostError{fmt::format("{} hat keine Zeitleiste geliefert", widget.kind())};
-  return std::move(*timeline);
+  const std::string failed = fmt::format("{} hat keine Zeitleiste geliefert", widget.kind());
+  try {
+    auto timeline = widget.timeline(configuration, TimelineProviderContext::make(family));
+    if (!timeline) return HostError{failed};
+    return std::move(*timeline);
+  } catch (...) {
+    return failureInFlight(failed);
+  }
 }
 
 HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfiguration& configuration,
@@ -17,14 +24,18 @@ HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfi
   if (index && source != EntrySource::timeline) {
     return HostError{"--entry gilt nur für die Zeitleiste, nicht mit --preview oder --placeholder"};
   }
-  switch (source) {
-    case EntrySource::placeholder: return widget.placeholder(TimelineProviderContext::make(family));
-    case EntrySource::preview: {
-      auto entry = widget.snapshot(configuration, TimelineProviderContext::make(family, /*isPreview=*/true));
-      if (!entry) return HostError{fmt::format("{} hat keine Vorschau geliefert", widget.kind())};
-      return std::move(*entry);
+  try {
+    switch (source) {
+      case EntrySource::placeholder: return widget.placeholder(TimelineProviderContext::make(family));
+      case EntrySource::preview: {
+        auto entry = widget.snapshot(configuration, TimelineProviderContext::make(family, /*isPreview=*/true));
+        if (!entry) return HostError{fmt::format("{} hat keine Vorschau geliefert", widget.kind())};
+        return std::move(*entry);
+      }
+      case EntrySource::timeline: break;
     }
-    case EntrySource::timeline: break;
+  } catch (...) {
+    return failureInFlight(fmt::format("{} hat keinen Eintrag geliefert", widget.kind()));
   }
   auto timeline = fetchTimeline(widget, configuration, family);
   if (!timeline) return timeline.error();
