@@ -85,6 +85,13 @@ TEST_F(Diagnosis, NamesAnUnreadableFileWithDomainCodeAndPath) {
   EXPECT_EQ(SharedStore::diagnose(), "Datei nicht lesbar (NSPOSIXErrorDomain 2): " + path);
   std::filesystem::create_directories(shared() / "snapshot.json");
   EXPECT_EQ(SharedStore::diagnose(), "Datei nicht lesbar (NSPOSIXErrorDomain 21): " + path);
+  std::filesystem::remove(path);
+
+  // A sparse file far larger than any snapshot is refused before it is read.
+  std::ofstream(path).close();
+  std::filesystem::resize_file(path, std::uint64_t{64} << 30);
+  EXPECT_EQ(SharedStore::diagnose(), "Datei nicht lesbar (NSPOSIXErrorDomain 27): " + path);
+  EXPECT_FALSE(SharedStore::readSnapshot().has_value());
 }
 
 TEST_F(Diagnosis, NamesUndecodableDataWithAnEmptyPath) {

@@ -57,6 +57,33 @@ TEST_F(FileRead, ReportsThePosixDomainAndErrno) {
   }
 }
 
+TEST_F(FileRead, RefusesFilesAboveTheLimitBeforeReadingThem) {
+  // Sparse: huge on paper, nothing on disk. Reading it whole would exhaust memory.
+  const fs::path huge = root_ / "huge";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, std::uint64_t{64} << 30);
+  fs::create_symlink(huge, root_ / "link");
+  std::ofstream(root_ / "small") << "12345";
+  struct Case {
+    fs::path path;
+    std::uint64_t limit;
+    bool read;
+  };
+  const Case cases[] = {
+      {huge, kReadFileLimit, false},
+      {root_ / "link", kReadFileLimit, false},
+      {root_ / "small", 5, true},
+      {root_ / "small", 4, false},
+  };
+  for (const Case& c : cases) {
+    auto bytes = readFile(c.path, c.limit);
+    EXPECT_EQ(bytes.ok(), c.read) << c.path << " " << c.limit;
+    if (!bytes.ok()) {
+      EXPECT_EQ(bytes.error(), FileError::posix(EFBIG)) << c.path;
+    }
+  }
+}
+
 TEST_F(AtomicWrite, CreatesMissingFoldersAndReplacesWholeFiles) {
   const fs::path target = root_ / "a" / "b" / "state.json";
   ASSERT_EQ(writeFileAtomically(target, "first"), std::nullopt);

@@ -25,7 +25,7 @@ class FileDescriptor {
 
 }  // namespace
 
-Result<std::string, FileError> readFile(const std::filesystem::path& path) {
+Result<std::string, FileError> readFile(const std::filesystem::path& path, std::uint64_t limit) {
   // Non-blocking so that opening a named pipe cannot hang; regular files ignore it.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) return FileError::posix(errno);
@@ -34,6 +34,7 @@ Result<std::string, FileError> readFile(const std::filesystem::path& path) {
   if (::fstat(file.get(), &info) != 0) return FileError::posix(errno);
   if (S_ISDIR(info.st_mode)) return FileError::posix(EISDIR);
   if (!S_ISREG(info.st_mode)) return FileError::posix(EINVAL);
+  if (static_cast<std::uint64_t>(info.st_size) > limit) return FileError::posix(EFBIG);
 
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(info.st_size));
@@ -45,6 +46,8 @@ Result<std::string, FileError> readFile(const std::filesystem::path& path) {
       return FileError::posix(errno);
     }
     if (n == 0) break;
+    // The file may have grown since it was measured.
+    if (bytes.size() + static_cast<std::uint64_t>(n) > limit) return FileError::posix(EFBIG);
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
   return bytes;

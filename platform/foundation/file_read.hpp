@@ -4,6 +4,7 @@
 //   if (!bytes) fmt::print("{} {}", bytes.error().domain, bytes.error().code);
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,8 +13,14 @@
 
 namespace foundation {
 
+/// The largest file `readFile` reads unless told otherwise: far above any snapshot an
+/// organiser writes, far below what would exhaust memory.
+inline constexpr std::uint64_t kReadFileLimit = std::uint64_t{256} << 20;  // 256 MiB
+
 /// Reads a regular file whole. Directories fail with EISDIR, other non-regular files
-/// (pipes, devices, sockets) with EINVAL, so a reader can never block or read forever.
-Result<std::string, FileError> readFile(const std::filesystem::path& path);
+/// (pipes, devices, sockets) with EINVAL, so a reader can never block or read forever;
+/// a file larger than `limit` bytes fails with EFBIG before anything is read.
+Result<std::string, FileError> readFile(const std::filesystem::path& path,
+                                        std::uint64_t limit = kReadFileLimit);
 
 }  // namespace foundation
