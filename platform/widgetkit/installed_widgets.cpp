@@ -87,7 +87,17 @@ std::optional<fs::path> installedWidgetsPath() {
 }
 
 LoadedInstalledWidgets parseInstalledWidgets(std::string_view text, const std::string& source) {
-  const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // The reader itself is iterative, but copying, comparing and printing a value recurse.
+  bool tooDeep = false;
+  const json::parser_callback_t limitDepth = [&](int depth, json::parse_event_t event, json&) {
+    const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (opens && depth >= kInstalledWidgetsMaxDepth) tooDeep = true;
+    return !tooDeep;
+  };
+  const json document = json::parse(text, limitDepth, /*allow_exceptions=*/false);
+  if (tooDeep) {
+    return {{}, damaged(source, fmt::format("tiefer als {} Ebenen verschachtelt", kInstalledWidgetsMaxDepth))};
+  }
   if (document.is_discarded()) return {{}, damaged(source, "kein gültiges JSON")};
   if (!document.is_array()) return {{}, damaged(source, "erwartet wird eine Liste")};
 

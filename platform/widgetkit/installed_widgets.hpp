@@ -40,6 +40,10 @@ struct LoadedInstalledWidgets {
   std::optional<std::string> error;
 };
 
+/// Deepest nesting of lists and objects a registry may hold (the list itself is level 1);
+/// deeper files count as damaged, so no reader recurses without bound.
+inline constexpr int kInstalledWidgetsMaxDepth = 64;
+
 /// Absent when neither an absolute XDG_CONFIG_HOME nor an absolute HOME is set.
 std::optional<std::filesystem::path> installedWidgetsPath();
 

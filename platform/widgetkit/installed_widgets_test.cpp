@@ -85,10 +85,18 @@ TEST_F(InstalledWidgets, AcceptsShortFamilyNamesAndAbsentConfiguration) {
 
 TEST_F(InstalledWidgets, DamagedFileIsAnErrorInGerman) {
   struct Case {
-    const char* json;
-    const char* reason;
+    std::string json;
+    std::string reason;
   };
+  const auto nested = [](int levels) {
+    return R"([{"id":"x","kind":"K","family":"small","configuration":{"a":)" + std::string(levels, '[') +
+           std::string(levels, ']') + "}}]";
+  };
+  const std::string deepest = nested(kInstalledWidgetsMaxDepth - 3);
+  EXPECT_EQ(parseInstalledWidgets(deepest, "t").error, std::nullopt);
   const Case cases[] = {
+      {nested(kInstalledWidgetsMaxDepth - 2), "tiefer als 64 Ebenen verschachtelt"},
+      {nested(100'000), "tiefer als 64 Ebenen verschachtelt"},  // would overflow the stack when copied
       {"", "kein gültiges JSON"},
       {"[{\"id\":\"x\"", "kein gültiges JSON"},
       {"{}", "erwartet wird eine Liste"},
