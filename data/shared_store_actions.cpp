@@ -70,6 +70,9 @@ Opt<SharedStore::Enqueued> SharedStore::enqueue(nlohmann::json payload) {
   if (!base) return std::nullopt;
   const std::filesystem::path queue = *base / kQueueFolderName;
   (void)foundation::createDirectories(queue);  // a failure shows in the write below
+  // A link in the folder's place would send the actions elsewhere; like the lock file, refuse it.
+  std::error_code ignored;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(queue, ignored))) return std::nullopt;
 
   const std::string id = foundation::UUID().uuidString();
   const std::int64_t t = std::llround(foundation::Date::now().secondsSince1970 * 1000.0);

@@ -202,5 +202,17 @@ TEST_F(StoreActions, EnqueueRefusesWhatCannotBeWrittenAndTouchesNoOverlay) {
   EXPECT_EQ(files[0].name, "1741386600124-" + queued->id + ".json");
 }
 
+TEST_F(StoreActions, AQueueFolderThatIsALinkIsRefused) {
+  // Action files must land in the shared folder, not wherever a planted link points.
+  const fs::path elsewhere = dataHome_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  fs::create_directories(shared());
+  fs::create_directory_symlink(elsewhere, shared() / "Aktionen");
+  EXPECT_FALSE(SharedStore::enqueue({{"type", "x"}}).has_value());
+  SharedStore::toggleTask("a", true);
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+  EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
+}
+
 }  // namespace
 }  // namespace velloquin

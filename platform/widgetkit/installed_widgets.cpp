@@ -11,6 +11,7 @@
 
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/environment_path.hpp"
+#include "platform/foundation/file_read.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
@@ -22,31 +23,20 @@ std::string damaged(const std::string& source, const std::string& why) {
   return fmt::format("Die Liste der installierten Widgets ({}) ist beschädigt: {}", source, why);
 }
 
-/// 0 on success, else the errno code.
-int readFile(const fs::path& path, std::string& contents) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  char buffer[16 * 1024];
-  int failure = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      contents.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      failure = errno;
-      break;
-    }
+/// Why the registry cannot be read, in German.
+std::string readProblem(int code) {
+  switch (code) {
+    case EINVAL: return "ist keine gewöhnliche Datei";  // a pipe or device: never read
+    case EFBIG: return fmt::format("ist größer als {} MiB", kInstalledWidgetsSizeLimit >> 20);
+    default: return systemErrorText(code);
   }
-  ::close(fd);
-  return failure;
 }
 
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& lockFile)
-      : fd_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+      // O_NOFOLLOW: a link planted under the lock's name must not make us create its target.
+      : fd_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
     if (fd_ >= 0) {
       while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
       }
@@ -147,13 +137,14 @@ std::string serializeInstalledWidgets(const std::vector<InstalledWidget>& widget
 }
 
 LoadedInstalledWidgets loadInstalledWidgets(const fs::path& path) {
-  std::string contents;
-  if (const int failure = readFile(path, contents)) {
-    if (failure == ENOENT) return {};  // nothing installed yet
+  // Read like the snapshot: regular files only, opened without blocking, size checked first.
+  const auto contents = foundation::readFile(path, kInstalledWidgetsSizeLimit);
+  if (!contents) {
+    if (contents.error().code == ENOENT) return {};  // nothing installed yet
     return {{}, fmt::format("Die Liste der installierten Widgets ({}) kann nicht gelesen werden: {}", path.string(),
-                            systemErrorText(failure))};
+                            readProblem(contents.error().code))};
   }
-  return parseInstalledWidgets(contents, path.string());
+  return parseInstalledWidgets(contents.value(), path.string());
 }
 
 std::optional<std::string> saveInstalledWidgets(const fs::path& path, const std::vector<InstalledWidget>& widgets) {

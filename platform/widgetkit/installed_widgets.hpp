@@ -11,6 +11,7 @@
 //   widgetkit::updateInstalledWidgets(*path, [](auto& widgets) { widgets.push_back(placed); });
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -43,6 +44,8 @@ struct LoadedInstalledWidgets {
 /// Deepest nesting of lists and objects a registry may hold (the list itself is level 1);
 /// deeper files count as damaged, so no reader recurses without bound.
 inline constexpr int kInstalledWidgetsMaxDepth = 64;
+/// Largest registry read, in bytes; thousands of placed widgets take well under 1 MiB.
+inline constexpr std::uint64_t kInstalledWidgetsSizeLimit = std::uint64_t{4} << 20;
 
 /// Absent when neither an absolute XDG_CONFIG_HOME nor an absolute HOME is set.
 std::optional<std::filesystem::path> installedWidgetsPath();

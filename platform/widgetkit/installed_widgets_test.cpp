@@ -1,5 +1,7 @@
 #include "platform/widgetkit/installed_widgets.hpp"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -124,6 +126,41 @@ TEST_F(InstalledWidgets, UnreadableFileIsAnError) {
   ASSERT_TRUE(loaded.error);
   EXPECT_EQ(*loaded.error, "Die Liste der installierten Widgets (" + path.string() +
                                ") kann nicht gelesen werden: ist ein Ordner");
+}
+
+TEST_F(InstalledWidgets, OnlyARegularFileOfSensibleSizeIsRead) {
+  fs::create_directories(path.parent_path());
+  ASSERT_EQ(::mkfifo((config.path() / "pipe").c_str(), 0600), 0);
+  std::ofstream(config.path() / "huge").close();
+  fs::resize_file(config.path() / "huge", std::uint64_t{64} << 30);  // sparse
+  const std::pair<fs::path, std::string> cases[] = {
+      {config.path() / "pipe", "ist keine gewöhnliche Datei"},  // would block until a writer comes
+      {"/dev/zero", "ist keine gewöhnliche Datei"},  // would never end
+      {config.path() / "huge", "ist größer als 4 MiB"},
+  };
+  for (const auto& [target, reason] : cases) {
+    fs::remove(path);
+    fs::create_symlink(target, path);
+    const auto loaded = loadInstalledWidgets(path);
+    ASSERT_TRUE(loaded.error) << target;
+    EXPECT_EQ(*loaded.error,
+              "Die Liste der installierten Widgets (" + path.string() + ") kann nicht gelesen werden: " + reason);
+  }
+}
+
+TEST_F(InstalledWidgets, UpdateRefusesALinkPlantedAsItsLock) {
+  fs::create_directories(path.parent_path());
+  const fs::path target = config.path() / "elsewhere";
+  fs::create_symlink(target, fs::path(path).concat(".lock"));
+  const auto error = updateInstalledWidgets(path, [](auto& widgets) {
+    widgets.push_back({"x", "K", WidgetFamily::systemSmall, nlohmann::json::object()});
+  });
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(error->starts_with("Die Liste der installierten Widgets (" + path.string() +
+                                 ") kann nicht gesperrt werden"))
+      << *error;
+  EXPECT_FALSE(fs::exists(target));
+  EXPECT_FALSE(fs::exists(path));
 }
 
 TEST_F(InstalledWidgets, UpdateNeverOverwritesADamagedFile) {
