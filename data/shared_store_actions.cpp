@@ -59,6 +59,12 @@ void SharedStore::writeState(const LocalState& state) {
 
 void SharedStore::mutate(const std::function<void(LocalState&)>& change) {
   const StoreLock lock(baseURL(), /*createFolder=*/true);
+  if (!lock.held()) {
+    // Without the lock another process could interleave and one update would be lost; fail
+    // like a write that failed, and say why, since nothing else will.
+    if (const auto why = lock.failure()) fmt::print(stderr, "Widget-Zustand nicht geändert: {}\n", *why);
+    return;
+  }
   LocalState state = readState();
   state.prune(readSnapshot(), foundation::Date::now());
   change(state);

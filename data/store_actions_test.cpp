@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <functional>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -212,6 +214,35 @@ TEST_F(StoreActions, AQueueFolderThatIsALinkIsRefused) {
   SharedStore::toggleTask("a", true);
   EXPECT_TRUE(fs::is_empty(elsewhere));
   EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
+}
+
+TEST_F(StoreActions, NoOverlayUpdateWithoutTheLockBetweenProcesses) {
+  const fs::path lock = shared() / "widget-state.lock";
+  const fs::path target = dataHome_ / "target";
+  struct Case {
+    std::function<void()> plant;
+    int code;
+  };
+  const Case cases[] = {
+      {[&] { fs::create_symlink(target, lock); }, ELOOP},  // a link is refused, not followed
+      {[&] { fs::create_directories(lock); }, EISDIR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    fs::remove_all(shared());
+    fs::create_directories(shared());
+    c.plant();
+    testing::internal::CaptureStderr();
+    SharedStore::toggleTask("a", true);
+    SharedStore::toggleReveal("c");
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(actions().size(), 1u);  // the action file stands, as after a failed overlay write
+    EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
+    EXPECT_FALSE(fs::exists(target));
+    const std::string line = "Widget-Zustand nicht geändert: Sperrdatei nicht verfügbar (NSPOSIXErrorDomain " +
+                             std::to_string(c.code) + "): " + lock.string() + "\n";
+    EXPECT_EQ(reported, line + line);
+  }
 }
 
 }  // namespace

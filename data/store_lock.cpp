@@ -1,6 +1,9 @@
 #include "data/store_lock.hpp"
 
+#include <fmt/format.h>
+
 #include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/utf8_text.hpp"
 
 namespace velloquin {
 
@@ -13,8 +16,15 @@ StoreLock::StoreLock(const std::optional<std::filesystem::path>& sharedFolder, b
     : guard_(mutex()) {
   if (!sharedFolder) return;
   if (createFolder) (void)foundation::createDirectories(*sharedFolder);
-  // Without the lock file (folder missing or read-only) only this process is guarded.
-  fileLock_.emplace(*sharedFolder / kLockFileName);
+  lockFile_ = *sharedFolder / kLockFileName;
+  fileLock_.emplace(*lockFile_);
+}
+
+std::optional<std::string> StoreLock::failure() const {
+  if (!lockFile_ || held()) return std::nullopt;
+  const foundation::FileError error = fileLock_->error().value_or(foundation::FileError::posix(0));
+  return fmt::format("Sperrdatei nicht verfügbar ({} {}): {}", error.domain, error.code,
+                     foundation::validUTF8(lockFile_->string()));
 }
 
 }  // namespace velloquin

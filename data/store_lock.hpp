@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "platform/foundation/file_lock.hpp"
 
@@ -20,16 +21,24 @@ class StoreLock {
   /// Waits for the mutex, then for the file lock in `sharedFolder` when there is one.
   /// With `createFolder` a missing shared folder is made first; otherwise the file lock is
   /// skipped when the folder is missing (then there is no overlay to guard either).
+  /// Whether the file lock was had shows in `held()`: never update the overlay without it.
   explicit StoreLock(const std::optional<std::filesystem::path>& sharedFolder,
                      bool createFolder = false);
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
+
+  /// True when other processes are kept out too.
+  bool held() const { return fileLock_ && fileLock_->held(); }
+  /// Why the file lock is not held, in German with the error and the lock file's path;
+  /// absent when it is held or there is no shared folder (and so nothing to guard).
+  std::optional<std::string> failure() const;
 
   /// The process-wide part; non-recursive, so a thread must never take the lock twice.
   static std::mutex& mutex();
 
  private:
   std::lock_guard<std::mutex> guard_;
+  std::optional<std::filesystem::path> lockFile_;
   std::optional<foundation::FileLock> fileLock_;  // released before the mutex
 };
 

@@ -6,10 +6,13 @@
 // the same way, so pair it with a mutex inside a process.
 //
 //   foundation::FileLock lock(folder / "state.lock");  // waits until no one else holds it
-//   if (!lock.held()) …  // the lock file could not be opened: proceed unguarded or give up
+//   if (!lock.held()) report(*lock.error());  // the lock file could not be opened or locked
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "platform/foundation/file_error.hpp"
 
 namespace foundation {
 
@@ -22,9 +25,12 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
+  /// Why the lock is not held (a link in its place gives ELOOP); absent while it is held.
+  const std::optional<FileError>& error() const { return error_; }
 
  private:
   int fd_ = -1;
+  std::optional<FileError> error_;
 };
 
 }  // namespace foundation
