@@ -2,6 +2,10 @@
 // handling, entry choice, taps on buttons and links, and the German errors.
 #include "platform/widgetkit/host_commands.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -397,6 +401,32 @@ TEST_F(HostCommands, RunningOutOfMemoryWhileDrawingIsAReportedFailure) {
     EXPECT_EQ(outcome.err, "Gierig konnte nicht gezeichnet werden: nicht genug Speicher\n");
     EXPECT_FALSE(std::filesystem::exists(file));
   }
+}
+
+TEST_F(HostCommands, AFileThatCannotBeWrittenWholeIsAFailureAndLeavesNothing) {
+  // A file size limit stands in for a full disk: writes beyond it fail (with EFBIG).
+  const auto out = folder.path() / "bilder";
+  std::filesystem::create_directories(out);
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 512;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::vector<Outcome> outcomes;
+  for (const char* name : {"uhr.pdf", "uhr.svg", "uhr.png"}) {
+    outcomes.push_back(run({"render", "Uhr", "--out", (out / name).string()}));
+  }
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+
+  for (std::size_t i = 0; i < outcomes.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(outcomes[i].status, kHostFailure);
+    EXPECT_TRUE(outcomes[i].err.ends_with(" kann nicht geschrieben werden: die Datei wäre zu groß\n"))
+        << outcomes[i].err;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(out));  // neither a torn file nor a temporary one
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "platform/foundation/atomic_write.hpp"
-#include "platform/ui/render/layout_dump.hpp"
 #include "platform/ui/render/renderer.hpp"
 #include "platform/widgetkit/host_failure.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
@@ -51,24 +50,11 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
   auto laidOut = layOutEntry(widget, entry, options);
   if (!laidOut) return laidOut.error();
   const auto render = renderOptions(widget, entry, options);
-  const std::string ending = path.extension().string();
-  if (ending == ".svg" || ending == ".pdf") {
-    if (auto error = ui::writeRendering(laidOut.value(), render, path)) {
-      return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), *error)};
-    }
-    return std::nullopt;
-  }
-  // Pictures the live host keeps current are replaced whole, so a viewer never reads half a file.
-  std::string bytes;
-  if (ending == ".json") {
-    // Texts are UTF-8 by now; should one slip through, it is written replaced, not thrown.
-    bytes = ui::layoutDump(laidOut.value(), render).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  } else {
-    const auto png = ui::renderPNG(laidOut.value(), render);
-    if (png.empty()) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind())};
-    bytes.assign(png.begin(), png.end());
-  }
-  if (auto error = foundation::writeFileAtomically(path, bytes)) {
+  // Every format is drawn whole first and then replaces the file atomically: a viewer of the
+  // live host's pictures never reads half a file, and a full disk leaves no torn one behind.
+  const auto bytes = ui::renderFileContent(laidOut.value(), render, path);
+  if (!bytes) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind())};
+  if (auto error = foundation::writeFileAtomically(path, *bytes)) {
     return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code))};
   }
   return std::nullopt;

@@ -15,6 +15,7 @@ std::string systemErrorText(int code) {
     case EISDIR: return "ist ein Ordner";
     case EROFS: return "das Dateisystem ist schreibgeschützt";
     case ENOSPC: return "kein Platz mehr frei";
+    case EFBIG: return "die Datei wäre zu groß";
     case ELOOP: return "zu viele symbolische Verweise";
     case ENAMETOOLONG: return "der Name ist zu lang";
     case EADDRINUSE: return "die Adresse ist belegt";

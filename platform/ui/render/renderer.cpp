@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 
+#include <fmt/format.h>
+
+#include "platform/foundation/atomic_write.hpp"
 #include "platform/ui/layout/text_engine.hpp"
 #include "platform/ui/render/layout_dump.hpp"
 #include "platform/ui/render/png_writer.hpp"
@@ -335,25 +337,9 @@ std::string lowerExtension(const std::filesystem::path& p) {
   return ext;
 }
 
-std::optional<std::string> writeVector(const LaidOutWidget& w, const RenderOptions& o,
-                                       const std::filesystem::path& path, bool pdf) {
-  cairo_surface_t* surface =
-      pdf ? cairo_pdf_surface_create(path.c_str(), o.size.width, o.size.height)
-          : cairo_svg_surface_create(path.c_str(), o.size.width, o.size.height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    std::string error = cairo_status_to_string(cairo_surface_status(surface));
-    cairo_surface_destroy(surface);
-    return error;
-  }
-  cairo_t* cr = cairo_create(surface);
-  drawWidget(cr, w, o);
-  cairo_show_page(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) return std::string(cairo_status_to_string(status));
-  return std::nullopt;
+cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace
@@ -405,24 +391,52 @@ std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOp
   return out;
 }
 
-std::optional<std::string> writeRendering(const LaidOutWidget& widget, const RenderOptions& o,
-                                          const std::filesystem::path& path) {
-  const std::string ext = lowerExtension(path);
-  if (ext == ".svg" || ext == ".pdf") return writeVector(widget, o, path, ext == ".pdf");
+std::optional<std::string> renderVector(const LaidOutWidget& w, const RenderOptions& o, VectorFormat format) {
+  // Drawn into memory: the caller writes the file only once Cairo has reported success.
   std::string bytes;
+  cairo_surface_t* surface =
+      format == VectorFormat::pdf
+          ? cairo_pdf_surface_create_for_stream(appendToString, &bytes, o.size.width, o.size.height)
+          : cairo_svg_surface_create_for_stream(appendToString, &bytes, o.size.width, o.size.height);
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    cairo_t* cr = cairo_create(surface);
+    drawWidget(cr, w, o);
+    cairo_show_page(cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+  }
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> renderFileContent(const LaidOutWidget& widget, const RenderOptions& o,
+                                             const std::filesystem::path& path) {
+  const std::string ext = lowerExtension(path);
+  if (ext == ".svg" || ext == ".pdf") {
+    return renderVector(widget, o, ext == ".pdf" ? VectorFormat::pdf : VectorFormat::svg);
+  }
   if (ext == ".png") {
     auto png = renderPNG(widget, o);
-    if (png.empty()) return std::string("PNG konnte nicht gezeichnet werden");
-    bytes.assign(png.begin(), png.end());
-  } else if (ext == ".json") {
-    bytes = layoutDump(widget, o).dump(2) + "\n";
-  } else {
-    return "Unbekanntes Format: " + ext;
+    if (png.empty()) return std::nullopt;
+    return std::string(png.begin(), png.end());
   }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) return "Datei konnte nicht geschrieben werden: " + path.string();
+  if (ext == ".json") {
+    // Texts that are not UTF-8 should never get this far; if one does, it is written replaced.
+    return layoutDump(widget, o).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> writeRendering(const LaidOutWidget& widget, const RenderOptions& o,
+                                          const std::filesystem::path& path) {
+  const auto bytes = renderFileContent(widget, o, path);
+  if (!bytes) return "Die Zeichnung ist misslungen: " + path.string();
+  if (auto error = foundation::writeFileAtomically(path, *bytes)) {
+    return fmt::format("Datei konnte nicht geschrieben werden: {} ({} {})", path.string(), error->domain,
+                       error->code);
+  }
   return std::nullopt;
 }
 

@@ -24,7 +24,19 @@ void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o
 /// PNG bytes at `options.scale`; empty when drawing failed.
 std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOptions& options);
 
-/// Writes `.png`, `.svg`, `.pdf` or `.json`; the error text when that failed.
+enum class VectorFormat { svg, pdf };
+
+/// The drawing as SVG or PDF (in points); absent when Cairo reports a failure.
+std::optional<std::string> renderVector(const LaidOutWidget& widget, const RenderOptions& options,
+                                        VectorFormat format);
+
+/// What a `.png`, `.svg`, `.pdf` or `.json` file of the drawing holds, by `path`'s ending;
+/// absent when drawing failed or the ending is none of these.
+std::optional<std::string> renderFileContent(const LaidOutWidget& widget, const RenderOptions& options,
+                                             const std::filesystem::path& path);
+
+/// Writes `.png`, `.svg`, `.pdf` or `.json`, replacing the file atomically; the error text
+/// when that failed (then the file is left as it was).
 std::optional<std::string> writeRendering(const LaidOutWidget& widget,
                                           const RenderOptions& options,
                                           const std::filesystem::path& path);
