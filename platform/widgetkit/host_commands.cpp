@@ -32,6 +32,7 @@
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
+#include "platform/widgetkit/terminal_text.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
 extern char** environ;
@@ -532,7 +533,9 @@ class Commands {
     }
     if (loaded.widgets.empty()) out_ << "Keine Widgets platziert\n";
     for (const auto& w : loaded.widgets) {
-      out_ << fmt::format("{}  {}  {}  {}\n", w.id, w.kind, shortFamilyName(w.family), w.configuration.dump());
+      // The registry is a file anyone may have edited: nothing in it may steer the terminal.
+      out_ << fmt::format("{}  {}  {}  {}\n", terminalSafe(w.id), terminalSafe(w.kind), shortFamilyName(w.family),
+                          terminalSafe(w.configuration.dump()));
     }
     return 0;
   }

@@ -429,5 +429,14 @@ TEST_F(HostCommands, AFileThatCannotBeWrittenWholeIsAFailureAndLeavesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(out));  // neither a torn file nor a temporary one
 }
 
+TEST_F(HostCommands, InstalledShowsPlantedEscapeSequencesVisibly) {
+  const auto registry = folder.path() / "config" / "velloquin-widgets" / "installed.json";
+  std::filesystem::create_directories(registry.parent_path());
+  std::ofstream(registry) << R"([{"id":"a\u001b[2J","kind":"Liste\u009b31m","family":"small","configuration":{}}])";
+  const auto outcome = run({"installed"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  EXPECT_EQ(outcome.out, "a\\u001B[2J  Liste\\u009B31m  small  {}\n");
+}
+
 }  // namespace
 }  // namespace widgetkit
