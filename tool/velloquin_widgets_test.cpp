@@ -244,16 +244,16 @@ TEST_F(Tool, InstalledReportsWhatTheCentreCouldNotRead) {
             "WidgetKit: Der Ordner für Einstellungen ist unbekannt: weder XDG_CONFIG_HOME noch HOME ist gesetzt.\n");
 }
 
-TEST_F(Tool, InstalledGivesUpAfterFiveSeconds) {
-  // A pipe nobody writes to in place of the registry: the centre's read never returns.
+TEST_F(Tool, InstalledRefusesAPipeInsteadOfWaitingForIt) {
+  // A pipe nobody writes to in place of the registry: read, it would never return.
   fs::create_directories(registry().parent_path());
   ASSERT_EQ(::mkfifo(registry().c_str(), 0600), 0);
   const Outcome result = run({"installed"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "Keine Antwort von WidgetKit\n");
-  EXPECT_GE(result.took, 5s);
-  EXPECT_LT(result.took, 10s);
+  EXPECT_EQ(result.err, "WidgetKit: Die Liste der installierten Widgets (" + registry().string() +
+                            ") kann nicht gelesen werden: ist keine gewöhnliche Datei\n");
+  EXPECT_LT(result.took, 5s);  // answered, not ended by the five-second deadline
 }
 
 }  // namespace
