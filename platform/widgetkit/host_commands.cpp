@@ -18,6 +18,7 @@
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/iso8601.hpp"
+#include "platform/foundation/utf8_text.hpp"
 #include "platform/foundation/uuid.hpp"
 #include "platform/ui/render/hit_testing.hpp"
 #include "platform/widgetkit/gallery.hpp"
@@ -305,7 +306,7 @@ class Commands {
         if (auto error = drawEntry(*s.widget, t.entries()[i], drawingOptions(options, s.family), file)) {
           return fail(*error);
         }
-        files.push_back(file.string());
+        files.push_back(foundation::validUTF8(file.string()));  // a folder name may be any bytes
       }
     }
 

@@ -300,6 +300,12 @@ TEST_F(HostCommands, TimelineListsEntriesAndTheReloadDate) {
   const auto pictures = folder.path() / "bilder";
   ASSERT_EQ(run({"timeline", "Liste", "--out", pictures.string()}).status, 0);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(std::filesystem::exists(pictures / fmt::format("Liste-small-{}.png", i)));
+
+  // A folder name that is not UTF-8 is listed with a replacement character, not refused.
+  const auto odd = run({"timeline", "Liste", "--json", "--out", (folder.path() / "b\xffx").string()});
+  ASSERT_EQ(odd.status, 0) << odd.err;
+  EXPECT_EQ(nlohmann::json::parse(odd.out)["entries"][0]["file"],
+            (folder.path() / "b\uFFFDx" / "Liste-small-0.png").string());
 }
 
 TEST_F(HostCommands, RefusesBadRequestsWithAGermanMessage) {
