@@ -62,10 +62,9 @@ template <class T>
 bool readValue(Value& value, Opt<T>& out) {
   out.reset();
   if (json::takeNull(value)) return true;
-  T read{};
-  if (!readValue(value, read)) return false;
-  out = std::move(read);
-  return true;
+  if (readValue(value, out.emplace())) return true;
+  out.reset();
+  return false;
 }
 
 /// A list inside a record: every element must fit, null included.
@@ -75,9 +74,7 @@ bool readValue(Value& value, std::vector<T>& out) {
   bool fits = true;
   const bool isArray = json::forEachElement(value, [&](Value& element) {
     if (!fits) return json::skip(element);
-    T read{};
-    fits = !json::takeNull(element) && readValue(element, read);
-    if (fits) out.push_back(std::move(read));
+    fits = !json::takeNull(element) && readValue(element, out.emplace_back());
   });
   return isArray && fits;
 }
@@ -87,6 +84,11 @@ struct Marks {
   std::uint32_t seen = 0;
   std::uint32_t unfit = 0;
 };
+
+// Most keys differ from a member's in length or first byte; those need no call to compare the rest.
+constexpr bool sameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
 
 template <class R, class Tuple, std::size_t... I>
 bool readMember(std::string_view key, Value& value, R& record, const Tuple& members, Marks& marks,
@@ -100,7 +102,7 @@ bool readMember(std::string_view key, Value& value, R& record, const Tuple& memb
     }
     return true;
   };
-  return ((key == std::get<I>(members).key &&
+  return ((sameKey(key, std::get<I>(members).key) &&
            take(record.*(std::get<I>(members).field), std::uint32_t{1} << I)) ||
           ...);
 }
@@ -318,9 +320,9 @@ void readLeniently(Value& value, Opt<T>& out) {
 template <class T>
 void readList(Value& value, Opt<std::vector<T>>& out) {
   std::vector<T> items;
+  items.reserve(json::elementCount(value));
   const bool isArray = json::forEachElement(value, [&](Value& element) {
-    T read{};
-    if (readValue(element, read)) items.push_back(std::move(read));
+    if (!readValue(element, items.emplace_back())) items.pop_back();
   });
   if (isArray) {
     out = std::move(items);

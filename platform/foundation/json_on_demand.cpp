@@ -1,7 +1,9 @@
 #include "platform/foundation/json_on_demand.hpp"
 
 #include <cmath>
+#include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace foundation::json {
 
@@ -14,6 +16,8 @@ namespace {
 constexpr std::size_t kLargestKeptCapacity = std::size_t{64} << 20;
 
 thread_local simdjson::ondemand::parser tParser;
+// Kept like the parser: a new buffer per text would be faulted in afresh every time.
+thread_local std::vector<char> tPadded;
 
 /// Receives a full parse and keeps nothing: only its verdict on the text is wanted.
 class Discard final : public JSONEvents {
@@ -35,8 +39,16 @@ class Discard final : public JSONEvents {
 
 simdjson::ondemand::parser& threadParser() { return tParser; }
 
+simdjson::padded_string_view padded(std::string_view bytes) {
+  tPadded.resize(bytes.size() + simdjson::SIMDJSON_PADDING);
+  std::copy(bytes.begin(), bytes.end(), tPadded.begin());
+  std::fill(tPadded.begin() + static_cast<std::ptrdiff_t>(bytes.size()), tPadded.end(), '\0');
+  return simdjson::padded_string_view(tPadded.data(), bytes.size(), tPadded.size());
+}
+
 void releaseParserIfLarge() {
   if (tParser.capacity() > kLargestKeptCapacity) tParser = simdjson::ondemand::parser{};
+  if (tPadded.capacity() > kLargestKeptCapacity) std::vector<char>().swap(tPadded);
 }
 
 DecodingError notJSON(std::string_view bytes, simdjson::error_code code) {
@@ -93,8 +105,6 @@ DecodingError topLevelNotAnObject(simdjson::ondemand::document& document) {
   const KeyedDecodingContainer container{DecodingValue(standIn.document())};
   return *container.error();
 }
-
-PaddedInput::PaddedInput(std::string_view bytes) : copy_(bytes.data(), bytes.size()), view_(copy_) {}
 
 }  // namespace detail
 
@@ -195,6 +205,13 @@ void skip(Value& value) {
       if (!takeNull(value)) throw NotJSON{simdjson::N_ATOM_ERROR};
       break;
   }
+}
+
+std::size_t elementCount(Value& value) {
+  if (typeOf(value) != json_type::array) return 0;
+  std::size_t count = 0;
+  detail::check(value.count_elements().get(count));
+  return count;
 }
 
 bool takeNull(Value& value) {

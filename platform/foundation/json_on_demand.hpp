@@ -62,6 +62,10 @@ bool read(Value& value, bool& flag);
 template <typename Visit>
 bool forEachField(Value& value, Visit&& visit);
 
+/// The number of elements when the value is an array, for reserving room; 0 otherwise.
+/// The value stays unread.
+std::size_t elementCount(Value& value);
+
 /// Calls `visit(element)` for each element of an array; false when it is no array.
 template <typename Visit>
 bool forEachElement(Value& value, Visit&& visit);
@@ -74,9 +78,23 @@ inline void check(simdjson::error_code code) {
   if (code != simdjson::SUCCESS) throw NotJSON{code};
 }
 
+/// A member's key, unescaped. Most keys have no escapes and are read straight from the
+/// input, where they end at the first quote.
+inline std::string_view key(simdjson::ondemand::field& field) {
+  const char* const start = field.key().raw();
+  const char* end = start;
+  while (*end != '"' && *end != '\\') ++end;
+  if (*end == '"') return {start, static_cast<std::size_t>(end - start)};
+  std::string_view unescaped;
+  check(field.unescaped_key().get(unescaped));
+  return unescaped;
+}
+
 /// The parser of this thread: one per thread, as documents may be read on several at once.
 simdjson::ondemand::parser& threadParser();
-/// Lets the parser of this thread give back its memory when it grew very large.
+/// `bytes` copied into this thread's buffer, with room after them for the parser's look-ahead.
+simdjson::padded_string_view padded(std::string_view bytes);
+/// Lets this thread's parser and buffer give back their memory when they grew very large.
 void releaseParserIfLarge();
 
 /// The failure for text that is not JSON, in the words of a full parse of `bytes`.
@@ -84,28 +102,16 @@ DecodingError notJSON(std::string_view bytes, simdjson::error_code code);
 /// Checks a top-level value that is no object and names its form.
 DecodingError topLevelNotAnObject(simdjson::ondemand::document& document);
 
-/// `bytes` with room after them for the parser's look-ahead; copies only when needed.
-class PaddedInput {
- public:
-  explicit PaddedInput(std::string_view bytes);
-  simdjson::padded_string_view view() const { return view_; }
-
- private:
-  simdjson::padded_string copy_;
-  simdjson::padded_string_view view_;
-};
-
 }  // namespace detail
 
 template <typename ReadRoot>
 std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot) {
   // Record decoders index with 32 bits, and so did every reader before this one.
   if (bytes.size() >= 0xFFFFFFFFu) return detail::notJSON(bytes, simdjson::CAPACITY);
-  const detail::PaddedInput input(bytes);
   std::optional<DecodingError> error;
   try {
     simdjson::ondemand::document document;
-    detail::check(detail::threadParser().iterate(input.view()).get(document));
+    detail::check(detail::threadParser().iterate(detail::padded(bytes)).get(document));
     simdjson::ondemand::json_type type;
     detail::check(document.type().get(type));
     if (type == simdjson::ondemand::json_type::object) {
@@ -139,9 +145,7 @@ bool forEachField(Value& value, Visit&& visit) {
   for (auto member : object) {
     simdjson::ondemand::field field;
     detail::check(std::move(member).get(field));
-    std::string_view key;
-    detail::check(field.unescaped_key().get(key));
-    visit(key, field.value());
+    visit(detail::key(field), field.value());
   }
   return true;
 }
