@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -393,6 +396,39 @@ TEST(SnapshotDecoding, EveryMemberComesFromItsOwnKey) {
                      DayPlanLite{"2024-05-02", 60, 480, true, "08:00", "16:00",
                                  std::vector<PlanSlot>{}}}));
   EXPECT_EQ(s.quotes->at(0), (QuoteItem{"q", "d", "X", "C", "S", "ffff00", "M"}));
+}
+
+TEST(SnapshotDecoding, ThreadsDecodingAtOnceEachGetTheirOwnResult) {
+  // Each thread reads with its own parser; a shared one would mix the documents up.
+  const auto document = [](int n) {
+    std::string tasks;
+    for (int i = 0; i <= n * 7; ++i) {
+      tasks += std::string(i > 0 ? ", " : "") + R"({"id": "t)" + std::to_string(n) + "-" + std::to_string(i) +
+               R"(", "title": "Aufgabe \u00e4 )" + std::to_string(i) + R"(", "prio": )" + std::to_string(i % 4) + "}";
+    }
+    return R"({"v": )" + std::to_string(n) + R"(, "tasks": [)" + tasks + R"(], "learn": {"streak": )" +
+           std::to_string(n) + "}}";
+  };
+  constexpr int kThreads = 6;
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(kThreads, 0);
+  for (int n = 0; n < kThreads; ++n) {
+    threads.emplace_back([&, n] {
+      const std::string bytes = n % 2 == 0 ? document(n) : document(n) + " x";
+      for (int round = 0; round < 200; ++round) {
+        const auto s = decodeSnapshot(bytes);
+        const bool right = n % 2 == 0
+                               ? s && s->v == n && s->tasks && s->tasks->size() == static_cast<std::size_t>(n * 7 + 1) &&
+                                     s->tasks->back().id == "t" + std::to_string(n) + "-" + std::to_string(n * 7) &&
+                                     s->tasks->back().title == "Aufgabe \u00e4 " + std::to_string(n * 7) &&
+                                     s->learn && s->learn->streak == n
+                               : !s;
+        if (!right) ++wrong[n];
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
 }
 
 TEST(SnapshotRecords, EqualRecordsHashAlike) {
