@@ -187,7 +187,9 @@ void DecodeSnapshot(benchmark::State& state) {
     }).join();
   });
 }
-BENCHMARK(DecodeSnapshot)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(DecodeSnapshot)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+// A 100 MB decode takes seconds; a few rounds are enough, and the first must not count alone.
+BENCHMARK(DecodeSnapshot)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 /// An overlay whose `tasks` toggles stand as an object with `count` keys, or the same
 /// entries as `reviews` in a list.

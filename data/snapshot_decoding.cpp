@@ -86,7 +86,7 @@ struct Marks {
 };
 
 // Most keys differ from a member's in length or first byte; those need no call to compare the rest.
-constexpr bool sameKey(std::string_view a, std::string_view b) {
+[[gnu::always_inline]] constexpr bool sameKey(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
 }
 
