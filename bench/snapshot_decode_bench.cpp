@@ -1,24 +1,33 @@
-// Decoding throughput and peak memory for a large, realistic snapshot (about 10 MB:
-// thousands of tasks, notes with many blocks, events and cards).
+// Decoding throughput and peak memory for large, realistic snapshots (about 10 MB and
+// 100 MB: thousands of tasks, notes with many blocks, events and cards), beside
+// simdjson's own On-Demand walk that reads every value of the same bytes, and the
+// overlay's decoding of many toggles as an object against the same entries as a list.
 //
-//   build/bench/snapshot_decode_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
-// reports bytes_per_second and peak_ratio: the most heap memory one decode holds at
-// once, as a multiple of the file size (counted by this program's operator new).
-// Timings move with the machine's load; instruction counts do not:
+//   build/bench/snapshot_decode_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only
+// DecodeSnapshot reports decode_MBps, walk_MBps and their ratio decode_per_walk (each
+// iteration times one decode and one walk, so both see the same machine load), and
+// peak_ratio: the most heap memory one decode holds at once, as a multiple of the file
+// size (counted by this program's operator new), with the thread's parser already
+// sized; peak_ratio_cold counts a first decode on a new thread, parser buffers included.
+// OverlayDecode reports object_ms, array_ms and object_per_array.
+// Instruction counts do not move with the load:
 //   valgrind --tool=callgrind --toggle-collect='velloquin::decodeSnapshot(*'
-//       build/bench/snapshot_decode_bench --benchmark_min_time=0.01
-// (one command line) counts two decodes: one timed, one for the peak.
+//       build/bench/snapshot_decode_bench --benchmark_filter=DecodeSnapshot/1 --benchmark_min_time=0.01
 #include <malloc.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
+#include "data/local_state.hpp"
 #include "data/snapshot_decoding.hpp"
 
 namespace {
@@ -54,73 +63,174 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-std::string realisticSnapshot() {
-  nlohmann::json doc = {{"v", 1}, {"generatedAt", 1741386600000.0}, {"appVersion", "3.4.1"}};
-  auto& tasks = doc["tasks"] = nlohmann::json::array();
-  for (int i = 0; i < 16000; ++i) {
-    tasks.push_back({{"id", "task-" + std::to_string(i)},
-                     {"title", "Literaturliste für Kapitel " + std::to_string(i % 40) + " ergänzen"},
-                     {"boardId", "board-" + std::to_string(i % 12)},
-                     {"project", "Masterarbeit Stadtsoziologie"},
-                     {"icon", "📚"},
-                     {"done", i % 3 == 0},
-                     {"due", "2025-03-" + std::to_string(10 + i % 18)},
-                     {"prio", i % 4},
-                     {"order", i * 1.5},
-                     {"check", {i % 5, 5}},
-                     {"mine", i % 7 != 0}});
+/// A list member written element by element, so a large text never exists as one tree.
+template <typename Element>
+std::string list(int count, Element element) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += ',';
+    text += element(i).dump();
   }
-  auto& notes = doc["notes"] = nlohmann::json::array();
-  for (int i = 0; i < 1200; ++i) {
+  return text + "]";
+}
+
+/// About 10 MB per unit of `scale`; members in the order a key-sorted writer puts them.
+std::string realisticSnapshot(int scale) {
+  const std::string events = list(4000 * scale, [](int i) {
+    return nlohmann::json{{"id", "ev-" + std::to_string(i)}, {"kind", "event"}, {"title", "Sprechstunde"},
+                          {"start", "2025-03-07T10:00"}, {"end", "2025-03-07T11:30"},
+                          {"color", "#4F7CAC"}, {"location", "Raum 2.014"}};
+  });
+  const std::string cards = list(9000 * scale, [](int i) {
+    return nlohmann::json{{"id", "card-" + std::to_string(i)}, {"deck", "Methoden"}, {"type", "qa"},
+                          {"front", "Was misst der Gini-Koeffizient?"},
+                          {"back", "Die Ungleichverteilung, etwa von Einkommen."},
+                          {"due", 1741386600000.0 + i * 1000}, {"isNew", i % 4 == 0},
+                          {"srs", {{"i", 3.5}, {"e", 2.5}, {"r", 2}}}};
+  });
+  const std::string notes = list(1200 * scale, [](int i) {
     nlohmann::json blocks = nlohmann::json::array();
     for (int b = 0; b < 40; ++b) {
       if (b % 10 == 0) blocks.push_back({{"k", "h"}, {"x", "Abschnitt " + std::to_string(b)}, {"l", 2}});
       else if (b % 3 == 0) blocks.push_back({{"k", "todo"}, {"x", "Quelle prüfen und zitieren"}, {"c", b % 2 == 0}, {"i", b}});
       else blocks.push_back({{"k", "p"}, {"x", "Die Gentrifizierung innerstädtischer Quartiere zeigt sich in steigenden Mieten."}});
     }
-    notes.push_back({{"id", "note-" + std::to_string(i)}, {"title", "Notiz " + std::to_string(i)},
-                     {"folder", "Seminar"}, {"pinned", i % 9 == 0}, {"updatedAt", 1741300000000.0 + i},
-                     {"blocks", blocks}});
-  }
-  auto& events = doc["events"] = nlohmann::json::array();
-  for (int i = 0; i < 4000; ++i) {
-    events.push_back({{"id", "ev-" + std::to_string(i)}, {"kind", "event"}, {"title", "Sprechstunde"},
-                      {"start", "2025-03-07T10:00"}, {"end", "2025-03-07T11:30"},
-                      {"color", "#4F7CAC"}, {"location", "Raum 2.014"}});
-  }
-  auto& cards = doc["learn"]["cards"] = nlohmann::json::array();
-  for (int i = 0; i < 9000; ++i) {
-    cards.push_back({{"id", "card-" + std::to_string(i)}, {"deck", "Methoden"}, {"type", "qa"},
-                     {"front", "Was misst der Gini-Koeffizient?"},
-                     {"back", "Die Ungleichverteilung, etwa von Einkommen."},
-                     {"due", 1741386600000.0 + i * 1000}, {"isNew", i % 4 == 0},
-                     {"srs", {{"i", 3.5}, {"e", 2.5}, {"r", 2}}}});
-  }
-  return doc.dump();
+    return nlohmann::json{{"id", "note-" + std::to_string(i)}, {"title", "Notiz " + std::to_string(i)},
+                          {"folder", "Seminar"}, {"pinned", i % 9 == 0}, {"updatedAt", 1741300000000.0 + i},
+                          {"blocks", blocks}};
+  });
+  const std::string tasks = list(16000 * scale, [](int i) {
+    return nlohmann::json{{"id", "task-" + std::to_string(i)},
+                          {"title", "Literaturliste für Kapitel " + std::to_string(i % 40) + " ergänzen"},
+                          {"boardId", "board-" + std::to_string(i % 12)},
+                          {"project", "Masterarbeit Stadtsoziologie"},
+                          {"icon", "📚"},
+                          {"done", i % 3 == 0},
+                          {"due", "2025-03-" + std::to_string(10 + i % 18)},
+                          {"prio", i % 4},
+                          {"order", i * 1.5},
+                          {"check", {i % 5, 5}},
+                          {"mine", i % 7 != 0}};
+  });
+  return R"({"appVersion":"3.4.1","events":)" + events + R"(,"generatedAt":1741386600000.0,"learn":{"cards":)" +
+         cards + R"(},"notes":)" + notes + R"(,"tasks":)" + tasks + R"(,"v":1})";
 }
 
-void DecodeSnapshot(benchmark::State& state) {
-  const std::string bytes = realisticSnapshot();
-  for (auto _ : state) {
-    auto snapshot = velloquin::decodeSnapshot(bytes);
-    benchmark::DoNotOptimize(snapshot);
+/// simdjson's own walk of a value, reading every scalar: the floor for any decoder of it.
+std::size_t walk(simdjson::ondemand::value value) {
+  std::size_t seen = 1;
+  switch (value.type().value()) {
+    case simdjson::ondemand::json_type::object:
+      for (auto field : value.get_object()) {
+        seen += field.unescaped_key().value().size();
+        seen += walk(field.value());
+      }
+      break;
+    case simdjson::ondemand::json_type::array:
+      for (auto element : value.get_array()) seen += walk(element.value());
+      break;
+    case simdjson::ondemand::json_type::string: seen += value.get_string().value().size(); break;
+    case simdjson::ondemand::json_type::number: seen += value.get_double().value() > 0; break;
+    case simdjson::ondemand::json_type::boolean: seen += value.get_bool().value(); break;
+    case simdjson::ondemand::json_type::null: seen += value.is_null().value(); break;
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
-  state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
+  return seen;
+}
 
-  // Peak heap of one decode beyond what was in use before it (the input itself excluded).
+std::size_t walkDocument(simdjson::ondemand::parser& parser, const simdjson::padded_string& bytes) {
+  simdjson::ondemand::document document = parser.iterate(bytes);
+  return walk(document.get_value().value());
+}
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+template <typename Run>
+double peakRatio(const std::string& bytes, Run run) {
   heapInUse = 0;
   heapPeak = 0;
   counting = true;
-  {
+  run();
+  counting = false;
+  return static_cast<double>(heapPeak.load()) / static_cast<double>(bytes.size());
+}
+
+void DecodeSnapshot(benchmark::State& state) {
+  const std::string bytes = realisticSnapshot(static_cast<int>(state.range(0)));
+  const simdjson::padded_string padded(bytes);
+  simdjson::ondemand::parser parser;
+  double decodeSeconds = 0;
+  double walkSeconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     auto snapshot = velloquin::decodeSnapshot(bytes);
     benchmark::DoNotOptimize(snapshot);
+    const auto decoded = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(walkDocument(parser, padded));
+    decodeSeconds += seconds(decoded - start);
+    walkSeconds += seconds(std::chrono::steady_clock::now() - decoded);
   }
-  counting = false;
-  state.counters["peak_ratio"] =
-      static_cast<double>(heapPeak.load()) / static_cast<double>(bytes.size());
+  const double megabytes = static_cast<double>(bytes.size()) / 1e6 * static_cast<double>(state.iterations());
+  state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
+  state.counters["decode_MBps"] = megabytes / decodeSeconds;
+  state.counters["walk_MBps"] = megabytes / walkSeconds;
+  state.counters["decode_per_walk"] = walkSeconds / decodeSeconds;
+
+  // Peak heap of one decode beyond what was in use before it (the input itself excluded).
+  state.counters["peak_ratio"] = peakRatio(bytes, [&] {
+    auto snapshot = velloquin::decodeSnapshot(bytes);
+    benchmark::DoNotOptimize(snapshot);
+  });
+  state.counters["peak_ratio_cold"] = peakRatio(bytes, [&] {
+    std::thread([&] {
+      auto snapshot = velloquin::decodeSnapshot(bytes);
+      benchmark::DoNotOptimize(snapshot);
+    }).join();
+  });
 }
-BENCHMARK(DecodeSnapshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeSnapshot)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+// A 100 MB decode takes seconds; a few rounds are enough, and the first must not count alone.
+BENCHMARK(DecodeSnapshot)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+/// An overlay whose `tasks` toggles stand as an object with `count` keys, or the same
+/// entries as `reviews` in a list.
+std::string overlay(int count, bool asObject) {
+  std::string text = asObject ? R"({"tasks":{)" : R"({"reviews":[)";
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += ',';
+    const std::string id = "task-" + std::to_string(i * 7919 % 100003);
+    text += asObject ? "\"" + id + "\":{\"value\":true,\"t\":1741386600000,\"action\":\"a-" + std::to_string(i) + "\"}"
+                     : "{\"card\":\"" + id + "\",\"g\":1,\"t\":1741386600000,\"action\":\"a-" +
+                           std::to_string(i) + "\",\"wasNew\":false}";
+  }
+  return text + (asObject ? "}}" : "]}");
+}
+
+void OverlayDecode(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string object = overlay(count, true);
+  const std::string array = overlay(count, false);
+  double objectSeconds = 0;
+  double arraySeconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    auto fromObject = velloquin::LocalState::decode(object);
+    const auto between = std::chrono::steady_clock::now();
+    auto fromArray = velloquin::LocalState::decode(array);
+    const auto end = std::chrono::steady_clock::now();
+    if (fromObject.tasks.size() != static_cast<std::size_t>(count) ||
+        fromArray.reviews.size() != static_cast<std::size_t>(count)) {
+      state.SkipWithError("overlay entries lost");
+      return;
+    }
+    objectSeconds += seconds(between - start);
+    arraySeconds += seconds(end - between);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["object_ms"] = objectSeconds / n * 1e3;
+  state.counters["array_ms"] = arraySeconds / n * 1e3;
+  state.counters["object_per_array"] = objectSeconds / arraySeconds;
+}
+BENCHMARK(OverlayDecode)->Arg(250)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

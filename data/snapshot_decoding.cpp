@@ -1,674 +1,384 @@
 #include "data/snapshot_decoding.hpp"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-namespace foundation {
-
-using velloquin::Text;
-using Int = std::int64_t;
-
-// Strict records: members in declaration order; a required member that is missing or
-// null, or any member of the wrong form, fails the record.
-
-template <>
-struct JSONDecodable<velloquin::NoteBlock> {
-  static Decoded<velloquin::NoteBlock> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::NoteBlock r;
-    r.k = c.decode<Text>("k");
-    r.x = c.decodeIfPresent<Text>("x");
-    r.l = c.decodeIfPresent<Int>("l");
-    r.d = c.decodeIfPresent<Int>("d");
-    r.c = c.decodeIfPresent<bool>("c");
-    r.i = c.decodeIfPresent<Int>("i");
-    r.n = c.decodeIfPresent<Int>("n");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::NoteItem> {
-  static Decoded<velloquin::NoteItem> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::NoteItem r;
-    r.id = c.decode<Text>("id");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.type = c.decodeIfPresent<Text>("type");
-    r.folder = c.decodeIfPresent<Text>("folder");
-    r.pinned = c.decodeIfPresent<bool>("pinned");
-    r.daily = c.decodeIfPresent<Text>("daily");
-    r.icon = c.decodeIfPresent<Text>("icon");
-    r.updatedAt = c.decodeIfPresent<double>("updatedAt");
-    r.blocks = c.decodeIfPresent<std::vector<velloquin::NoteBlock>>("blocks");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::TaskItem> {
-  static Decoded<velloquin::TaskItem> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::TaskItem r;
-    r.id = c.decode<Text>("id");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.boardId = c.decodeIfPresent<Text>("boardId");
-    r.project = c.decodeIfPresent<Text>("project");
-    r.icon = c.decodeIfPresent<Text>("icon");
-    r.done = c.decodeIfPresent<bool>("done");
-    r.due = c.decodeIfPresent<Text>("due");
-    r.prio = c.decodeIfPresent<Int>("prio");
-    r.doneAt = c.decodeIfPresent<double>("doneAt");
-    r.order = c.decodeIfPresent<double>("order");
-    r.col = c.decodeIfPresent<Text>("col");
-    r.check = c.decodeIfPresent<std::vector<Int>>("check");
-    r.mine = c.decodeIfPresent<bool>("mine");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::BoardRef> {
-  static Decoded<velloquin::BoardRef> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::BoardRef r;
-    r.id = c.decode<Text>("id");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.icon = c.decodeIfPresent<Text>("icon");
-    r.main = c.decodeIfPresent<bool>("main");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::ProgressInfo> {
-  static Decoded<velloquin::ProgressInfo> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::ProgressInfo r;
-    r.pct = c.decodeIfPresent<Int>("pct");
-    r.val = c.decodeIfPresent<double>("val");
-    r.target = c.decodeIfPresent<double>("target");
-    r.unit = c.decodeIfPresent<Text>("unit");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::TaskBrief> {
-  static Decoded<velloquin::TaskBrief> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::TaskBrief r;
-    r.id = c.decode<Text>("id");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.due = c.decodeIfPresent<Text>("due");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::SessionBrief> {
-  static Decoded<velloquin::SessionBrief> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::SessionBrief r;
-    r.date = c.decode<Text>("date");
-    r.time = c.decodeIfPresent<Text>("time");
-    r.topic = c.decodeIfPresent<Text>("topic");
-    r.no = c.decodeIfPresent<Text>("no");
-    r.room = c.decodeIfPresent<Text>("room");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::ProjectItem> {
-  static Decoded<velloquin::ProjectItem> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::ProjectItem r;
-    r.id = c.decode<Text>("id");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.icon = c.decodeIfPresent<Text>("icon");
-    r.color = c.decodeIfPresent<Text>("color");
-    r.kind = c.decodeIfPresent<Text>("kind");
-    r.due = c.decodeIfPresent<Text>("due");
-    r.progress = c.decodeIfPresent<velloquin::ProgressInfo>("progress");
-    r.open = c.decodeIfPresent<Int>("open");
-    r.done = c.decodeIfPresent<Int>("done");
-    r.overdue = c.decodeIfPresent<Int>("overdue");
-    r.soon = c.decodeIfPresent<Int>("soon");
-    r.total = c.decodeIfPresent<Int>("total");
-    r.next = c.decodeIfPresent<std::vector<velloquin::TaskBrief>>("next");
-    r.session = c.decodeIfPresent<velloquin::SessionBrief>("session");
-    r.papers = c.decodeIfPresent<Int>("papers");
-    r.updatedAt = c.decodeIfPresent<double>("updatedAt");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::PaperTarget> {
-  static Decoded<velloquin::PaperTarget> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::PaperTarget r;
-    r.value = c.decodeIfPresent<double>("value");
-    r.unit = c.decodeIfPresent<Text>("unit");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::PaperSection> {
-  static Decoded<velloquin::PaperSection> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::PaperSection r;
-    r.t = c.decodeIfPresent<Text>("t");
-    r.w = c.decodeIfPresent<Int>("w");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::PaperItem> {
-  static Decoded<velloquin::PaperItem> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::PaperItem r;
-    r.id = c.decode<Text>("id");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.projectId = c.decodeIfPresent<Text>("projectId");
-    r.project = c.decodeIfPresent<Text>("project");
-    r.icon = c.decodeIfPresent<Text>("icon");
-    r.due = c.decodeIfPresent<Text>("due");
-    r.words = c.decodeIfPresent<Int>("words");
-    r.chars = c.decodeIfPresent<Int>("chars");
-    r.pages = c.decodeIfPresent<double>("pages");
-    r.target = c.decodeIfPresent<velloquin::PaperTarget>("target");
-    r.pct = c.decodeIfPresent<Int>("pct");
-    r.updatedAt = c.decodeIfPresent<double>("updatedAt");
-    r.sections = c.decodeIfPresent<std::vector<velloquin::PaperSection>>("sections");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::EventItem> {
-  static Decoded<velloquin::EventItem> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::EventItem r;
-    r.id = c.decode<Text>("id");
-    r.ref = c.decodeIfPresent<Text>("ref");
-    r.kind = c.decodeIfPresent<Text>("kind");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.start = c.decode<Text>("start");
-    r.end = c.decodeIfPresent<Text>("end");
-    r.allDay = c.decodeIfPresent<bool>("allDay");
-    r.color = c.decodeIfPresent<Text>("color");
-    r.location = c.decodeIfPresent<Text>("location");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::PlanSlot> {
-  static Decoded<velloquin::PlanSlot> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::PlanSlot r;
-    r.t = c.decodeIfPresent<Text>("t");
-    r.e = c.decodeIfPresent<Text>("e");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.kind = c.decodeIfPresent<Text>("kind");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::DueBrief> {
-  static Decoded<velloquin::DueBrief> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::DueBrief r;
-    r.id = c.decode<Text>("id");
-    r.title = c.decodeIfPresent<Text>("title");
-    r.late = c.decodeIfPresent<bool>("late");
-    return c.finish(std::move(r));
-  }
-};
-
-// Today's plan and tomorrow's share their first seven members, in the same order.
-template <class Plan>
-void decodePlanDay(KeyedDecodingContainer& c, Plan& r) {
-    r.date = c.decodeIfPresent<Text>("date");
-    r.free = c.decodeIfPresent<Int>("free");
-    r.total = c.decodeIfPresent<Int>("total");
-    r.off = c.decodeIfPresent<bool>("off");
-    r.from = c.decodeIfPresent<Text>("from");
-    r.to = c.decodeIfPresent<Text>("to");
-    r.items = c.decodeIfPresent<std::vector<velloquin::PlanSlot>>("items");
-}
-
-template <>
-struct JSONDecodable<velloquin::DayPlanLite> {
-  static Decoded<velloquin::DayPlanLite> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::DayPlanLite r;
-    decodePlanDay(c, r);
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::DayPlan> {
-  static Decoded<velloquin::DayPlan> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::DayPlan r;
-    decodePlanDay(c, r);
-    r.due = c.decodeIfPresent<std::vector<velloquin::DueBrief>>("due");
-    r.tomorrow = c.decodeIfPresent<velloquin::DayPlanLite>("tomorrow");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::QuoteItem> {
-  static Decoded<velloquin::QuoteItem> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::QuoteItem r;
-    r.id = c.decode<Text>("id");
-    r.docId = c.decodeIfPresent<Text>("docId");
-    r.text = c.decodeIfPresent<Text>("text");
-    r.cite = c.decodeIfPresent<Text>("cite");
-    r.src = c.decodeIfPresent<Text>("src");
-    r.color = c.decodeIfPresent<Text>("color");
-    r.comment = c.decodeIfPresent<Text>("comment");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::DeckInfo> {
-  static Decoded<velloquin::DeckInfo> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::DeckInfo r;
-    r.name = c.decode<Text>("name");
-    r.total = c.decodeIfPresent<Int>("total");
-    r.due = c.decodeIfPresent<Int>("due");
-    r.fresh = c.decodeIfPresent<Int>("fresh");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::CardSRS> {
-  static Decoded<velloquin::CardSRS> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::CardSRS r;
-    r.i = c.decodeIfPresent<double>("i");
-    r.e = c.decodeIfPresent<double>("e");
-    r.r = c.decodeIfPresent<Int>("r");
-    r.l = c.decodeIfPresent<Int>("l");
-    return c.finish(std::move(r));
-  }
-};
-
-template <>
-struct JSONDecodable<velloquin::CardItem> {
-  static Decoded<velloquin::CardItem> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::CardItem r;
-    r.id = c.decode<Text>("id");
-    r.deck = c.decodeIfPresent<Text>("deck");
-    r.type = c.decodeIfPresent<Text>("type");
-    r.front = c.decodeIfPresent<Text>("front");
-    r.back = c.decodeIfPresent<Text>("back");
-    r.text = c.decodeIfPresent<Text>("text");
-    r.cite = c.decodeIfPresent<Text>("cite");
-    r.due = c.decodeIfPresent<double>("due");
-    r.isNew = c.decodeIfPresent<bool>("isNew");
-    r.created = c.decodeIfPresent<double>("created");
-    r.hard = c.decodeIfPresent<bool>("hard");
-    r.ai = c.decodeIfPresent<bool>("ai");
-    r.srs = c.decodeIfPresent<velloquin::CardSRS>("srs");
-    return c.finish(std::move(r));
-  }
-};
-
-}  // namespace foundation
+#include "platform/foundation/json_on_demand.hpp"
 
 namespace velloquin {
 namespace {
 
-using foundation::DecodingValue;
-using foundation::JSONDocument;
+namespace json = foundation::json;
+using json::Value;
 using Int = std::int64_t;
 
-// The document is read as a stream: the long lists are never held as a whole JSON tree.
-// Each list element, `today` and each scalar member is collected into a small document
-// on its own, decoded by the record rules above and dropped; `learn` and the lists are
-// walked event by event. Values under keys no record lists are skipped unread.
+// The text is walked once, in document order, straight into the records. A record is
+// described by its members and their keys; a member's last occurrence counts, as if the
+// earlier ones were not there, so each occurrence first forgets what came before.
 
-/// What a value is read as: a member of `Snapshot` or of `LearnData`, or nothing.
-enum class Slot : std::uint8_t {
-  ignored,
-  v, generatedAt, appVersion, appliedActions, notes, tasks, boards, projects, papers, events,
-  learn, today, quotes,
-  newPerDay, newRoom, factor, maxDays, reviewedToday, streak, total, decks, cards,
-};
-
-struct SlotKey {
+/// A member of record R under its JSON key.
+template <class R, class M>
+struct Member {
   std::string_view key;
-  Slot slot;
+  M R::*field;
 };
 
-constexpr SlotKey kSnapshotKeys[] = {
-    {"v", Slot::v},           {"generatedAt", Slot::generatedAt}, {"appVersion", Slot::appVersion},
-    {"appliedActions", Slot::appliedActions}, {"notes", Slot::notes}, {"tasks", Slot::tasks},
-    {"boards", Slot::boards}, {"projects", Slot::projects},       {"papers", Slot::papers},
-    {"events", Slot::events}, {"learn", Slot::learn},             {"today", Slot::today},
-    {"quotes", Slot::quotes},
+template <class R, class M>
+constexpr Member<R, M> member(std::string_view key, M R::*field) {
+  return {key, field};
+}
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<Opt<T>> : std::true_type {};
+
+/// The members of each record, in the order writers put them.
+template <class R>
+struct Members;
+
+template <class R>
+concept Record = requires { Members<R>::list; };
+
+// Each reads one value into its target: false when the value does not fit.
+template <Record R>
+bool readValue(Value& value, R& record);
+template <class T>
+bool readValue(Value& value, Opt<T>& out);
+template <class T>
+bool readValue(Value& value, std::vector<T>& out);
+
+bool readValue(Value& value, Text& text) { return json::read(value, text); }
+bool readValue(Value& value, Int& number) { return json::read(value, number); }
+bool readValue(Value& value, double& number) { return json::read(value, number); }
+bool readValue(Value& value, bool& flag) { return json::read(value, flag); }
+
+/// An optional member: null is absent; any other value must fit.
+template <class T>
+bool readValue(Value& value, Opt<T>& out) {
+  out.reset();
+  if (json::takeNull(value)) return true;
+  if (readValue(value, out.emplace())) return true;
+  out.reset();
+  return false;
+}
+
+/// A list inside a record: every element must fit, null included.
+template <class T>
+bool readValue(Value& value, std::vector<T>& out) {
+  out.clear();
+  bool fits = true;
+  const bool isArray = json::forEachElement(value, [&](Value& element) {
+    if (!fits) return json::skip(element);
+    fits = !json::takeNull(element) && readValue(element, out.emplace_back());
+  });
+  return isArray && fits;
+}
+
+/// Which members were met and which of them did not fit, one bit each.
+struct Marks {
+  std::uint32_t seen = 0;
+  std::uint32_t unfit = 0;
 };
 
-constexpr SlotKey kLearnKeys[] = {
-    {"newPerDay", Slot::newPerDay},       {"newRoom", Slot::newRoom}, {"factor", Slot::factor},
-    {"maxDays", Slot::maxDays},           {"reviewedToday", Slot::reviewedToday},
-    {"streak", Slot::streak},             {"total", Slot::total},     {"decks", Slot::decks},
-    {"cards", Slot::cards},
-};
-
-template <std::size_t N>
-Slot slotFor(const SlotKey (&keys)[N], std::string_view key) {
-  for (const SlotKey& k : keys) {
-    if (k.key == key) return k.slot;
-  }
-  return Slot::ignored;
+// Most keys differ from a member's in length or first byte; those need no call to compare the rest.
+[[gnu::always_inline]] constexpr bool sameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
 }
 
-bool isLenientList(Slot slot) {
-  switch (slot) {
-    case Slot::appliedActions: case Slot::notes: case Slot::tasks: case Slot::boards:
-    case Slot::projects: case Slot::papers: case Slot::events: case Slot::quotes:
-    case Slot::decks: case Slot::cards:
-      return true;
-    default:
-      return false;
-  }
-}
-
-/// A member decoded on its own: null or any failure leaves it absent.
-template <typename T>
-Opt<T> leniently(const DecodingValue& value) {
-  if (value.isNull()) return std::nullopt;
-  auto decoded = foundation::JSONDecodable<T>::decode(value);
-  if (!decoded) return std::nullopt;
-  return std::move(decoded).value();
-}
-
-/// An element of a lenient list: kept when it decodes, dropped otherwise (null included).
-template <typename T>
-void append(Opt<std::vector<T>>& list, const DecodingValue& element) {
-  auto decoded = foundation::JSONDecodable<T>::decode(element);
-  if (decoded) list->push_back(std::move(decoded).value());
-}
-
-class SnapshotReader final : public foundation::JSONEvents {
- public:
-  /// The snapshot once the whole text has been read without fault.
-  foundation::Decoded<Snapshot> result() && {
-    if (rootType_) return topLevelMismatch(*rootType_);
-    return std::move(snapshot_);
-  }
-
-  void null() override { scalar(JSONDocument::Type::null, [](auto& b) { b.null(); }); }
-  void boolean(bool value) override {
-    scalar(JSONDocument::Type::boolean, [&](auto& b) { b.boolean(value); });
-  }
-  void integer(std::int64_t value) override {
-    scalar(JSONDocument::Type::integer, [&](auto& b) { b.integer(value); });
-  }
-  void unsignedInteger(std::uint64_t value) override {
-    scalar(JSONDocument::Type::unsignedInteger, [&](auto& b) { b.unsignedInteger(value); });
-  }
-  void floating(double value) override {
-    scalar(JSONDocument::Type::floating, [&](auto& b) { b.floating(value); });
-  }
-  void string(std::string_view value) override {
-    scalar(JSONDocument::Type::string, [&](auto& b) { b.string(value); });
-  }
-  void startObject() override { start(JSONDocument::Type::object); }
-  void startArray() override { start(JSONDocument::Type::array); }
-  void endObject() override { end(JSONDocument::Type::object); }
-  void endArray() override { end(JSONDocument::Type::array); }
-
-  void key(std::string_view key) override {
-    if (skipDepth_ > 0) return;
-    if (capturing_) {
-      piece_.key(key);
-      return;
+template <class R, class Tuple, std::size_t... I>
+bool readMember(std::string_view key, Value& value, R& record, const Tuple& members, Marks& marks,
+                std::index_sequence<I...>) {
+  const auto take = [&](auto& field, std::uint32_t bit) {
+    marks.seen |= bit;
+    if (readValue(value, field)) {
+      marks.unfit &= ~bit;
+    } else {
+      marks.unfit |= bit;
     }
-    next_ = open_.back().learn ? slotFor(kLearnKeys, key) : slotFor(kSnapshotKeys, key);
-  }
-
- private:
-  // A container whose members or elements this reader takes one by one: the snapshot
-  // object, the `learn` object or a lenient list.
-  struct Open {
-    bool learn = false;
-    Slot list = Slot::ignored;  // the list whose elements these are
+    return true;
   };
+  return ((sameKey(key, std::get<I>(members).key) &&
+           take(record.*(std::get<I>(members).field), std::uint32_t{1} << I)) ||
+          ...);
+}
 
-  template <typename Add>
-  void scalar(JSONDocument::Type type, Add add) {
-    if (skipDepth_ > 0) return;
-    if (capturing_) {
-      add(piece_);
-      if (piece_.complete()) finishPiece();
-      return;
-    }
-    if (atTop_) {
-      atTop_ = false;
-      rootType_ = type;
-      return;
-    }
-    const Slot slot = takeSlot();
-    if (slot == Slot::ignored) return;
-    if (!inList() && (slot == Slot::learn || isLenientList(slot))) {
-      setAbsent(slot);
-      return;
-    }
-    piece_.clear();
-    add(piece_);
-    decodePiece(slot);
-  }
+template <class R, class Tuple, std::size_t... I>
+constexpr std::uint32_t requiredMembers(std::index_sequence<I...>) {
+  using Fields = std::remove_cvref_t<Tuple>;
+  return ((IsOptional<std::remove_cvref_t<decltype(std::declval<R&>().*(
+                                               std::get<I>(std::declval<Fields>()).field))>>::value
+               ? 0u
+               : std::uint32_t{1} << I) |
+          ... | 0u);
+}
 
-  void start(JSONDocument::Type type) {
-    if (skipDepth_ > 0) {
-      ++skipDepth_;
-      return;
-    }
-    if (capturing_) {
-      open(piece_, type);
-      return;
-    }
-    const bool object = type == JSONDocument::Type::object;
-    if (atTop_) {
-      atTop_ = false;
-      if (object) {
-        open_.push_back({});
-      } else {
-        rootType_ = type;
-        skipDepth_ = 1;
-      }
-      return;
-    }
-    const Slot slot = takeSlot();
-    if (slot == Slot::ignored) {
-      skipDepth_ = 1;
-    } else if (!inList() && slot == Slot::learn) {
-      if (object) {
-        snapshot_.learn.emplace();
-        open_.push_back({true, Slot::ignored});
-      } else {
-        setAbsent(slot);
-        skipDepth_ = 1;
-      }
-    } else if (!inList() && isLenientList(slot)) {
-      if (object) {
-        setAbsent(slot);
-        skipDepth_ = 1;
-      } else {
-        startList(slot);
-        open_.push_back({false, slot});
-      }
-    } else {
-      piece_.clear();
-      capturing_ = true;
-      pieceSlot_ = slot;
-      open(piece_, type);
-    }
-  }
+/// A strict record: it fits when it is an object whose every member fits and whose
+/// required members are there and not null. Unknown keys are passed over.
+template <Record R>
+bool readValue(Value& value, R& record) {
+  constexpr auto& members = Members<R>::list;
+  using Tuple = std::remove_cvref_t<decltype(members)>;
+  constexpr auto indexes = std::make_index_sequence<std::tuple_size_v<Tuple>>();
+  static_assert(std::tuple_size_v<Tuple> <= 32);
+  constexpr std::uint32_t required = requiredMembers<R, Tuple>(indexes);
+  Marks marks;
+  const bool isObject = json::forEachField(value, [&](std::string_view key, Value& v) {
+    if (!readMember(key, v, record, members, marks, indexes)) json::skip(v);
+  });
+  return isObject && marks.unfit == 0 && (marks.seen & required) == required;
+}
 
-  void end(JSONDocument::Type type) {
-    if (skipDepth_ > 0) {
-      --skipDepth_;
-      return;
-    }
-    if (capturing_) {
-      if (type == JSONDocument::Type::object) {
-        piece_.endObject();
-      } else {
-        piece_.endArray();
-      }
-      if (piece_.complete()) finishPiece();
-      return;
-    }
-    open_.pop_back();
-    next_ = Slot::ignored;
-  }
+// ---- The records ----
 
-  static void open(JSONDocument::Builder& builder, JSONDocument::Type type) {
-    if (type == JSONDocument::Type::object) {
-      builder.startObject();
-    } else {
-      builder.startArray();
-    }
-  }
-
-  /// Whether the value that starts now is an element of a lenient list.
-  bool inList() const { return open_.back().list != Slot::ignored; }
-
-  /// The slot of the value that starts now: the element of the open list, or the member
-  /// named by the last key.
-  Slot takeSlot() {
-    const Open& open = open_.back();
-    if (open.list != Slot::ignored) return open.list;
-    return std::exchange(next_, Slot::ignored);
-  }
-
-  void finishPiece() {
-    capturing_ = false;
-    decodePiece(pieceSlot_);
-  }
-
-  /// Decodes the collected value as `slot`: a member, or an element of the open list.
-  void decodePiece(Slot slot) {
-    const DecodingValue value(piece_.document());
-    Snapshot& s = snapshot_;
-    switch (slot) {
-      case Slot::v: s.v = leniently<Int>(value); break;
-      case Slot::generatedAt: s.generatedAt = leniently<double>(value); break;
-      case Slot::appVersion: s.appVersion = leniently<Text>(value); break;
-      case Slot::today: s.today = leniently<DayPlan>(value); break;
-      case Slot::appliedActions: append(s.appliedActions, value); break;
-      case Slot::notes: append(s.notes, value); break;
-      case Slot::tasks: append(s.tasks, value); break;
-      case Slot::boards: append(s.boards, value); break;
-      case Slot::projects: append(s.projects, value); break;
-      case Slot::papers: append(s.papers, value); break;
-      case Slot::events: append(s.events, value); break;
-      case Slot::quotes: append(s.quotes, value); break;
-      case Slot::newPerDay: s.learn->newPerDay = leniently<Int>(value); break;
-      case Slot::newRoom: s.learn->newRoom = leniently<Int>(value); break;
-      case Slot::factor: s.learn->factor = leniently<double>(value); break;
-      case Slot::maxDays: s.learn->maxDays = leniently<double>(value); break;
-      case Slot::reviewedToday: s.learn->reviewedToday = leniently<Int>(value); break;
-      case Slot::streak: s.learn->streak = leniently<Int>(value); break;
-      case Slot::total: s.learn->total = leniently<Int>(value); break;
-      case Slot::decks: append(s.learn->decks, value); break;
-      case Slot::cards: append(s.learn->cards, value); break;
-      case Slot::learn: case Slot::ignored: break;
-    }
-  }
-
-  /// A list member that is an array: present and empty so far, replacing an earlier
-  /// occurrence of the key, as the last occurrence counts.
-  void startList(Slot slot) {
-    Snapshot& s = snapshot_;
-    switch (slot) {
-      case Slot::appliedActions: s.appliedActions.emplace(); break;
-      case Slot::notes: s.notes.emplace(); break;
-      case Slot::tasks: s.tasks.emplace(); break;
-      case Slot::boards: s.boards.emplace(); break;
-      case Slot::projects: s.projects.emplace(); break;
-      case Slot::papers: s.papers.emplace(); break;
-      case Slot::events: s.events.emplace(); break;
-      case Slot::quotes: s.quotes.emplace(); break;
-      case Slot::decks: s.learn->decks.emplace(); break;
-      case Slot::cards: s.learn->cards.emplace(); break;
-      default: break;
-    }
-  }
-
-  /// A list member that is no array, or `learn` that is no object.
-  void setAbsent(Slot slot) {
-    Snapshot& s = snapshot_;
-    switch (slot) {
-      case Slot::appliedActions: s.appliedActions.reset(); break;
-      case Slot::notes: s.notes.reset(); break;
-      case Slot::tasks: s.tasks.reset(); break;
-      case Slot::boards: s.boards.reset(); break;
-      case Slot::projects: s.projects.reset(); break;
-      case Slot::papers: s.papers.reset(); break;
-      case Slot::events: s.events.reset(); break;
-      case Slot::quotes: s.quotes.reset(); break;
-      case Slot::decks: s.learn->decks.reset(); break;
-      case Slot::cards: s.learn->cards.reset(); break;
-      case Slot::learn: s.learn.reset(); break;
-      default: break;
-    }
-  }
-
-  /// The failure of a top level that is no object; its text names only the JSON type.
-  static foundation::DecodingError topLevelMismatch(JSONDocument::Type type) {
-    JSONDocument::Builder standIn;
-    switch (type) {
-      case JSONDocument::Type::array: standIn.startArray(); standIn.endArray(); break;
-      case JSONDocument::Type::string: standIn.string({}); break;
-      case JSONDocument::Type::boolean: standIn.boolean(false); break;
-      case JSONDocument::Type::integer: standIn.integer(0); break;
-      case JSONDocument::Type::unsignedInteger: standIn.unsignedInteger(0); break;
-      case JSONDocument::Type::floating: standIn.floating(0); break;
-      default: standIn.null(); break;
-    }
-    const foundation::KeyedDecodingContainer c{DecodingValue(standIn.document())};
-    return *c.error();
-  }
-
-  Snapshot snapshot_;
-  bool atTop_ = true;
-  std::optional<JSONDocument::Type> rootType_;  // set when the top level is no object
-  std::vector<Open> open_;
-  Slot next_ = Slot::ignored;
-  std::size_t skipDepth_ = 0;  // > 0 inside a value that is read past
-  bool capturing_ = false;     // collecting a container value into piece_
-  Slot pieceSlot_ = Slot::ignored;
-  JSONDocument::Builder piece_;
+template <>
+struct Members<NoteBlock> {
+  static constexpr auto list = std::tuple{
+      member("k", &NoteBlock::k), member("x", &NoteBlock::x), member("l", &NoteBlock::l),
+      member("d", &NoteBlock::d), member("c", &NoteBlock::c), member("i", &NoteBlock::i),
+      member("n", &NoteBlock::n)};
 };
+
+template <>
+struct Members<NoteItem> {
+  static constexpr auto list = std::tuple{
+      member("id", &NoteItem::id),         member("title", &NoteItem::title),
+      member("type", &NoteItem::type),     member("folder", &NoteItem::folder),
+      member("pinned", &NoteItem::pinned), member("daily", &NoteItem::daily),
+      member("icon", &NoteItem::icon),     member("updatedAt", &NoteItem::updatedAt),
+      member("blocks", &NoteItem::blocks)};
+};
+
+template <>
+struct Members<TaskItem> {
+  static constexpr auto list = std::tuple{
+      member("id", &TaskItem::id),       member("title", &TaskItem::title),
+      member("boardId", &TaskItem::boardId), member("project", &TaskItem::project),
+      member("icon", &TaskItem::icon),   member("done", &TaskItem::done),
+      member("due", &TaskItem::due),     member("prio", &TaskItem::prio),
+      member("doneAt", &TaskItem::doneAt), member("order", &TaskItem::order),
+      member("col", &TaskItem::col),     member("check", &TaskItem::check),
+      member("mine", &TaskItem::mine)};
+};
+
+template <>
+struct Members<BoardRef> {
+  static constexpr auto list =
+      std::tuple{member("id", &BoardRef::id), member("title", &BoardRef::title),
+                 member("icon", &BoardRef::icon), member("main", &BoardRef::main)};
+};
+
+template <>
+struct Members<ProgressInfo> {
+  static constexpr auto list =
+      std::tuple{member("pct", &ProgressInfo::pct), member("val", &ProgressInfo::val),
+                 member("target", &ProgressInfo::target), member("unit", &ProgressInfo::unit)};
+};
+
+template <>
+struct Members<TaskBrief> {
+  static constexpr auto list = std::tuple{
+      member("id", &TaskBrief::id), member("title", &TaskBrief::title), member("due", &TaskBrief::due)};
+};
+
+template <>
+struct Members<SessionBrief> {
+  static constexpr auto list = std::tuple{
+      member("date", &SessionBrief::date), member("time", &SessionBrief::time),
+      member("topic", &SessionBrief::topic), member("no", &SessionBrief::no),
+      member("room", &SessionBrief::room)};
+};
+
+template <>
+struct Members<ProjectItem> {
+  static constexpr auto list = std::tuple{
+      member("id", &ProjectItem::id),         member("title", &ProjectItem::title),
+      member("icon", &ProjectItem::icon),     member("color", &ProjectItem::color),
+      member("kind", &ProjectItem::kind),     member("due", &ProjectItem::due),
+      member("progress", &ProjectItem::progress), member("open", &ProjectItem::open),
+      member("done", &ProjectItem::done),     member("overdue", &ProjectItem::overdue),
+      member("soon", &ProjectItem::soon),     member("total", &ProjectItem::total),
+      member("next", &ProjectItem::next),     member("session", &ProjectItem::session),
+      member("papers", &ProjectItem::papers), member("updatedAt", &ProjectItem::updatedAt)};
+};
+
+template <>
+struct Members<PaperTarget> {
+  static constexpr auto list =
+      std::tuple{member("value", &PaperTarget::value), member("unit", &PaperTarget::unit)};
+};
+
+template <>
+struct Members<PaperSection> {
+  static constexpr auto list =
+      std::tuple{member("t", &PaperSection::t), member("w", &PaperSection::w)};
+};
+
+template <>
+struct Members<PaperItem> {
+  static constexpr auto list = std::tuple{
+      member("id", &PaperItem::id),           member("title", &PaperItem::title),
+      member("projectId", &PaperItem::projectId), member("project", &PaperItem::project),
+      member("icon", &PaperItem::icon),       member("due", &PaperItem::due),
+      member("words", &PaperItem::words),     member("chars", &PaperItem::chars),
+      member("pages", &PaperItem::pages),     member("target", &PaperItem::target),
+      member("pct", &PaperItem::pct),         member("updatedAt", &PaperItem::updatedAt),
+      member("sections", &PaperItem::sections)};
+};
+
+template <>
+struct Members<EventItem> {
+  static constexpr auto list = std::tuple{
+      member("id", &EventItem::id),       member("ref", &EventItem::ref),
+      member("kind", &EventItem::kind),   member("title", &EventItem::title),
+      member("start", &EventItem::start), member("end", &EventItem::end),
+      member("allDay", &EventItem::allDay), member("color", &EventItem::color),
+      member("location", &EventItem::location)};
+};
+
+template <>
+struct Members<PlanSlot> {
+  static constexpr auto list =
+      std::tuple{member("t", &PlanSlot::t), member("e", &PlanSlot::e),
+                 member("title", &PlanSlot::title), member("kind", &PlanSlot::kind)};
+};
+
+template <>
+struct Members<DueBrief> {
+  static constexpr auto list = std::tuple{
+      member("id", &DueBrief::id), member("title", &DueBrief::title), member("late", &DueBrief::late)};
+};
+
+// Today's plan and tomorrow's share their first seven members.
+template <class Plan>
+constexpr auto planDayMembers() {
+  return std::tuple{member("date", &Plan::date), member("free", &Plan::free),
+                    member("total", &Plan::total), member("off", &Plan::off),
+                    member("from", &Plan::from), member("to", &Plan::to),
+                    member("items", &Plan::items)};
+}
+
+template <>
+struct Members<DayPlanLite> {
+  static constexpr auto list = planDayMembers<DayPlanLite>();
+};
+
+template <>
+struct Members<DayPlan> {
+  static constexpr auto list =
+      std::tuple_cat(planDayMembers<DayPlan>(),
+                     std::tuple{member("due", &DayPlan::due), member("tomorrow", &DayPlan::tomorrow)});
+};
+
+template <>
+struct Members<QuoteItem> {
+  static constexpr auto list = std::tuple{
+      member("id", &QuoteItem::id),   member("docId", &QuoteItem::docId),
+      member("text", &QuoteItem::text), member("cite", &QuoteItem::cite),
+      member("src", &QuoteItem::src), member("color", &QuoteItem::color),
+      member("comment", &QuoteItem::comment)};
+};
+
+template <>
+struct Members<DeckInfo> {
+  static constexpr auto list =
+      std::tuple{member("name", &DeckInfo::name), member("total", &DeckInfo::total),
+                 member("due", &DeckInfo::due), member("fresh", &DeckInfo::fresh)};
+};
+
+template <>
+struct Members<CardSRS> {
+  static constexpr auto list = std::tuple{member("i", &CardSRS::i), member("e", &CardSRS::e),
+                                          member("r", &CardSRS::r), member("l", &CardSRS::l)};
+};
+
+template <>
+struct Members<CardItem> {
+  static constexpr auto list = std::tuple{
+      member("id", &CardItem::id),       member("deck", &CardItem::deck),
+      member("type", &CardItem::type),   member("front", &CardItem::front),
+      member("back", &CardItem::back),   member("text", &CardItem::text),
+      member("cite", &CardItem::cite),   member("due", &CardItem::due),
+      member("isNew", &CardItem::isNew), member("created", &CardItem::created),
+      member("hard", &CardItem::hard),   member("ai", &CardItem::ai),
+      member("srs", &CardItem::srs)};
+};
+
+// ---- The lenient levels: the snapshot itself and `learn` ----
+
+/// A member read on its own: null or a value that does not fit leaves it absent.
+template <class T>
+void readLeniently(Value& value, Opt<T>& out) {
+  if (!readValue(value, out)) out.reset();
+}
+
+/// A top-level list: absent when it is no array; elements that do not fit are dropped.
+template <class T>
+void readList(Value& value, Opt<std::vector<T>>& out) {
+  std::vector<T> items;
+  items.reserve(json::elementCount(value));
+  const bool isArray = json::forEachElement(value, [&](Value& element) {
+    if (!readValue(element, items.emplace_back())) items.pop_back();
+  });
+  if (isArray) {
+    out = std::move(items);
+  } else {
+    out.reset();
+  }
+}
+
+void readLearn(Value& value, Opt<LearnData>& out) {
+  LearnData learn;
+  const bool isObject = json::forEachField(value, [&](std::string_view key, Value& v) {
+    if (key == "newPerDay") readLeniently(v, learn.newPerDay);
+    else if (key == "newRoom") readLeniently(v, learn.newRoom);
+    else if (key == "factor") readLeniently(v, learn.factor);
+    else if (key == "maxDays") readLeniently(v, learn.maxDays);
+    else if (key == "reviewedToday") readLeniently(v, learn.reviewedToday);
+    else if (key == "streak") readLeniently(v, learn.streak);
+    else if (key == "total") readLeniently(v, learn.total);
+    else if (key == "decks") readList(v, learn.decks);
+    else if (key == "cards") readList(v, learn.cards);
+    else json::skip(v);
+  });
+  if (isObject) {
+    out = std::move(learn);
+  } else {
+    out.reset();
+  }
+}
+
+void readSnapshot(Value& root, Snapshot& s) {
+  json::forEachField(root, [&](std::string_view key, Value& v) {
+    if (key == "v") readLeniently(v, s.v);
+    else if (key == "generatedAt") readLeniently(v, s.generatedAt);
+    else if (key == "appVersion") readLeniently(v, s.appVersion);
+    else if (key == "appliedActions") readList(v, s.appliedActions);
+    else if (key == "notes") readList(v, s.notes);
+    else if (key == "tasks") readList(v, s.tasks);
+    else if (key == "boards") readList(v, s.boards);
+    else if (key == "projects") readList(v, s.projects);
+    else if (key == "papers") readList(v, s.papers);
+    else if (key == "events") readList(v, s.events);
+    else if (key == "learn") readLearn(v, s.learn);
+    else if (key == "today") readLeniently(v, s.today);
+    else if (key == "quotes") readList(v, s.quotes);
+    else json::skip(v);
+  });
+}
 
 }  // namespace
 
 foundation::Decoded<Snapshot> decodeSnapshotReportingFailure(std::string_view bytes) {
-  SnapshotReader reader;
-  if (auto error = foundation::JSONDecoder::read(bytes, reader)) return *std::move(error);
-  return std::move(reader).result();
+  Snapshot snapshot;
+  if (auto error = json::readObjectDocument(bytes, [&](Value& root) { readSnapshot(root, snapshot); })) {
+    return *std::move(error);
+  }
+  return snapshot;
 }
 
 Opt<Snapshot> decodeSnapshot(std::string_view bytes) {

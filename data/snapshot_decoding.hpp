@@ -7,8 +7,8 @@
 // are strict: one bad member fails the record. When a key repeats in one object, at any
 // level, its last value counts as if the earlier ones were not there.
 //
-// The text is read as a stream: only one list element at a time is held as JSON, so
-// memory stays close to the size of the decoded records.
+// The text is indexed once and walked straight into the records, no JSON tree between;
+// each thread keeps its parser for the next snapshot.
 //
 //   std::optional<velloquin::Snapshot> s = velloquin::decodeSnapshot(bytes);
 //   auto detailed = velloquin::decodeSnapshotReportingFailure(bytes);  // for diagnosis

@@ -1,6 +1,11 @@
 #include "data/snapshot_decoding.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +72,82 @@ TEST(SnapshotDecoding, AWholeDocumentFailureNamesTheFault) {
     EXPECT_TRUE(decoded.error().codingPath.empty()) << c.json;
     EXPECT_TRUE(decoded.error().debugDescription.starts_with(c.descriptionStart))
         << c.json << ": " << decoded.error().debugDescription;
+  }
+}
+
+TEST(SnapshotDecoding, FaultsInValuesNobodyReadsFailTheDocument) {
+  const char* const broken[] = {
+      R"({"unknown": [tru]})",
+      R"({"unknown": {"a" 1}})",
+      R"({"unknown": [1,]})",
+      R"({"unknown": "\x"})",
+      R"({"unknown": "\uD800"})",
+      R"({"unknown": 01})",
+      R"({"unknown": -})",
+      R"({"unknown": 1e400})",
+      R"({"tasks": [{"id": "a", "whatever": [1, }]})",
+      R"({"tasks": [{"id": "a", "done": [nul]}]})",
+      R"({"tasks": [{"id": 5, "title": 1.}]})",
+      R"({"v": "2", "learn": {"streak": {"a": [1 2]}}})",
+      R"({"today": {"free": 12.5, "items": [{"t": tru}]}})",
+      "{} {}",
+      "{}]",
+  };
+  for (const char* json : broken) {
+    const auto decoded = decodeSnapshotReportingFailure(json);
+    ASSERT_FALSE(decoded.ok()) << json;
+    EXPECT_EQ(decoded.error().kind, foundation::DecodingError::Kind::dataCorrupted) << json;
+    EXPECT_TRUE(decoded.error().debugDescription.starts_with("The given data was not valid JSON. ("))
+        << json << ": " << decoded.error().debugDescription;
+  }
+}
+
+TEST(SnapshotDecoding, NumbersAreReadAsJSONWritesThem) {
+  struct Case {
+    const char* json;
+    Opt<std::int64_t> v;
+    Opt<double> generatedAt;
+  };
+  const Case cases[] = {
+      // Exponents of twenty digits and more are still numbers.
+      {R"({"v": 1e00000000000000000001, "generatedAt": 2.5E+00000000000000000000})", 10, 2.5},
+      {R"({"generatedAt": 1e-00000000000000000000400})", std::nullopt, 0.0},
+      {R"({"v": 99999999999999999999, "generatedAt": 99999999999999999999})", std::nullopt, 1e20},
+      {R"({"v": -9223372036854775809, "generatedAt": 18446744073709551615})", INT64_MIN,
+       18446744073709551615.0},
+      {R"({"v": 3e0, "generatedAt": -0})", 3, 0.0},
+  };
+  for (const Case& c : cases) {
+    const Snapshot s = decoded(c.json);
+    EXPECT_EQ(s.v, c.v) << c.json;
+    EXPECT_EQ(s.generatedAt, c.generatedAt) << c.json;
+  }
+  // The whole number zero has no sign.
+  EXPECT_FALSE(std::signbit(decoded(R"({"generatedAt": -0})").generatedAt.value_or(-1.0)));
+  EXPECT_TRUE(std::signbit(decoded(R"({"generatedAt": -0.0})").generatedAt.value_or(1.0)));
+  EXPECT_FALSE(decodeSnapshot(R"({"generatedAt": -1e99999999999999999999})").has_value());
+}
+
+TEST(SnapshotDecoding, EscapedTextsAndKeysAreReadUnescaped) {
+  const Snapshot s = decoded(R"({"\u0076": 3, "appVersion": "a\nb\u00e9\"\\",
+      "tasks": [{"\u0069d": "\ud83d\ude00", "title": "plain"}], "appliedActions": ["\/x", "y"]})");
+  EXPECT_EQ(s.v, 3);
+  EXPECT_EQ(s.appVersion, "a\nb\u00e9\"\\");
+  ASSERT_EQ(idsOf(s.tasks), (std::vector<std::string>{"\U0001F600"}));
+  EXPECT_EQ(s.tasks->at(0).title, "plain");
+  EXPECT_EQ(s.appliedActions, (std::vector<std::string>{"/x", "y"}));
+}
+
+TEST(SnapshotDecoding, NestingIsBoundedWithoutCrashing) {
+  const auto nested = [](int depth) {
+    return R"({"v": 1, "tasks": [{"id": "a", "x": )" + std::string(depth, '[') + std::string(depth, ']') +
+           "}]}";
+  };
+  EXPECT_EQ(decoded(nested(1000)).tasks->size(), 1u);
+  for (const int depth : {1100, 200000}) {
+    const auto decodedDeep = decodeSnapshotReportingFailure(nested(depth));
+    ASSERT_FALSE(decodedDeep.ok()) << depth;
+    EXPECT_EQ(decodedDeep.error().kind, foundation::DecodingError::Kind::dataCorrupted) << depth;
   }
 }
 
@@ -315,6 +396,39 @@ TEST(SnapshotDecoding, EveryMemberComesFromItsOwnKey) {
                      DayPlanLite{"2024-05-02", 60, 480, true, "08:00", "16:00",
                                  std::vector<PlanSlot>{}}}));
   EXPECT_EQ(s.quotes->at(0), (QuoteItem{"q", "d", "X", "C", "S", "ffff00", "M"}));
+}
+
+TEST(SnapshotDecoding, ThreadsDecodingAtOnceEachGetTheirOwnResult) {
+  // Each thread reads with its own parser; a shared one would mix the documents up.
+  const auto document = [](int n) {
+    std::string tasks;
+    for (int i = 0; i <= n * 7; ++i) {
+      tasks += std::string(i > 0 ? ", " : "") + R"({"id": "t)" + std::to_string(n) + "-" + std::to_string(i) +
+               R"(", "title": "Aufgabe \u00e4 )" + std::to_string(i) + R"(", "prio": )" + std::to_string(i % 4) + "}";
+    }
+    return R"({"v": )" + std::to_string(n) + R"(, "tasks": [)" + tasks + R"(], "learn": {"streak": )" +
+           std::to_string(n) + "}}";
+  };
+  constexpr int kThreads = 6;
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(kThreads, 0);
+  for (int n = 0; n < kThreads; ++n) {
+    threads.emplace_back([&, n] {
+      const std::string bytes = n % 2 == 0 ? document(n) : document(n) + " x";
+      for (int round = 0; round < 200; ++round) {
+        const auto s = decodeSnapshot(bytes);
+        const bool right = n % 2 == 0
+                               ? s && s->v == n && s->tasks && s->tasks->size() == static_cast<std::size_t>(n * 7 + 1) &&
+                                     s->tasks->back().id == "t" + std::to_string(n) + "-" + std::to_string(n * 7) &&
+                                     s->tasks->back().title == "Aufgabe \u00e4 " + std::to_string(n * 7) &&
+                                     s->learn && s->learn->streak == n
+                               : !s;
+        if (!right) ++wrong[n];
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
 }
 
 TEST(SnapshotRecords, EqualRecordsHashAlike) {

@@ -78,6 +78,9 @@ std::string JSONDocument::numberText(Index node) const {
 void JSONDocument::Builder::clear() {
   document_.nodes_.clear();
   document_.text_.clear();
+  for (const Open& open : open_) {
+    if (open.keysHashed) keySets_[&open - open_.data()].clear();
+  }
   open_.clear();
   pendingKey_ = {};
 }
@@ -93,30 +96,58 @@ JSONDocument::Node& JSONDocument::Builder::add(Type type) {
 
 void JSONDocument::Builder::open(Type type) {
   add(type).span = {};
-  open_.push_back({static_cast<Index>(document_.nodes_.size() - 1), 0});
+  open_.push_back({static_cast<Index>(document_.nodes_.size() - 1), 0, false});
 }
 
 void JSONDocument::Builder::close() {
   document_.nodes_[open_.back().node].span.offset = static_cast<Index>(document_.nodes_.size());
+  if (open_.back().keysHashed) keySets_[open_.size() - 1].clear();
   open_.pop_back();
 }
 
 void JSONDocument::Builder::key(std::string_view key) {
   pendingKey_ = store(key);
+  Open& object = open_.back();
+  if (!document_.nodes_[object.node].repeatsKeys && repeatsKey(object, key)) {
+    document_.nodes_[object.node].repeatsKeys = true;
+  }
+}
+
+bool JSONDocument::Builder::repeatsKey(Open& object, std::string_view key) {
+  // Beyond this many keys, comparing each new one with all before it would cost time
+  // growing with the square of the count; a set of the keys costs a constant.
+  constexpr std::size_t kFewKeys = 16;
+  if (object.keysHashed) return !keySets_[open_.size() - 1].insert(pendingKey_).second;
+
   // Only a key whose hash bit is already set can be a repeat; then compare it for real
   // with the members so far, which are all complete.
-  Open& object = open_.back();
   const std::uint64_t bit = std::uint64_t{1} << keyHashBit(key);
-  if ((object.keyBits & bit) != 0 && !document_.nodes_[object.node].repeatsKeys) {
-    const auto end = static_cast<Index>(document_.nodes_.size());
-    for (Index m = first(object.node); m < end; m = document_.next(m)) {
-      if (sameKey(document_.key(m), key)) {
-        document_.nodes_[object.node].repeatsKeys = true;
-        break;
-      }
-    }
-  }
+  const bool maybe = (object.keyBits & bit) != 0;
   object.keyBits |= bit;
+  if (!maybe) return false;
+  const auto end = static_cast<Index>(document_.nodes_.size());
+  std::size_t earlier = 0;
+  for (Index m = first(object.node); m < end; m = document_.next(m), ++earlier) {
+    if (sameKey(document_.key(m), key)) return true;
+  }
+  if (earlier < kFewKeys) return false;
+
+  while (keySets_.size() < open_.size()) {
+    keySets_.emplace_back(0, KeyHash{&document_}, KeyEqual{&document_});
+  }
+  KeySet& keys = keySets_[open_.size() - 1];
+  for (Index m = first(object.node); m < end; m = document_.next(m)) keys.insert(document_.nodes_[m].key);
+  keys.insert(pendingKey_);
+  object.keysHashed = true;
+  return false;
+}
+
+std::size_t JSONDocument::Builder::KeyHash::operator()(Span key) const {
+  return std::hash<std::string_view>{}(document->text(key));
+}
+
+bool JSONDocument::Builder::KeyEqual::operator()(Span a, Span b) const {
+  return document->text(a) == document->text(b);
 }
 
 JSONDocument::Span JSONDocument::Builder::store(std::string_view text) {

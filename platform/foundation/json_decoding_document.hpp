@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/foundation/json_decoding_events.hpp"
@@ -103,6 +104,11 @@ class JSONDocument {
 /// Collects the events of one JSON value into a document.
 class JSONDocument::Builder final : public JSONEvents {
  public:
+  Builder() = default;
+  // Its key sets refer to the document inside it.
+  Builder(const Builder&) = delete;
+  Builder& operator=(const Builder&) = delete;
+
   /// Forgets the value, keeping the memory for the next one.
   void clear();
   /// True once one whole value has been received.
@@ -134,10 +140,25 @@ class JSONDocument::Builder final : public JSONEvents {
   struct Open {
     Index node;
     std::uint64_t keyBits;  // one bit per key hash seen in an object, to spot repeats cheaply
+    bool keysHashed = false;  // its keys are in keySets_ at the same depth
   };
+
+  /// Keys of a large object by their text in the document, to spot a repeat at once.
+  struct KeyHash {
+    const JSONDocument* document;
+    std::size_t operator()(Span key) const;
+  };
+  struct KeyEqual {
+    const JSONDocument* document;
+    bool operator()(Span a, Span b) const;
+  };
+  using KeySet = std::unordered_set<Span, KeyHash, KeyEqual>;
+
+  bool repeatsKey(Open& object, std::string_view key);
 
   JSONDocument document_;
   std::vector<Open> open_;  // containers not yet closed, innermost last
+  std::vector<KeySet> keySets_;  // by depth of open_, kept for the next large object
   Span pendingKey_{0, 0};    // the key of the next value inside an object
 };
 

@@ -1,5 +1,6 @@
 #include "platform/foundation/json_decoding.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,6 +146,39 @@ TEST(JSONDecoding, ARepeatedKeyTakesItsLastValue) {
   ASSERT_TRUE(map.ok());
   ASSERT_EQ(map.value().size(), 2u);
   EXPECT_EQ(map.value().at("b").x, 3);
+}
+
+TEST(JSONDecoding, RepeatedKeysAreFoundInLargeObjectsToo) {
+  // Objects past a handful of keys spot repeats by a set of their keys.
+  const auto object = [](int keys, int repeated) {
+    std::string text = "{";
+    for (int k = 0; k < keys; ++k) text += fmt::format("\"k{}\": {{\"x\": {}}}, ", k, k);
+    if (repeated >= 0) text += fmt::format("\"k{}\": {{\"x\": -1}}, ", repeated);
+    return text + "\"x\": 0.5}";
+  };
+  struct Case {
+    int keys;
+    int repeated;  // -1: none
+  };
+  const Case cases[] = {{5, -1}, {5, 0}, {16, 15}, {17, 0}, {17, 16}, {100, 42}, {3000, 0}, {3000, 2999}, {3000, -1}};
+  for (const Case& c : cases) {
+    const std::string json = object(c.keys, c.repeated);
+    auto map = JSONDecoder::decode<std::map<std::string, Point>>(
+        json.substr(0, json.rfind(',')) + "}");
+    ASSERT_TRUE(map.ok()) << c.keys << " " << c.repeated;
+    ASSERT_EQ(map.value().size(), static_cast<std::size_t>(c.keys)) << c.keys << " " << c.repeated;
+    for (int k = 0; k < c.keys; ++k) {
+      EXPECT_EQ(map.value().at(fmt::format("k{}", k)).x, k == c.repeated ? -1 : k) << c.keys << " " << k;
+    }
+    // A record among the members finds its own key's last value.
+    auto point = JSONDecoder::decode<Point>(json);
+    ASSERT_TRUE(point.ok()) << c.keys;
+    EXPECT_EQ(point.value().x, 0.5) << c.keys;
+  }
+  auto repeatedX = JSONDecoder::decode<Point>(object(40, -1).insert(1, "\"x\": \"first\", "));
+  ASSERT_TRUE(repeatedX.ok());
+  EXPECT_EQ(repeatedX.value().x, 0.5);
+  EXPECT_FALSE(JSONDecoder::decode<Point>(object(40, -1) .replace(object(40, -1).rfind("0.5"), 3, "1, \"x\": null")).ok());
 }
 
 TEST(JSONDecoding, DictionaryMembersAreDecodedInKeyOrder) {

@@ -1,0 +1,289 @@
+#include "platform/foundation/json_on_demand.hpp"
+
+#include <cmath>
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace foundation::json {
+
+using simdjson::ondemand::json_type;
+
+namespace detail {
+namespace {
+
+// Buffers of a parser that read a text this large are not kept for the next one.
+constexpr std::size_t kLargestKeptCapacity = std::size_t{64} << 20;
+
+thread_local simdjson::ondemand::parser tParser;
+// Kept like the parser: a new buffer per text would be faulted in afresh every time.
+thread_local std::vector<char> tPadded;
+
+/// Receives a full parse and keeps nothing: only its verdict on the text is wanted.
+class Discard final : public JSONEvents {
+ public:
+  void null() override {}
+  void boolean(bool) override {}
+  void integer(std::int64_t) override {}
+  void unsignedInteger(std::uint64_t) override {}
+  void floating(double) override {}
+  void string(std::string_view) override {}
+  void startObject() override {}
+  void key(std::string_view) override {}
+  void endObject() override {}
+  void startArray() override {}
+  void endArray() override {}
+};
+
+}  // namespace
+
+simdjson::ondemand::parser& threadParser() { return tParser; }
+
+simdjson::padded_string_view padded(std::string_view bytes) {
+  tPadded.resize(bytes.size() + simdjson::SIMDJSON_PADDING);
+  std::copy(bytes.begin(), bytes.end(), tPadded.begin());
+  std::fill(tPadded.begin() + static_cast<std::ptrdiff_t>(bytes.size()), tPadded.end(), '\0');
+  return simdjson::padded_string_view(tPadded.data(), bytes.size(), tPadded.size());
+}
+
+void releaseParserIfLarge() {
+  if (tParser.capacity() > kLargestKeptCapacity) tParser = simdjson::ondemand::parser{};
+  if (tPadded.capacity() > kLargestKeptCapacity) std::vector<char>().swap(tPadded);
+}
+
+DecodingError notJSON(std::string_view bytes, simdjson::error_code code) {
+  // Faults are rare: a full parse names them as every earlier reader did, and the
+  // parser's own message stands in should that parse accept the text after all.
+  Discard discard;
+  if (auto error = JSONDecoder::read(bytes, discard)) return *std::move(error);
+  return DecodingError{DecodingError::Kind::dataCorrupted, {},
+                       std::string("The given data was not valid JSON. (") +
+                           simdjson::error_message(code) + ")"};
+}
+
+DecodingError topLevelNotAnObject(simdjson::ondemand::document& document) {
+  json_type type;
+  check(document.type().get(type));
+  JSONDocument::Builder standIn;
+  switch (type) {
+    case json_type::array: {
+      Value value;
+      check(document.get_value().get(value));
+      skip(value);
+      standIn.startArray();
+      standIn.endArray();
+      break;
+    }
+    case json_type::string: {
+      std::string_view text;
+      check(document.get_string().get(text));
+      standIn.string({});
+      break;
+    }
+    case json_type::number: {
+      double number;
+      check(document.get_double().get(number));
+      standIn.floating(0);
+      break;
+    }
+    case json_type::boolean: {
+      bool flag;
+      check(document.get_bool().get(flag));
+      standIn.boolean(false);
+      break;
+    }
+    case json_type::null: {
+      bool isNull = false;
+      check(document.is_null().get(isNull));
+      if (!isNull) throw NotJSON{simdjson::N_ATOM_ERROR};
+      standIn.null();
+      break;
+    }
+    default:
+      throw NotJSON{simdjson::TAPE_ERROR};
+  }
+  const KeyedDecodingContainer container{DecodingValue(standIn.document())};
+  return *container.error();
+}
+
+}  // namespace detail
+
+namespace {
+
+json_type typeOf(Value& value) {
+  json_type type;
+  detail::check(value.type().get(type));
+  return type;
+}
+
+/// A number as JSON writes it, without white space around it.
+bool isNumberText(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > start;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i < text.size() && text[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (!digits()) return false;
+  }
+  return i == text.size();
+}
+
+void readNumberAsDouble(Value& value, double& number) {
+  const auto code = value.get_double().get(number);
+  if (code == simdjson::SUCCESS) return;
+  // The parser refuses exponents of twenty digits or more, which JSON allows
+  // ("1e00000000000000000001" is 10). Such a number is read here and left for the
+  // walk to pass over.
+  std::string_view raw = value.raw_json_token();
+  raw = raw.substr(0, raw.find_last_not_of(" \t\n\r") + 1);
+  if (!isNumberText(raw)) throw NotJSON{code};
+  const auto [end, error] = std::from_chars(raw.data(), raw.data() + raw.size(), number);
+  if (error == std::errc::result_out_of_range && raw.find_first_of("-", 1) != std::string_view::npos) {
+    number = raw.front() == '-' ? -0.0 : 0.0;  // too small: zero, as a full parse reads it
+  } else if (error != std::errc{} || !std::isfinite(number)) {
+    throw NotJSON{code};
+  }
+}
+
+// Checking nests by calling itself: the depth is bounded, so no text can exhaust the stack.
+thread_local int tNesting = 0;
+
+struct NestingGuard {
+  NestingGuard() {
+    if (tNesting >= kMaxDepth) throw NotJSON{simdjson::DEPTH_ERROR};
+    ++tNesting;
+  }
+  ~NestingGuard() { --tNesting; }
+  NestingGuard(const NestingGuard&) = delete;
+  NestingGuard& operator=(const NestingGuard&) = delete;
+};
+
+}  // namespace
+
+void skip(Value& value) {
+  switch (typeOf(value)) {
+    case json_type::object: {
+      const NestingGuard guard;
+      forEachField(value, [](std::string_view, Value& member) { skip(member); });
+      break;
+    }
+    case json_type::array: {
+      const NestingGuard guard;
+      forEachElement(value, [](Value& element) { skip(element); });
+      break;
+    }
+    case json_type::string: {
+      std::string_view text;
+      detail::check(value.get_string().get(text));
+      break;
+    }
+    case json_type::number: {
+      double number = 0;
+      readNumberAsDouble(value, number);
+      break;
+    }
+    case json_type::boolean: {
+      bool flag;
+      detail::check(value.get_bool().get(flag));
+      break;
+    }
+    case json_type::null:
+      if (!takeNull(value)) throw NotJSON{simdjson::N_ATOM_ERROR};
+      break;
+  }
+}
+
+std::size_t elementCount(Value& value) {
+  if (typeOf(value) != json_type::array) return 0;
+  std::size_t count = 0;
+  detail::check(value.count_elements().get(count));
+  return count;
+}
+
+bool takeNull(Value& value) {
+  if (typeOf(value) != json_type::null) return false;
+  bool isNull = false;
+  detail::check(value.is_null().get(isNull));
+  if (!isNull) throw NotJSON{simdjson::N_ATOM_ERROR};
+  return true;
+}
+
+bool read(Value& value, std::string& text) {
+  if (typeOf(value) != json_type::string) {
+    skip(value);
+    return false;
+  }
+  // A text without escapes is copied straight from the input.
+  const std::string_view raw = value.raw_json_token();
+  const std::size_t close = raw.rfind('"');
+  if (close > 0 && raw.substr(1, close - 1).find('\\') == std::string_view::npos) {
+    simdjson::ondemand::raw_json_string passed;
+    detail::check(value.get_raw_json_string().get(passed));
+    text.assign(raw.data() + 1, close - 1);
+    return true;
+  }
+  std::string_view unescaped;
+  detail::check(value.get_string().get(unescaped));
+  text.assign(unescaped);
+  return true;
+}
+
+bool read(Value& value, std::int64_t& number) {
+  if (typeOf(value) != json_type::number) {
+    skip(value);
+    return false;
+  }
+  std::int64_t whole;
+  const auto code = value.get_int64().get(whole);
+  if (code == simdjson::SUCCESS) {
+    number = whole;
+    return true;
+  }
+  // Written with fraction or exponent, or too large: whole and in range counts.
+  double d;
+  readNumberAsDouble(value, d);
+  // 2^63 is exact as a double; every whole double below it fits.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (std::trunc(d) == d && d >= -kLimit && d < kLimit) {
+    number = static_cast<std::int64_t>(d);
+    return true;
+  }
+  return false;
+}
+
+bool read(Value& value, double& number) {
+  if (typeOf(value) != json_type::number) {
+    skip(value);
+    return false;
+  }
+  const std::string_view raw = value.raw_json_token();
+  readNumberAsDouble(value, number);
+  // "-0" is the whole number zero, not the negative zero "-0.0" stands for.
+  if (number == 0 && raw.find_first_of(".eE") == std::string_view::npos) number = 0.0;
+  return true;
+}
+
+bool read(Value& value, bool& flag) {
+  if (typeOf(value) != json_type::boolean) {
+    skip(value);
+    return false;
+  }
+  detail::check(value.get_bool().get(flag));
+  return true;
+}
+
+}  // namespace foundation::json

@@ -1,0 +1,170 @@
+// Fast reading of a JSON document straight into records, for large texts.
+//
+// The text is indexed once by simdjson's On-Demand parser and then walked in document
+// order. Every value is read or checked as the walk passes it, so text that is not JSON
+// fails as a whole wherever the fault is, also inside values nobody asked for; a value of
+// another form than the reader wants only reports that it does not fit.
+//
+//   auto error = foundation::json::readObjectDocument(bytes, [&](foundation::json::Value& root) {
+//     foundation::json::forEachField(root, [&](std::string_view key, foundation::json::Value& v) {
+//       if (key == "name") foundation::json::read(v, name); else foundation::json::skip(v);
+//     });
+//   });
+//
+// Readers get each value exactly once and must consume it: read it, or `skip` it, which
+// checks it. A value left alone would be passed over unchecked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <simdjson.h>
+
+#include "platform/foundation/json_decoding.hpp"
+
+namespace foundation::json {
+
+using Value = simdjson::ondemand::value;
+
+/// Thrown from inside a walk when the text is not JSON; the walk catches it.
+struct NotJSON {
+  simdjson::error_code code;
+};
+
+/// Reads `bytes` (UTF-8 JSON text holding one value) and hands its top-level value to
+/// `readRoot` when it is an object. The error is dataCorrupted with the reader's message
+/// when the text is not JSON (also after the value: nothing but white space may follow),
+/// and typeMismatch when the top level is no object.
+template <typename ReadRoot>
+std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot);
+
+/// How deep values nest inside the document at most, counted from any value passed over.
+inline constexpr int kMaxDepth = 1024;
+
+/// Checks a value of any form and passes over it; deeper than `kMaxDepth` is a fault.
+void skip(Value& value);
+
+/// True, having passed over it, when the value is JSON null; otherwise it is left unread.
+bool takeNull(Value& value);
+
+/// Each reads the value when it has the form asked for and returns true; otherwise it
+/// checks and passes over it and returns false. A whole number may be written with a
+/// fraction or exponent (3.0, 3e2) and must lie within the signed 64-bit range.
+bool read(Value& value, std::string& text);
+bool read(Value& value, std::int64_t& number);
+bool read(Value& value, double& number);
+bool read(Value& value, bool& flag);
+
+/// Calls `visit(key, value)` for each member of an object in document order, keys
+/// unescaped; false (the value passed over) when it is no object.
+template <typename Visit>
+bool forEachField(Value& value, Visit&& visit);
+
+/// The number of elements when the value is an array, for reserving room; 0 otherwise.
+/// The value stays unread.
+std::size_t elementCount(Value& value);
+
+/// Calls `visit(element)` for each element of an array; false when it is no array.
+template <typename Visit>
+bool forEachElement(Value& value, Visit&& visit);
+
+// ---- Implementation ----
+
+namespace detail {
+
+inline void check(simdjson::error_code code) {
+  if (code != simdjson::SUCCESS) throw NotJSON{code};
+}
+
+/// A member's key, unescaped. Most keys have no escapes and are read straight from the
+/// input, where they end at the first quote.
+inline std::string_view key(simdjson::ondemand::field& field) {
+  const char* const start = field.key().raw();
+  const char* end = start;
+  while (*end != '"' && *end != '\\') ++end;
+  if (*end == '"') return {start, static_cast<std::size_t>(end - start)};
+  std::string_view unescaped;
+  check(field.unescaped_key().get(unescaped));
+  return unescaped;
+}
+
+/// The parser of this thread: one per thread, as documents may be read on several at once.
+simdjson::ondemand::parser& threadParser();
+/// `bytes` copied into this thread's buffer, with room after them for the parser's look-ahead.
+simdjson::padded_string_view padded(std::string_view bytes);
+/// Lets this thread's parser and buffer give back their memory when they grew very large.
+void releaseParserIfLarge();
+
+/// The failure for text that is not JSON, in the words of a full parse of `bytes`.
+DecodingError notJSON(std::string_view bytes, simdjson::error_code code);
+/// Checks a top-level value that is no object and names its form.
+DecodingError topLevelNotAnObject(simdjson::ondemand::document& document);
+
+}  // namespace detail
+
+template <typename ReadRoot>
+std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot) {
+  // Record decoders index with 32 bits, and so did every reader before this one.
+  if (bytes.size() >= 0xFFFFFFFFu) return detail::notJSON(bytes, simdjson::CAPACITY);
+  std::optional<DecodingError> error;
+  try {
+    simdjson::ondemand::document document;
+    detail::check(detail::threadParser().iterate(detail::padded(bytes)).get(document));
+    simdjson::ondemand::json_type type;
+    detail::check(document.type().get(type));
+    if (type == simdjson::ondemand::json_type::object) {
+      Value root;
+      detail::check(document.get_value().get(root));
+      readRoot(root);
+    } else {
+      error = detail::topLevelNotAnObject(document);
+    }
+    // Past the end of the text the parser has no location left; else something follows.
+    const char* rest = nullptr;
+    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) {
+      throw NotJSON{simdjson::TRAILING_CONTENT};
+    }
+  } catch (const NotJSON& fault) {
+    error = detail::notJSON(bytes, fault.code);
+  }
+  detail::releaseParserIfLarge();
+  return error;
+}
+
+template <typename Visit>
+bool forEachField(Value& value, Visit&& visit) {
+  simdjson::ondemand::object object;
+  const auto code = value.get_object().get(object);
+  if (code == simdjson::INCORRECT_TYPE) {
+    skip(value);
+    return false;
+  }
+  detail::check(code);
+  for (auto member : object) {
+    simdjson::ondemand::field field;
+    detail::check(std::move(member).get(field));
+    visit(detail::key(field), field.value());
+  }
+  return true;
+}
+
+template <typename Visit>
+bool forEachElement(Value& value, Visit&& visit) {
+  simdjson::ondemand::array array;
+  const auto code = value.get_array().get(array);
+  if (code == simdjson::INCORRECT_TYPE) {
+    skip(value);
+    return false;
+  }
+  detail::check(code);
+  for (auto element : array) {
+    Value v;
+    detail::check(std::move(element).get(v));
+    visit(v);
+  }
+  return true;
+}
+
+}  // namespace foundation::json
