@@ -28,6 +28,7 @@
 #include "platform/widgetkit/host_options.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/live_host.hpp"
+#include "platform/widgetkit/picture_folder.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
@@ -548,7 +549,8 @@ class Commands {
     if (auto error = foundation::createDirectories(folder)) {
       return fail(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(error->code)));
     }
-    LiveHost live(bundle_, {folder, path.value(), options.scale}, out_, err_);
+    PictureFolder pictures(folder, options.scale, out_, err_);
+    LiveHost live(bundle_, {path.value()}, pictures, out_, err_);
     return runUntilSignalled(*opened.listener, [&] { live.run(*opened.listener); });
   }
 
