@@ -20,6 +20,7 @@
 #include "platform/foundation/iso8601.hpp"
 #include "platform/foundation/uuid.hpp"
 #include "platform/ui/render/hit_testing.hpp"
+#include "platform/widgetkit/desktop_runner.hpp"
 #include "platform/widgetkit/gallery.hpp"
 #include "platform/widgetkit/host_configuration.hpp"
 #include "platform/widgetkit/host_drawing.hpp"
@@ -27,6 +28,7 @@
 #include "platform/widgetkit/host_help.hpp"
 #include "platform/widgetkit/host_options.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/host_tap.hpp"
 #include "platform/widgetkit/live_host.hpp"
 #include "platform/widgetkit/picture_folder.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
@@ -112,6 +114,7 @@ class Commands {
         {"remove", {{}, &Commands::remove}},
         {"installed", {{O::json}, &Commands::installed}},
         {"host", {{O::out, O::now, O::scale}, &Commands::host}},
+        {"desktop", {{O::preview, O::now, O::scheme, O::mode}, &Commands::desktop}},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {
@@ -365,14 +368,13 @@ class Commands {
 
   /// Runs the intent with its reloads reported on `out` and passed to the host.
   int runIntent(std::string_view type, const appintents::ParameterAssignments& parameters) {
-    auto intent = IntentRegistry::shared().make(type, parameters);
-    if (!intent) return fail(intent.error().message);
     auto sink = std::make_shared<ReportingReloadSink>();
-    WidgetCenter::shared().setSink(sink);
-    auto result = intent.value().perform();
-    WidgetCenter::shared().setSink(nullptr);
-    if (!result) return fail(result.error().message);
-    for (const auto& kind : sink->requests()) out_ << kind << '\n';
+    return reportIntent(runIntentWithSink(type, parameters, sink), *sink);
+  }
+
+  int reportIntent(const std::optional<HostError>& error, const ReportingReloadSink& sink) {
+    if (error) return fail(*error);
+    for (const auto& kind : sink.requests()) out_ << kind << '\n';
     return 0;
   }
 
@@ -409,12 +411,8 @@ class Commands {
       return fail(fmt::format("An der Stelle {}, {} ist nichts zum Antippen", *options.x, *options.y));
     }
     if (hit->intent) {
-      appintents::ParameterAssignments parameters;
-      for (const auto& [name, value] : hit->intent->parameters.items()) {
-        if (value.is_null()) continue;
-        parameters.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
-      }
-      return runIntent(hit->intent->type, parameters);
+      auto sink = std::make_shared<ReportingReloadSink>();
+      return reportIntent(runTappedIntent(*hit->intent, sink), *sink);
     }
     if (options.print) {
       out_ << *hit->url << '\n';
@@ -425,7 +423,7 @@ class Commands {
 
   int openLink(const std::string& url) {
     // Handed over as one argument, never through a shell; a leading "-" would read as an option.
-    if (url.empty() || url.front() == '-') return fail(fmt::format("Ungültiger Link: „{}“", url));
+    if (!isOpenableLink(url)) return fail(fmt::format("Ungültiger Link: „{}“", url));
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t child = 0;
@@ -554,6 +552,20 @@ class Commands {
     return runUntilSignalled(*opened.listener, [&] { live.run(*opened.listener); });
   }
 
+  int desktop(const HostOptions& options) {
+    if (auto error = expectArguments(options, 0, 0, "desktop [--preview] [--scheme S] [--mode M]")) return fail(*error);
+    const auto& runner = desktopRunner();
+    if (!runner) return fail("Dieses Programm wurde ohne Schreibtisch-Host gebaut; „host“ schreibt Bilder");
+    auto path = registryPath();
+    if (!path) return fail(path.error());
+    auto opened = ReloadListener::open();
+    if (!opened.listener) return fail(opened.error);
+    DesktopRequest request{path.value(), options.source == EntrySource::preview,
+                           options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
+                           opened.listener.get()};
+    return runner(bundle_, request, out_, err_);
+  }
+
   static int runUntilSignalled(ReloadListener& listener, const std::function<void()>& body);
 
   const WidgetBundle& bundle_;
@@ -583,6 +595,16 @@ int Commands::runUntilSignalled(ReloadListener& listener, const std::function<vo
 }
 
 }  // namespace
+
+namespace {
+DesktopRunner& providedDesktopRunner() {
+  static DesktopRunner runner;
+  return runner;
+}
+}  // namespace
+
+void provideDesktopRunner(DesktopRunner runner) { providedDesktopRunner() = std::move(runner); }
+const DesktopRunner& desktopRunner() { return providedDesktopRunner(); }
 
 int runHostCommand(const WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
                    std::ostream& err) {

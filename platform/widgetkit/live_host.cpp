@@ -78,10 +78,18 @@ void LiveHost::syncRegistry() {
   }
 }
 
+HostResult<AnyTimeline> LiveHost::previewTimeline(const Placed& placed) const {
+  auto entry = chooseEntry(*placed.widget, placed.configuration, placed.installed.family, EntrySource::preview,
+                           std::nullopt, Date::now());
+  if (!entry) return entry.error();
+  return AnyTimeline({std::move(entry).value()}, TimelineReloadPolicy::never());
+}
+
 void LiveHost::fetch(Placed& placed, Date now) {
   placed.needsTimeline = false;
   placed.lastFetch = now;
-  auto timeline = fetchTimeline(*placed.widget, placed.configuration, placed.installed.family);
+  auto timeline = options_.preview ? previewTimeline(placed) : fetchTimeline(*placed.widget, placed.configuration,
+                                                                               placed.installed.family);
   if (!timeline || timeline.value().entries().empty()) {
     if (!timeline) err_ << timeline.error().message << '\n' << std::flush;
     // Keep the last picture and ask again later.

@@ -20,6 +20,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/widgetkit/host_options.hpp"
 #include "platform/widgetkit/host_output.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
@@ -29,6 +30,8 @@ namespace widgetkit {
 
 struct LiveHostOptions {
   std::filesystem::path registry;
+  /// Shows each widget's gallery preview instead of its timeline.
+  bool preview = false;
 };
 
 class LiveHost {
@@ -74,6 +77,7 @@ class LiveHost {
   void syncRegistry();
   void refresh(Placed& placed, foundation::Date now);
   void fetch(Placed& placed, foundation::Date now);
+  HostResult<AnyTimeline> previewTimeline(const Placed& placed) const;
   void show(Placed& placed, std::size_t index);
 
   const WidgetBundle& bundle_;
