@@ -34,7 +34,7 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path) {
     const auto& y = point["y"];
     if (!x.is_number_integer() || !y.is_number_integer()) continue;
     const auto fits = [](const nlohmann::json& v) {
-      return v.get<long long>() >= -100'000 && v.get<long long>() <= 100'000;
+      return v.get<double>() >= -100'000 && v.get<double>() <= 100'000;
     };
     if (!fits(x) || !fits(y)) continue;
     loaded.points[id] = {x.get<int>(), y.get<int>()};
