@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include <cairo.h>
+#include <gio/gio.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/widgetkit/reload_channel.hpp"
@@ -675,6 +679,131 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   EXPECT_EQ(host.wait(), 0) << host.err;
   EXPECT_NE(host.out.find("Host beendet"), std::string::npos);
   EXPECT_FALSE(fs::exists(socket()));
+}
+
+/// The desktop portal's appearance setting on a private bus, answered from a thread of
+/// the test; `set` changes it and tells listeners, as a desktop does when the user
+/// switches to dark.
+class FakePortal {
+ public:
+  explicit FakePortal(const std::string& address) : address_(address) {
+    thread_ = std::thread([this] { serve(); });
+    std::unique_lock lock(mutex_);
+    ready_.wait_for(lock, 10s, [this] { return started_; });
+  }
+  ~FakePortal() {
+    if (loop_) g_main_loop_quit(loop_);
+    thread_.join();
+  }
+  bool owned() const { return owned_; }
+
+  void set(guint32 value) {
+    value_ = value;
+    g_dbus_connection_emit_signal(connection_, nullptr, "/org/freedesktop/portal/desktop",
+                                  "org.freedesktop.portal.Settings", "SettingChanged",
+                                  g_variant_new("(ssv)", "org.freedesktop.appearance", "color-scheme",
+                                                g_variant_new_uint32(value)),
+                                  nullptr);
+    g_dbus_connection_flush_sync(connection_, nullptr, nullptr);
+  }
+
+ private:
+  static void onCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method, GVariant*,
+                     GDBusMethodInvocation* invocation, gpointer self) {
+    if (g_strcmp0(method, "Read") != 0) {
+      g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.UnknownMethod", "");
+      return;
+    }
+    const guint32 value = static_cast<FakePortal*>(self)->value_;
+    g_dbus_method_invocation_return_value(invocation,
+                                          g_variant_new("(v)", g_variant_new_variant(g_variant_new_uint32(value))));
+  }
+
+  void serve() {
+    GMainContext* context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    connection_ = g_dbus_connection_new_for_address_sync(
+        address_.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+    if (connection_) {
+      GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(
+          "<node><interface name='org.freedesktop.portal.Settings'>"
+          "<method name='Read'><arg type='s' direction='in'/><arg type='s' direction='in'/>"
+          "<arg type='v' direction='out'/></method>"
+          "<signal name='SettingChanged'><arg type='s'/><arg type='s'/><arg type='v'/></signal>"
+          "</interface></node>",
+          nullptr);
+      static const GDBusInterfaceVTable vtable{onCall, nullptr, nullptr, {}};
+      g_dbus_connection_register_object(connection_, "/org/freedesktop/portal/desktop", node->interfaces[0], &vtable,
+                                        this, nullptr, nullptr);
+      g_dbus_node_info_unref(node);
+      GVariant* reply = g_dbus_connection_call_sync(
+          connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+          g_variant_new("(su)", "org.freedesktop.portal.Desktop", 0u), G_VARIANT_TYPE("(u)"),
+          G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+      if (reply) {
+        owned_ = true;
+        g_variant_unref(reply);
+      }
+    }
+    loop_ = g_main_loop_new(context, FALSE);
+    {
+      std::lock_guard lock(mutex_);
+      started_ = true;
+    }
+    ready_.notify_all();
+    g_main_loop_run(loop_);
+    g_main_loop_unref(loop_);
+    if (connection_) g_object_unref(connection_);
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+  }
+
+  std::string address_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  bool started_ = false;
+  std::atomic<bool> owned_{false};
+  std::atomic<guint32> value_{0};
+  GDBusConnection* connection_ = nullptr;
+  GMainLoop* loop_ = nullptr;
+};
+
+TEST_F(OnScreen, DesktopFollowsTheDesktopsSwitchToDark) {
+  Child bus("/usr/bin/dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"}, env);
+  if (!bus.started() || !bus.readUntil([](const std::string& out) { return out.find('\n') != std::string::npos; }, 10s)) {
+    GTEST_SKIP() << "kein dbus-daemon für einen eigenen Sitzungsbus";
+  }
+  const std::string address = bus.out.substr(0, bus.out.find('\n'));
+  FakePortal portal(address);
+  ASSERT_TRUE(portal.owned());
+  env.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+
+  const auto learn = run({"add", "VelloquinLernen", "--family", "small"});
+  ASSERT_EQ(learn.status, 0);
+  const std::string learnId = learn.out.substr(0, learn.out.size() - 1);
+  Child host(VELLOQUIN_WIDGETS_PROGRAM, {"desktop", "--now", kNow}, env);
+  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("1 Widgets") != std::string::npos; }, 10s))
+      << host.out << host.err;
+  const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", learnId});
+
+  const std::vector<std::string> drawLearn = {"render", "VelloquinLernen", "--family", "small"};
+  const Picture light = offline(drawLearn, "hell");
+  EXPECT_TRUE(showsSoon(window, light, "schirm-hell"));
+  portal.set(1);
+  std::vector<std::string> drawDark = drawLearn;
+  drawDark.insert(drawDark.end(), {"--scheme", "dark"});
+  const Picture dark = offline(drawDark, "dunkel");
+  ASSERT_GT(differingShare(light, dark), 0.5);
+  EXPECT_TRUE(showsSoon(window, dark, "schirm-dunkel"));
+
+  host.signal(SIGTERM);
+  EXPECT_EQ(host.wait(), 0) << host.err;
+  bus.signal(SIGTERM);
+  bus.wait();
 }
 
 }  // namespace
