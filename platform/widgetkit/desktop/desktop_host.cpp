@@ -60,7 +60,10 @@ struct Tile {
   ~Tile() {
     if (longPress) g_source_remove(longPress);
     if (menu) gtk_widget_destroy(menu);
-    if (window) gtk_widget_destroy(window);
+    if (window) {
+      g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window), this);
+      gtk_widget_destroy(window);
+    }
   }
 };
 
@@ -215,12 +218,13 @@ class DesktopHost final : public HostOutput {
   }
 
   DesktopPoint placeNew(const Tile& tile) {
+    // Every placed widget with a place counts, also those whose window is not open yet.
     std::vector<DesktopRect> taken;
-    for (const auto& [id, other] : tiles_) {
-      if (other.get() == &tile || !other->window) continue;
-      const Size size = displaySize(other->installed.family);
-      taken.push_back({other->position.x, other->position.y, static_cast<int>(size.width),
-                       static_cast<int>(size.height)});
+    for (const auto& placed : loadInstalledWidgets(request_.registry).widgets) {
+      const auto at = positions_.find(placed.id);
+      if (placed.id == tile.installed.id || at == positions_.end()) continue;
+      const Size size = displaySize(placed.family);
+      taken.push_back({at->second.x, at->second.y, static_cast<int>(size.width), static_cast<int>(size.height)});
     }
     const Size size = displaySize(tile.installed.family);
     return freeSpot(workArea(), static_cast<int>(size.width), static_cast<int>(size.height), taken);
@@ -276,8 +280,34 @@ class DesktopHost final : public HostOutput {
     g_signal_connect(window, "motion-notify-event", G_CALLBACK(onMotion), &tile);
     g_signal_connect(window, "delete-event", G_CALLBACK(gtk_true), nullptr);
     g_signal_connect(window, "notify::scale-factor", G_CALLBACK(onScaleChanged), &tile);
+    g_signal_connect(gtk_widget_get_screen(window), "composited-changed", G_CALLBACK(onCompositedChanged), &tile);
     gtk_widget_show(window);
+    cutCorners(tile);  // the shape is set on the realised window
   }
+
+  /// Without a compositor the clear corners of an RGBA window show black; the window's
+  /// shape then leaves them out (hard-edged, but no black squares).
+  static void cutCorners(Tile& tile) {
+    if (gdk_screen_is_composited(gtk_widget_get_screen(tile.window)) || !tile.laidOut) {
+      gtk_widget_shape_combine_region(tile.window, nullptr);
+      return;
+    }
+    // The shape is what the widget covers when drawn: its continuous corners included.
+    const Size size = displaySize(tile.installed.family);
+    cairo_surface_t* drawn =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width), static_cast<int>(size.height));
+    cairo_t* cr = cairo_create(drawn);
+    auto options = renderOptions(*tile.widget, *tile.entry, tile.host->drawingOptions(tile));
+    options.scale = 1;
+    ui::drawWidget(cr, *tile.laidOut, options);
+    cairo_destroy(cr);
+    cairo_region_t* region = gdk_cairo_region_create_from_surface(drawn);
+    gtk_widget_shape_combine_region(tile.window, region);
+    cairo_region_destroy(region);
+    cairo_surface_destroy(drawn);
+  }
+
+  static void onCompositedChanged(GdkScreen*, gpointer data) { cutCorners(*static_cast<Tile*>(data)); }
 
   void moveTo(Tile& tile, DesktopPoint point) {
     tile.position = point;
