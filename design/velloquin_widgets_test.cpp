@@ -102,6 +102,7 @@ class Child {
   }
 
   bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
   void signal(int number) { ::kill(pid_, number); }
 
   /// Reads what is there until `done` is true for the output so far or `patience` runs out.
@@ -630,10 +631,13 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   ASSERT_EQ(today.status, 0);
   ASSERT_EQ(learn.status, 0);
   const std::string todayId = today.out.substr(0, today.out.size() - 1);
+  for (const char* kind : {"VelloquinToDos", "VelloquinWeiter", "VelloquinKalender", "VelloquinProjekte"}) {
+    ASSERT_EQ(run({"add", kind, "--family", "small"}).status, 0);
+  }
 
   Child host(VELLOQUIN_WIDGETS_PROGRAM, {"desktop", "--now", kNow, "--scheme", "light"}, env);
   ASSERT_TRUE(host.started());
-  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("2 Widgets") != std::string::npos; }, 10s))
+  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("6 Widgets") != std::string::npos; }, 10s))
       << host.out << host.err;
   const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", todayId});
   ASSERT_FALSE(window.empty());
@@ -642,6 +646,11 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   const std::vector<std::string> drawToday = {"render", "VelloquinHeute", "--family", "medium"};
   const Picture before = offline(drawToday, "heute-vorher");
   EXPECT_TRUE(showsSoon(window, before, "schirm-vorher"));
+  // Six widgets on screen stay within 60 MB.
+  const std::string status = readAll("/proc/" + std::to_string(host.pid()) + "/status");
+  const auto rss = status.find("VmRSS:");
+  ASSERT_NE(rss, std::string::npos);
+  EXPECT_LE(std::stol(status.substr(rss + 6)), 60 * 1024) << status.substr(rss, 30);
   EXPECT_EQ(fs::exists(home.path() / "config" / "velloquin-widgets" / "positions.json"), true);
 
   // A click on the tick circle runs the intent: queued for the organiser, and the row

@@ -554,7 +554,12 @@ class DesktopHost final : public HostOutput {
 }  // namespace
 
 int runDesktopHost(const WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err) {
-  if (!gtk_init_check(nullptr, nullptr)) {
+  // We draw with Cairo alone; GDK's GL probing would map a whole GL driver (tens of MB).
+  const bool glChosen = g_getenv("GDK_GL") != nullptr;
+  if (!glChosen) g_setenv("GDK_GL", "disable", TRUE);
+  const bool opened = gtk_init_check(nullptr, nullptr);
+  if (!glChosen) g_unsetenv("GDK_GL");  // not for the programs we start
+  if (!opened) {
     err << "Kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); „host“ schreibt Bilder\n";
     return 2;
   }
