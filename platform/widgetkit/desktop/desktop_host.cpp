@@ -20,6 +20,7 @@
 #include "platform/ui/render/renderer.hpp"
 #include "platform/widgetkit/desktop/color_scheme_watch.hpp"
 #include "platform/widgetkit/desktop/desktop_notice.hpp"
+#include "platform/widgetkit/desktop/numeric_roll.hpp"
 #include "platform/widgetkit/desktop/widget_positions.hpp"
 #include "platform/widgetkit/desktop_runner.hpp"
 #include "platform/widgetkit/host_drawing.hpp"
@@ -47,6 +48,11 @@ struct Tile {
   bool pending = false;
   GtkWidget* window = nullptr;
   GtkWidget* menu = nullptr;
+  /// Figures rolling to their new value, and the frame of the roll drawn now.
+  std::vector<NumericRoll> rolls;
+  std::optional<ui::LaidOutWidget> rollingFrame;
+  gint64 rollStart = 0;
+  guint rollTick = 0;
   DesktopPoint position;
 
   // The pointer while the first button is down.
@@ -61,6 +67,7 @@ struct Tile {
     if (longPress) g_source_remove(longPress);
     if (menu) gtk_widget_destroy(menu);
     if (window) {
+      if (rollTick) gtk_widget_remove_tick_callback(window, rollTick);
       g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window), this);
       gtk_widget_destroy(window);
     }
@@ -161,7 +168,12 @@ class DesktopHost final : public HostOutput {
     tile.widget = &widget;
     tile.entry = entry;
     if (reloaded) tile.pending = false;
-    if (!relayOut(tile)) return false;
+    auto before = std::exchange(tile.laidOut, std::nullopt);
+    if (!relayOut(tile)) {
+      tile.laidOut = std::move(before);
+      return false;
+    }
+    if (before) startRoll(tile, numericRolls(*before, *tile.laidOut));
     gtk_widget_queue_draw(tile.window);
     return true;
   }
@@ -204,6 +216,34 @@ class DesktopHost final : public HostOutput {
     for (auto& [id, tile] : tiles_) {
       if (relayOut(*tile)) gtk_widget_queue_draw(tile->window);
     }
+  }
+
+  // ---- figures rolling on the frame clock
+
+  static void startRoll(Tile& tile, std::vector<NumericRoll> rolls) {
+    tile.rolls = std::move(rolls);
+    tile.rollStart = 0;
+    tile.rollingFrame.reset();
+    if (tile.rolls.empty()) return;
+    tile.rollingFrame = rollFrame(*tile.laidOut, tile.rolls, 0);
+    if (!tile.rollTick) tile.rollTick = gtk_widget_add_tick_callback(tile.window, onRollTick, &tile, nullptr);
+  }
+
+  static gboolean onRollTick(GtkWidget* window, GdkFrameClock* clock, gpointer data) {
+    auto& tile = *static_cast<Tile*>(data);
+    const gint64 now = gdk_frame_clock_get_frame_time(clock);
+    if (!tile.rollStart) tile.rollStart = now;
+    const double progress = static_cast<double>(now - tile.rollStart) / (kNumericRollSeconds * G_USEC_PER_SEC);
+    if (progress >= 1 || !tile.laidOut) {
+      tile.rollingFrame.reset();
+      tile.rolls.clear();
+      tile.rollTick = 0;
+      gtk_widget_queue_draw(window);
+      return G_SOURCE_REMOVE;
+    }
+    tile.rollingFrame = rollFrame(*tile.laidOut, tile.rolls, progress);
+    gtk_widget_queue_draw(window);
+    return G_SOURCE_CONTINUE;
   }
 
   // ---- windows
@@ -335,7 +375,7 @@ class DesktopHost final : public HostOutput {
     auto options = renderOptions(*tile.widget, *tile.entry, tile.host->drawingOptions(tile));
     options.scale = gtk_widget_get_scale_factor(window);
     options.intentPending = tile.pending;
-    ui::drawWidget(cr, *tile.laidOut, options);
+    ui::drawWidget(cr, tile.rollingFrame ? *tile.rollingFrame : *tile.laidOut, options);
     return TRUE;
   }
 
