@@ -781,7 +781,7 @@ class FakePortal {
   GMainLoop* loop_ = nullptr;
 };
 
-TEST_F(OnScreen, DesktopFollowsTheDesktopsSwitchToDark) {
+TEST_F(OnScreen, DesktopFollowsTheSwitchToDarkAndEndsWithTheSession) {
   Child bus("/usr/bin/dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"}, env);
   if (!bus.started() || !bus.readUntil([](const std::string& out) { return out.find('\n') != std::string::npos; }, 10s)) {
     GTEST_SKIP() << "kein dbus-daemon für einen eigenen Sitzungsbus";
@@ -809,8 +809,13 @@ TEST_F(OnScreen, DesktopFollowsTheDesktopsSwitchToDark) {
   ASSERT_GT(differingShare(light, dark), 0.5);
   EXPECT_TRUE(showsSoon(window, dark, "schirm-dunkel"));
 
-  host.signal(SIGTERM);
+  // The display goes away with the session: a clean end all the same.
+  server->signal(SIGTERM);
+  server->wait();
+  server.reset();
   EXPECT_EQ(host.wait(), 0) << host.err;
+  EXPECT_NE(host.out.find("Host beendet"), std::string::npos);
+  EXPECT_FALSE(fs::exists(socket()));
   bus.signal(SIGTERM);
   bus.wait();
 }

@@ -123,12 +123,16 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
 ReloadListener::ReloadListener(int socket, int wakeup, fs::path socketPath, dev_t device, ino_t inode)
     : socket_(socket), wakeup_(wakeup), socketPath_(std::move(socketPath)), device_(device), inode_(inode) {}
 
-ReloadListener::~ReloadListener() {
+void ReloadListener::removeSocketFile() {
   struct stat current {};
   // Only our own socket file: a later host may already have replaced it.
   if (::lstat(socketPath_.c_str(), &current) == 0 && current.st_dev == device_ && current.st_ino == inode_) {
     ::unlink(socketPath_.c_str());
   }
+}
+
+ReloadListener::~ReloadListener() {
+  removeSocketFile();
   ::close(socket_);
   ::close(wakeup_);
 }

@@ -114,6 +114,10 @@ class ReloadListener {
 
   const std::filesystem::path& socketPath() const { return socketPath_; }
 
+  /// Removes the socket file now (when it is still the one we bound), for a host that
+  /// has to end without unwinding. The destructor does this too.
+  void removeSocketFile();
+
  private:
   enum class Read { nothing, skipped, request };
   /// One datagram without waiting; `request` is set when it was a request of ours.

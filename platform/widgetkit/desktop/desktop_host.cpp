@@ -37,6 +37,20 @@ constexpr double kClickSlop = 6;
 
 class DesktopHost;
 
+/// The running host's listener, for the end of the display connection.
+ReloadListener* endingListener = nullptr;
+std::ostream* endingLog = nullptr;
+
+#ifdef GDK_WINDOWING_X11
+/// Xlib ends the process when the X server goes (the session ended): leave as after a
+/// signal, status 0 and no socket left behind.
+int onDisplayLost(Display*) {
+  if (endingListener) endingListener->removeSocketFile();
+  if (endingLog) *endingLog << "Host beendet\n" << std::flush;
+  std::_Exit(0);
+}
+#endif
+
 /// One placed widget's window and what it shows.
 struct Tile {
   DesktopHost* host = nullptr;
@@ -603,8 +617,18 @@ int runDesktopHost(const WidgetBundle& bundle, const DesktopRequest& request, st
     err << "Kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); „host“ schreibt Bilder\n";
     return 2;
   }
+#ifdef GDK_WINDOWING_X11
+  if (isX11()) {
+    endingListener = request.listener;
+    endingLog = &out;
+    XSetIOErrorHandler(onDisplayLost);
+  }
+#endif
   DesktopHost host(bundle, request, out, err);
-  return host.run();
+  const int status = host.run();
+  endingListener = nullptr;
+  endingLog = nullptr;
+  return status;
 }
 
 namespace {
