@@ -21,6 +21,7 @@
 #include "platform/foundation/utf8_text.hpp"
 #include "platform/foundation/uuid.hpp"
 #include "platform/ui/render/hit_testing.hpp"
+#include "platform/widgetkit/desktop_runner.hpp"
 #include "platform/widgetkit/gallery.hpp"
 #include "platform/widgetkit/host_configuration.hpp"
 #include "platform/widgetkit/host_drawing.hpp"
@@ -29,7 +30,9 @@
 #include "platform/widgetkit/host_help.hpp"
 #include "platform/widgetkit/host_options.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/host_tap.hpp"
 #include "platform/widgetkit/live_host.hpp"
+#include "platform/widgetkit/picture_folder.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
@@ -114,6 +117,7 @@ class Commands {
         {"remove", {{}, &Commands::remove}},
         {"installed", {{O::json}, &Commands::installed}},
         {"host", {{O::out, O::now, O::scale}, &Commands::host}},
+        {"desktop", {{O::preview, O::now, O::scheme, O::mode}, &Commands::desktop}},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {
@@ -367,14 +371,13 @@ class Commands {
 
   /// Runs the intent with its reloads reported on `out` and passed to the host.
   int runIntent(std::string_view type, const appintents::ParameterAssignments& parameters) {
-    auto intent = IntentRegistry::shared().make(type, parameters);
-    if (!intent) return fail(intent.error().message);
     auto sink = std::make_shared<ReportingReloadSink>();
-    WidgetCenter::shared().setSink(sink);
-    auto result = intent.value().perform();
-    WidgetCenter::shared().setSink(nullptr);
-    if (!result) return fail(result.error().message);
-    for (const auto& kind : sink->requests()) out_ << kind << '\n';
+    return reportIntent(runIntentWithSink(type, parameters, sink), *sink);
+  }
+
+  int reportIntent(const std::optional<HostError>& error, const ReportingReloadSink& sink) {
+    if (error) return fail(*error);
+    for (const auto& kind : sink.requests()) out_ << kind << '\n';
     return 0;
   }
 
@@ -411,12 +414,8 @@ class Commands {
       return fail(fmt::format("An der Stelle {}, {} ist nichts zum Antippen", *options.x, *options.y));
     }
     if (hit->intent) {
-      appintents::ParameterAssignments parameters;
-      for (const auto& [name, value] : hit->intent->parameters.items()) {
-        if (value.is_null()) continue;
-        parameters.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
-      }
-      return runIntent(hit->intent->type, parameters);
+      auto sink = std::make_shared<ReportingReloadSink>();
+      return reportIntent(runTappedIntent(*hit->intent, sink), *sink);
     }
     if (options.print) {
       out_ << *hit->url << '\n';
@@ -427,7 +426,7 @@ class Commands {
 
   int openLink(const std::string& url) {
     // Handed over as one argument, never through a shell; a leading "-" would read as an option.
-    if (url.empty() || url.front() == '-') return fail(fmt::format("Ungültiger Link: „{}“", url));
+    if (!isOpenableLink(url)) return fail(fmt::format("Ungültiger Link: „{}“", url));
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t child = 0;
@@ -553,8 +552,23 @@ class Commands {
     if (auto error = foundation::createDirectories(folder)) {
       return fail(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(error->code)));
     }
-    LiveHost live(bundle_, {folder, path.value(), options.scale}, out_, err_);
+    PictureFolder pictures(folder, options.scale, out_, err_);
+    LiveHost live(bundle_, {path.value()}, pictures, out_, err_);
     return runUntilSignalled(*opened.listener, [&] { live.run(*opened.listener); });
+  }
+
+  int desktop(const HostOptions& options) {
+    if (auto error = expectArguments(options, 0, 0, "desktop [--preview] [--scheme S] [--mode M]")) return fail(*error);
+    const auto& runner = desktopRunner();
+    if (!runner) return fail("Dieses Programm wurde ohne Schreibtisch-Host gebaut; „host“ schreibt Bilder");
+    auto path = registryPath();
+    if (!path) return fail(path.error());
+    auto opened = ReloadListener::open();
+    if (!opened.listener) return fail(opened.error);
+    DesktopRequest request{path.value(), options.source == EntrySource::preview,
+                           options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
+                           opened.listener.get()};
+    return runner(bundle_, request, out_, err_);
   }
 
   static int runUntilSignalled(ReloadListener& listener, const std::function<void()>& body);
@@ -586,6 +600,16 @@ int Commands::runUntilSignalled(ReloadListener& listener, const std::function<vo
 }
 
 }  // namespace
+
+namespace {
+DesktopRunner& providedDesktopRunner() {
+  static DesktopRunner runner;
+  return runner;
+}
+}  // namespace
+
+void provideDesktopRunner(DesktopRunner runner) { providedDesktopRunner() = std::move(runner); }
+const DesktopRunner& desktopRunner() { return providedDesktopRunner(); }
 
 int runHostCommand(const WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
                    std::ostream& err) {

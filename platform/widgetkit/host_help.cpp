@@ -80,6 +80,17 @@ constexpr CommandHelp kCommands[] = {
      "  --out ORDNER           der Bilderordner (Standard: widgets im Ordner der Zentrale)\n"
      "  --now ZEIT             die Uhr auf diesen Zeitpunkt stellen (ISO 8601)\n"
      "  --scale S              Bildpunkte je Punkt (Standard: 2)\n"},
+    {"desktop", "desktop [--preview] [--scheme light|dark|auto] [--mode M]",
+     "die Widgets auf dem Schreibtisch, zum Anklicken",
+     "Zeigt jedes platzierte Widget in einem eigenen Fenster auf dem Schreibtisch und hält\n"
+     "es aktuell wie „host“. Ein Klick tut, was „tap“ tut; ziehen mit gedrückter Strg-Taste\n"
+     "(oder nach langem Drücken) verschiebt ein Widget, die Stelle bleibt gespeichert\n"
+     "(positions.json neben installed.json). Rechtsklick: bearbeiten, Größe, entfernen,\n"
+     "hinzufügen. Endet mit Strg-C, SIGTERM oder dem Ende der Sitzung.\n\n"
+     "  --preview              die eingebauten Beispieldaten zeigen\n"
+     "  --scheme S             light, dark oder auto (Standard: wie der Schreibtisch)\n"
+     "  --mode M               full, accented oder vibrant (Standard: full)\n"
+     "  --now ZEIT             die Uhr auf diesen Zeitpunkt stellen (ISO 8601)\n"},
 };
 
 std::string expand(std::string_view details) {

@@ -41,7 +41,8 @@ HostError invalid(std::string_view option, std::string_view value, std::string_v
   return {fmt::format("Ungültiger Wert für {}: „{}“ (erwartet: {})", option, value, expected)};
 }
 
-std::optional<HostError> apply(HostOptions& options, HostOption option, std::string_view name, std::string_view value) {
+std::optional<HostError> apply(HostOptions& options, std::string_view command, HostOption option, std::string_view name,
+                               std::string_view value) {
   switch (option) {
     case HostOption::json: options.json = true; break;
     case HostOption::preview:
@@ -63,9 +64,13 @@ std::optional<HostError> apply(HostOptions& options, HostOption option, std::str
         options.scheme = ui::ColorScheme::light;
       } else if (value == "dark") {
         options.scheme = ui::ColorScheme::dark;
+      } else if (value == "auto" && command == "desktop") {
+        options.schemeChosen = false;
+        break;
       } else {
-        return invalid(name, value, "light oder dark");
+        return invalid(name, value, command == "desktop" ? "light, dark oder auto" : "light oder dark");
       }
+      options.schemeChosen = true;
       break;
     case HostOption::mode: {
       auto mode = parseRenderingMode(value);
@@ -161,7 +166,7 @@ HostResult<HostOptions> parseHostOptions(std::string_view command, const std::ve
     } else if (equals != std::string::npos) {
       return HostError{fmt::format("{} nimmt keinen Wert", name)};
     }
-    if (auto error = apply(options, known->option, name, value)) return *error;
+    if (auto error = apply(options, command, known->option, name, value)) return *error;
   }
   return options;
 }

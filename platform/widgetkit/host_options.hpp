@@ -53,6 +53,8 @@ struct HostOptions {
   bool json = false;
   std::optional<WidgetFamily> family;
   ui::ColorScheme scheme = ui::ColorScheme::light;
+  /// False unless --scheme named light or dark ("auto" follows the desktop).
+  bool schemeChosen = false;
   WidgetRenderingMode mode = WidgetRenderingMode::fullColor;
   /// Configuration parameters in the order given.
   std::vector<std::pair<std::string, std::string>> settings;

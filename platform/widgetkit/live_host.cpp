@@ -7,7 +7,6 @@
 
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/widgetkit/host_configuration.hpp"
-#include "platform/widgetkit/host_drawing.hpp"
 #include "platform/widgetkit/host_entry.hpp"
 
 namespace widgetkit {
@@ -22,12 +21,9 @@ bool isSafePictureName(std::string_view id) {
   });
 }
 
-LiveHost::LiveHost(const WidgetBundle& bundle, LiveHostOptions options, std::ostream& log, std::ostream& err)
-    : bundle_(bundle), options_(std::move(options)), log_(log), err_(err) {}
-
-std::filesystem::path LiveHost::pictureFile(const Placed& placed) const {
-  return options_.folder / (placed.installed.id + ".png");
-}
+LiveHost::LiveHost(const WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
+                   std::ostream& err)
+    : bundle_(bundle), options_(std::move(options)), output_(output), log_(log), err_(err) {}
 
 void LiveHost::syncRegistry() {
   auto loaded = loadInstalledWidgets(options_.registry);
@@ -76,17 +72,24 @@ void LiveHost::syncRegistry() {
       ++it;
       continue;
     }
-    std::error_code ignored;
-    std::filesystem::remove(pictureFile(it->second), ignored);
+    output_.withdraw(it->second.installed);
     log_ << fmt::format("{} ({}) entfernt\n", it->second.installed.kind, it->first) << std::flush;
     it = placed_.erase(it);
   }
 }
 
+HostResult<AnyTimeline> LiveHost::previewTimeline(const Placed& placed) const {
+  auto entry = chooseEntry(*placed.widget, placed.configuration, placed.installed.family, EntrySource::preview,
+                           std::nullopt, Date::now());
+  if (!entry) return entry.error();
+  return AnyTimeline({std::move(entry).value()}, TimelineReloadPolicy::never());
+}
+
 void LiveHost::fetch(Placed& placed, Date now) {
   placed.needsTimeline = false;
   placed.lastFetch = now;
-  auto timeline = fetchTimeline(*placed.widget, placed.configuration, placed.installed.family);
+  auto timeline = options_.preview ? previewTimeline(placed) : fetchTimeline(*placed.widget, placed.configuration,
+                                                                               placed.installed.family);
   if (!timeline || timeline.value().entries().empty()) {
     if (!timeline) err_ << timeline.error().message << '\n' << std::flush;
     // Keep the last picture and ask again later.
@@ -95,21 +98,14 @@ void LiveHost::fetch(Placed& placed, Date now) {
   }
   placed.timeline = std::move(timeline).value();
   placed.reloadAt = placed.timeline->reloadDate();
-  placed.shownIndex.reset();  // a new timeline is always drawn
+  placed.shownIndex.reset();  // a new timeline is always shown
+  placed.reloaded = true;
 }
 
-void LiveHost::draw(Placed& placed, std::size_t index) {
-  const auto& entry = placed.timeline->entries()[index];
-  const DrawingOptions drawing{placed.installed.family, ui::ColorScheme::light, WidgetRenderingMode::fullColor,
-                               options_.scale};
-  const auto file = pictureFile(placed);
-  if (auto error = drawEntry(*placed.widget, entry, drawing, file)) {
-    err_ << error->message << '\n' << std::flush;
-    return;
-  }
+void LiveHost::show(Placed& placed, std::size_t index) {
+  if (!output_.show(placed.installed, *placed.widget, placed.timeline->entries()[index], placed.reloaded)) return;
   placed.shownIndex = index;
-  log_ << fmt::format("{} ({}) gezeichnet: {}\n", placed.installed.kind, placed.installed.id, file.string())
-       << std::flush;
+  placed.reloaded = false;
 }
 
 void LiveHost::refresh(Placed& placed, Date now) {
@@ -123,14 +119,14 @@ void LiveHost::refresh(Placed& placed, Date now) {
   if (!placed.timeline) return;
   const auto* entry = placed.timeline->entry(now);
   const auto index = static_cast<std::size_t>(entry - placed.timeline->entries().data());
-  if (placed.shownIndex != index) draw(placed, index);
+  if (placed.shownIndex != index) show(placed, index);
 }
 
-void LiveHost::step(const std::optional<ReloadRequest>& request) {
-  if (request) {
+void LiveHost::step(const ReloadBatch& requests) {
+  if (!requests.empty()) {
     syncRegistry();
     for (auto& [id, placed] : placed_) {
-      if (!request->kind || *request->kind == placed.installed.kind) placed.needsTimeline = true;
+      if (requests.covers(placed.installed.kind)) placed.needsTimeline = true;
     }
   }
   const Date now = Date::now();
@@ -154,21 +150,22 @@ std::optional<Date> LiveHost::nextWake() const {
   return wake;
 }
 
+void LiveHost::serve(ReloadListener& listener) {
+  auto wait = std::chrono::milliseconds(kLongestWait);
+  if (auto wake = nextWake()) {
+    const double seconds = std::max(0.0, wake->timeIntervalSince(Date::now()));
+    wait = std::min(wait, std::chrono::milliseconds(static_cast<long long>(seconds * 1000) + 1));
+  }
+  auto requests = listener.receiveBatch(wait);
+  if (listener.isShutDown()) return;
+  step(requests);
+}
+
 void LiveHost::run(ReloadListener& listener) {
   syncRegistry();
-  log_ << fmt::format("Host läuft: {} Widgets, Bilder in {}\n", placed_.size(), options_.folder.string())
-       << std::flush;
-  step(std::nullopt);
-  while (!listener.isShutDown()) {
-    auto wait = std::chrono::milliseconds(kLongestWait);
-    if (auto wake = nextWake()) {
-      const double seconds = std::max(0.0, wake->timeIntervalSince(Date::now()));
-      wait = std::min(wait, std::chrono::milliseconds(static_cast<long long>(seconds * 1000) + 1));
-    }
-    auto request = listener.receive(wait);
-    if (listener.isShutDown()) break;
-    step(request);
-  }
+  log_ << fmt::format("Host läuft: {} Widgets, {}\n", placed_.size(), output_.description()) << std::flush;
+  step();
+  while (!listener.isShutDown()) serve(listener);
   log_ << "Host beendet\n" << std::flush;
 }
 

@@ -1,12 +1,15 @@
-// The live host: keeps one PNG per installed widget current in a folder.
+// The live host's scheduler: keeps each installed widget's current entry shown on an
+// output (pictures in a folder, or windows on the desktop).
 //
-// It draws each installed widget's entry for now, redraws when the next entry's date
-// comes, asks the provider for a new timeline when the reload policy says so, and on
-// every widget-centre request for the widget's kind (or all kinds), re-reading the
-// installed-widget registry then so placed and removed widgets show up at once.
+// It shows each installed widget's entry for now, shows the next when its date comes,
+// asks the provider for a new timeline when the reload policy says so, and on
+// widget-centre requests for the widget's kind (or all kinds), re-reading the
+// installed-widget registry then so placed and removed widgets show up at once. A
+// burst of requests that queued up while a round ran is one more round, not one each.
 //
 //   auto opened = widgetkit::ReloadListener::open();
-//   widgetkit::LiveHost host(bundle, {.folder = folder}, std::cout, std::cerr);
+//   widgetkit::PictureFolder pictures(folder, 2, std::cout, std::cerr);
+//   widgetkit::LiveHost host(bundle, {.registry = path}, pictures, std::cout, std::cerr);
 //   host.run(*opened.listener);   // returns once the listener is shut down
 #pragma once
 
@@ -17,6 +20,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/widgetkit/host_options.hpp"
+#include "platform/widgetkit/host_output.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
@@ -24,9 +29,9 @@
 namespace widgetkit {
 
 struct LiveHostOptions {
-  std::filesystem::path folder;
   std::filesystem::path registry;
-  double scale = 2;
+  /// Shows each widget's gallery preview instead of its timeline.
+  bool preview = false;
 };
 
 class LiveHost {
@@ -37,14 +42,19 @@ class LiveHost {
   /// The longest the host sleeps before it looks at the clock again.
   static constexpr std::chrono::seconds kLongestWait{60};
 
-  LiveHost(const WidgetBundle& bundle, LiveHostOptions options, std::ostream& log, std::ostream& err);
+  LiveHost(const WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
+           std::ostream& err);
 
-  /// Draws and keeps drawing until `listener` is shut down.
+  /// Shows and keeps showing until `listener` is shut down.
   void run(ReloadListener& listener);
 
-  /// One round without waiting: takes a request (if any), re-reads the registry when
-  /// asked to, fetches due timelines and redraws what changed.
-  void step(const std::optional<ReloadRequest>& request);
+  /// Waits for requests until the next wake date (at most `kLongestWait`), then runs one
+  /// round for all that arrived.
+  void serve(ReloadListener& listener);
+
+  /// One round without waiting: re-reads the registry when there are requests, fetches
+  /// the timelines asked for or due, and shows what changed.
+  void step(const ReloadBatch& requests = {});
 
   /// When the next entry date or reload date of any widget comes.
   std::optional<foundation::Date> nextWake() const;
@@ -58,18 +68,21 @@ class LiveHost {
     bool needsTimeline = true;
     std::optional<foundation::Date> lastFetch;
     std::optional<foundation::Date> reloadAt;
-    /// Index of the drawn entry; absent before the first picture.
+    /// Index of the shown entry; absent before the first and after a new timeline.
     std::optional<std::size_t> shownIndex;
+    /// The next entry shown is the first of a new timeline.
+    bool reloaded = false;
   };
 
   void syncRegistry();
   void refresh(Placed& placed, foundation::Date now);
   void fetch(Placed& placed, foundation::Date now);
-  void draw(Placed& placed, std::size_t index);
-  std::filesystem::path pictureFile(const Placed& placed) const;
+  HostResult<AnyTimeline> previewTimeline(const Placed& placed) const;
+  void show(Placed& placed, std::size_t index);
 
   const WidgetBundle& bundle_;
   LiveHostOptions options_;
+  HostOutput& output_;
   std::ostream& log_;
   std::ostream& err_;
   std::map<std::string, Placed> placed_;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/ui/ui.hpp"
+#include "platform/widgetkit/picture_folder.hpp"
 #include "platform/widgetkit/test_environment.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 
@@ -62,7 +63,8 @@ class LiveHostRounds : public testing::Test {
   TemporaryFolder folder;
   std::ostringstream log, err;
   WidgetBundle bundle = tickBundle();
-  LiveHost host{bundle, {folder.path() / "bilder", registry(), 1}, log, err};
+  PictureFolder pictures{folder.path() / "bilder", 1, log, err};
+  LiveHost host{bundle, {registry()}, pictures, log, err};
 };
 
 TEST_F(LiveHostRounds, DrawsLaterEntriesAtTheirDatesAndAsksAgainAtTheReloadDate) {
@@ -77,16 +79,16 @@ TEST_F(LiveHostRounds, DrawsLaterEntriesAtTheirDatesAndAsksAgainAtTheReloadDate)
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "w2.png"));
 
   Date::setFixedNow(Date{50});
-  host.step(std::nullopt);
+  host.step();
   EXPECT_EQ(draws(), 1u);  // still the first entry
 
   Date::setFixedNow(Date{100});
-  host.step(std::nullopt);
+  host.step();
   EXPECT_EQ(draws(), 2u);
   EXPECT_EQ(host.nextWake(), Date{200});
 
   Date::setFixedNow(Date{310});
-  host.step(std::nullopt);
+  host.step();
   EXPECT_EQ(timelinesAsked, 2);
   EXPECT_EQ(draws(), 3u);  // a new timeline is always drawn
 }
@@ -110,14 +112,47 @@ TEST_F(LiveHostRounds, RequestsReloadOnlyTheirKindAndPickUpRegistryChanges) {
 TEST_F(LiveHostRounds, APastReloadDateIsAskedAgainOnlyAfterTheRetryInterval) {
   host.step(ReloadRequest{});
   Date::setFixedNow(Date{400});  // past the reload date: ask once
-  host.step(std::nullopt);
+  host.step();
   EXPECT_EQ(timelinesAsked, 2);
-  host.step(std::nullopt);  // the new timeline's reload date is past as well
+  host.step();  // the new timeline's reload date is past as well
   EXPECT_EQ(timelinesAsked, 2);
   EXPECT_EQ(host.nextWake(), Date{400 + LiveHost::kRetryInterval.count()});
   Date::setFixedNow(Date{400 + LiveHost::kRetryInterval.count()});
-  host.step(std::nullopt);
+  host.step();
   EXPECT_EQ(timelinesAsked, 3);
+}
+
+TEST_F(LiveHostRounds, ABurstOfQueuedRequestsIsOneRound) {
+  auto opened = ReloadListener::open(folder.path() / "centre.sock");
+  ASSERT_TRUE(opened.listener) << opened.error;
+  host.step(ReloadRequest{});
+  ASSERT_EQ(timelinesAsked, 1);
+
+  // Far more than the socket queues; whatever got through arrives before the round.
+  SocketReloadSink sink(opened.listener->socketPath());
+  for (int i = 0; i < 2000; ++i) sink.reload(i % 3 == 0 ? std::optional<std::string>{} : "Takt");
+  host.serve(*opened.listener);
+  EXPECT_EQ(timelinesAsked, 2);
+  EXPECT_EQ(draws(), 2u);
+
+  // Nothing is left over for later rounds.
+  EXPECT_TRUE(opened.listener->takeQueued().empty());
+}
+
+TEST(ReloadBatches, CoverTheKindsAskedForOrEveryKind) {
+  ReloadBatch none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_FALSE(none.covers("Takt"));
+
+  ReloadBatch some(ReloadRequest{"Takt"});
+  some.add(ReloadRequest{"Uhr"});
+  EXPECT_FALSE(some.empty());
+  EXPECT_TRUE(some.covers("Takt"));
+  EXPECT_TRUE(some.covers("Uhr"));
+  EXPECT_FALSE(some.covers("Tak"));
+
+  some.add(ReloadRequest{});
+  EXPECT_TRUE(some.covers("Anderes"));
 }
 
 }  // namespace

@@ -123,12 +123,16 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
 ReloadListener::ReloadListener(int socket, int wakeup, fs::path socketPath, dev_t device, ino_t inode)
     : socket_(socket), wakeup_(wakeup), socketPath_(std::move(socketPath)), device_(device), inode_(inode) {}
 
-ReloadListener::~ReloadListener() {
+void ReloadListener::removeSocketFile() {
   struct stat current {};
   // Only our own socket file: a later host may already have replaced it.
   if (::lstat(socketPath_.c_str(), &current) == 0 && current.st_dev == device_ && current.st_ino == inode_) {
     ::unlink(socketPath_.c_str());
   }
+}
+
+ReloadListener::~ReloadListener() {
+  removeSocketFile();
   ::close(socket_);
   ::close(wakeup_);
 }
@@ -139,11 +143,46 @@ void ReloadListener::shutdown() {
   [[maybe_unused]] const ssize_t written = ::write(wakeup_, &one, sizeof one);
 }
 
+void ReloadBatch::add(const ReloadRequest& request) {
+  if (request.kind) {
+    kinds_.insert(*request.kind);
+  } else {
+    everything_ = true;
+  }
+}
+
+bool ReloadBatch::covers(std::string_view kind) const { return everything_ || kinds_.find(kind) != kinds_.end(); }
+
+ReloadListener::Read ReloadListener::readOne(std::optional<ReloadRequest>& request) {
+  request.reset();
+  char buffer[maximumReloadDatagram + 1];
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+  iovec data{buffer, sizeof buffer};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  const ssize_t size = ::recvmsg(socket_, &message, MSG_CMSG_CLOEXEC | MSG_DONTWAIT);
+  if (size < 0) return errno == EINTR ? Read::skipped : Read::nothing;
+  if ((message.msg_flags & MSG_TRUNC) || static_cast<std::size_t>(size) > maximumReloadDatagram) return Read::skipped;
+
+  bool fromUs = false;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+    if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS) {
+      ucred sender{};
+      std::memcpy(&sender, CMSG_DATA(c), sizeof sender);
+      fromUs = sender.uid == ::geteuid();
+    }
+  }
+  if (!fromUs) return Read::skipped;
+  request = decodeReloadRequest(std::string_view(buffer, static_cast<std::size_t>(size)));
+  return request ? Read::request : Read::skipped;
+}
+
 std::optional<ReloadRequest> ReloadListener::receive(std::optional<std::chrono::milliseconds> timeout) {
   using Clock = std::chrono::steady_clock;
   const auto deadline = timeout ? std::optional(Clock::now() + *timeout) : std::nullopt;
-  std::vector<char> buffer(maximumReloadDatagram + 1);
-  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
 
   while (!shutDown_.load()) {
     int wait = -1;
@@ -157,30 +196,29 @@ std::optional<ReloadRequest> ReloadListener::receive(std::optional<std::chrono::
     if (ready < 0 && errno != EINTR) return std::nullopt;
     if (ready <= 0 || !(fds[0].revents & POLLIN)) continue;
 
-    iovec data{buffer.data(), buffer.size()};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    const ssize_t size = ::recvmsg(socket_, &message, MSG_CMSG_CLOEXEC);
-    if (size < 0) continue;  // EAGAIN after a spurious wake-up, or EINTR
-    if ((message.msg_flags & MSG_TRUNC) || static_cast<std::size_t>(size) > maximumReloadDatagram) continue;
-
-    bool fromUs = false;
-    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
-      if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_CREDENTIALS) {
-        ucred sender{};
-        std::memcpy(&sender, CMSG_DATA(c), sizeof sender);
-        fromUs = sender.uid == ::geteuid();
-      }
-    }
-    if (!fromUs) continue;
-    if (auto request = decodeReloadRequest(std::string_view(buffer.data(), static_cast<std::size_t>(size)))) {
-      return request;
-    }
+    std::optional<ReloadRequest> request;
+    if (readOne(request) == Read::request) return request;
   }
   return std::nullopt;
+}
+
+ReloadBatch ReloadListener::takeQueued() {
+  ReloadBatch batch;
+  std::optional<ReloadRequest> request;
+  for (std::size_t taken = 0; taken < kMostPerBatch && !shutDown_.load(); ++taken) {
+    const Read read = readOne(request);
+    if (read == Read::nothing) break;
+    if (read == Read::request) batch.add(*request);
+  }
+  return batch;
+}
+
+ReloadBatch ReloadListener::receiveBatch(std::chrono::milliseconds timeout) {
+  auto first = receive(timeout);
+  if (!first) return {};
+  ReloadBatch batch = takeQueued();
+  batch.add(*first);
+  return batch;
 }
 
 }  // namespace widgetkit

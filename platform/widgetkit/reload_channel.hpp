@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,22 @@ struct ReloadRequest {
   /// Absent: reload every kind.
   std::optional<std::string> kind;
   friend bool operator==(const ReloadRequest&, const ReloadRequest&) = default;
+};
+
+/// The requests gathered for one round: however many arrived, each kind is reloaded once.
+class ReloadBatch {
+ public:
+  ReloadBatch() = default;
+  ReloadBatch(const ReloadRequest& request) { add(request); }  // NOLINT: one request is a batch
+
+  void add(const ReloadRequest& request);
+  bool empty() const { return !everything_ && kinds_.empty(); }
+  /// True when a request in the batch asks for `kind` (or for every kind).
+  bool covers(std::string_view kind) const;
+
+ private:
+  bool everything_ = false;
+  std::set<std::string, std::less<>> kinds_;
 };
 
 /// The datagram for a request: "reload-all", or "reload:" followed by the kind's bytes.
@@ -79,6 +96,17 @@ class ReloadListener {
   /// from other users are skipped.
   std::optional<ReloadRequest> receive(std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
+  /// Every request already queued, without waiting; empty once shut down. A flood is
+  /// cut off after `kMostPerBatch` datagrams so the caller gets to draw.
+  ReloadBatch takeQueued();
+  static constexpr std::size_t kMostPerBatch = 100'000;
+
+  /// Waits at most `timeout` for a request, then takes all that queued up behind it.
+  ReloadBatch receiveBatch(std::chrono::milliseconds timeout);
+
+  /// Readable when a datagram waits; for callers with their own event loop.
+  int descriptor() const { return socket_; }
+
   /// Wakes `receive` and makes every later call return at once. Safe from any thread and
   /// from a signal handler.
   void shutdown();
@@ -86,7 +114,15 @@ class ReloadListener {
 
   const std::filesystem::path& socketPath() const { return socketPath_; }
 
+  /// Removes the socket file now (when it is still the one we bound), for a host that
+  /// has to end without unwinding. The destructor does this too.
+  void removeSocketFile();
+
  private:
+  enum class Read { nothing, skipped, request };
+  /// One datagram without waiting; `request` is set when it was a request of ours.
+  Read readOne(std::optional<ReloadRequest>& request);
+
   ReloadListener(int socket, int wakeup, std::filesystem::path socketPath, dev_t device, ino_t inode);
 
   int socket_;

@@ -1,0 +1,49 @@
+// Follows the desktop's light/dark preference: the freedesktop appearance setting
+// through the desktop portal where one answers, else GTK's dark preference. Calls
+// `changed` whenever the preference changes.
+//
+//   widgetkit::ColorSchemeWatch watch([&](ui::ColorScheme s) { redrawAll(s); });
+//   watch.current();
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include <gtk/gtk.h>
+
+#include "platform/ui/color.hpp"
+
+namespace widgetkit {
+
+class ColorSchemeWatch {
+ public:
+  explicit ColorSchemeWatch(std::function<void(ui::ColorScheme)> changed);
+  ~ColorSchemeWatch();
+  ColorSchemeWatch(const ColorSchemeWatch&) = delete;
+  ColorSchemeWatch& operator=(const ColorSchemeWatch&) = delete;
+
+  ui::ColorScheme current() const { return current_; }
+
+ private:
+  static void onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVariant* parameters, gpointer self);
+  static void onGtkPreference(GObject*, GParamSpec*, gpointer self);
+  /// 0 no preference, 1 dark, 2 light; absent when the portal does not answer.
+  std::optional<guint32> readPortal();
+  ui::ColorScheme fromGtk() const;
+  void update(ui::ColorScheme scheme);
+
+  std::function<void(ui::ColorScheme)> changed_;
+  GDBusProxy* portal_ = nullptr;
+  bool portalAnswers_ = false;
+  gulong gtkHandler_ = 0;
+  ui::ColorScheme current_ = ui::ColorScheme::light;
+};
+
+/// The portal's color-scheme value as a scheme: 1 prefers dark; 0 (no preference) and
+/// 2 (prefers light) are light.
+ui::ColorScheme schemeFromPortalValue(guint32 value);
+
+/// True when the session's message bus can be reached without starting one.
+bool hasSessionBus();
+
+}  // namespace widgetkit

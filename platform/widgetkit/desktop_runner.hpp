@@ -1,0 +1,38 @@
+// The seam between the host's commands and the on-screen host: `desktop` runs whatever
+// the desktop library provided, so programs and tests that do not link the toolkit
+// keep all other commands.
+//
+//   widgetkit::provideDesktopRunner([](const auto& bundle, const auto& request, auto& out, auto& err) { … });
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "platform/ui/color.hpp"
+#include "platform/widgetkit/rendering_mode.hpp"
+#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetkit/widget_bundle.hpp"
+
+namespace widgetkit {
+
+struct DesktopRequest {
+  std::filesystem::path registry;
+  /// Shows the gallery previews (sample data) instead of the timelines.
+  bool preview = false;
+  /// Absent: follow the desktop's light/dark preference.
+  std::optional<ui::ColorScheme> scheme;
+  WidgetRenderingMode mode = WidgetRenderingMode::fullColor;
+  /// Bound already, so only one host runs per user.
+  ReloadListener* listener = nullptr;
+};
+
+/// Exit status (0 after a clean end).
+using DesktopRunner =
+    std::function<int(const WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err)>;
+
+void provideDesktopRunner(DesktopRunner runner);
+const DesktopRunner& desktopRunner();
+
+}  // namespace widgetkit
