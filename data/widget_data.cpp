@@ -1,14 +1,38 @@
 #include "data/widget_data.hpp"
 
+#include "data/decoded_file.hpp"
 #include "data/samples.hpp"
 #include "data/shared_store.hpp"
+#include "data/snapshot_decoding.hpp"
 #include "data/store_lock.hpp"
 #include "platform/foundation/date.hpp"
 
 namespace velloquin {
+namespace {
+
+// The files as last decoded. Each call still reads what is on disk now: an entry is only
+// used while its file's identity is unchanged, checked on every call (see DecodedFile),
+// so a new snapshot or overlay is always seen, and the widgets of one reload round share
+// a single decode of an unchanged snapshot.
+DecodedFile<Opt<Snapshot>>& decodedSnapshots() {
+  static DecodedFile<Opt<Snapshot>> files;
+  return files;
+}
+
+DecodedFile<LocalState>& decodedOverlays() {
+  static DecodedFile<LocalState> files;
+  return files;
+}
+
+}  // namespace
 
 WidgetData WidgetData::load(bool preview) {
-  Opt<Snapshot> snapshot = SharedStore::readSnapshot();  // outside the lock
+  Opt<Snapshot> snapshot;  // read outside the lock
+  if (const auto base = SharedStore::baseURL()) {
+    const auto decoded = decodedSnapshots().read(*base / SharedStore::kSnapshotFileName,
+                                                 [](std::string_view bytes) { return decodeSnapshot(bytes); });
+    if (decoded) snapshot = **decoded;
+  }
   if (!snapshot) {
     if (preview) return WidgetData{Samples::snapshot(foundation::Date::now()), LocalState{}, true};
     return WidgetData{};
@@ -16,7 +40,10 @@ WidgetData WidgetData::load(bool preview) {
   LocalState state;
   {
     const StoreLock lock(SharedStore::baseURL());
-    state = SharedStore::readState();
+    if (const auto path = SharedStore::stateURL()) {
+      const auto decoded = decodedOverlays().read(*path, [](std::string_view bytes) { return LocalState::decode(bytes); });
+      if (decoded) state = **decoded;
+    }
     state.prune(snapshot, foundation::Date::now());
   }
   return WidgetData{std::move(snapshot), std::move(state), false};

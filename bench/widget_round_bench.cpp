@@ -1,0 +1,162 @@
+// Whole rounds of the real widgets from a big snapshot in a shared folder, each beside
+// the decode of the same bytes measured in the same run:
+//   - ToDos and Calendar (large): load, timeline, layout and PNG of the entry for now;
+//     `x_decode` is the round's time over one decode (target: at most 2).
+//   - Reload-all: a live host with all six widgets placed (large) asked to reload every
+//     kind; `x_decode` as above (target: at most 2, one decode and six draws).
+//   - Scaling: the ToDos and Calendar rounds and the decode at 1k, 10k and 100k tasks,
+//     events and cards; `us_per_item` should not grow with the size.
+//
+//   build/bench/widget_round_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/big_snapshot.hpp"
+#include "data/snapshot_decoding.hpp"
+#include "design/velloquin_widgets_bundle.hpp"
+#include "intents/intent_registration.hpp"
+#include "platform/foundation/date.hpp"
+#include "platform/ui/render/renderer.hpp"
+#include "platform/widgetkit/host_configuration.hpp"
+#include "platform/widgetkit/host_drawing.hpp"
+#include "platform/widgetkit/host_entry.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/live_host.hpp"
+
+namespace {
+
+using widgetkit::WidgetFamily;
+
+// 7 March 2025, 08:00 in Berlin: the generated events are later today, tasks due soon.
+const foundation::Date kNow = foundation::Date::fromMilliseconds(1741330800000.0);
+
+const widgetkit::WidgetBundle& bundle() {
+  static const widgetkit::WidgetBundle shared = [] {
+    velloquin::registerAppIntents(appintents::IntentRegistry::shared());
+    return velloquin::VelloquinWidgetsBundle{}.body();
+  }();
+  return shared;
+}
+
+/// The fastest of a few decodes of `bytes`, in seconds.
+double decodeSeconds(const std::string& bytes) {
+  static std::map<std::size_t, double> known;
+  if (const auto found = known.find(bytes.size()); found != known.end()) return found->second;
+  double best = 1e9;
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    auto snapshot = velloquin::decodeSnapshot(bytes);
+    benchmark::DoNotOptimize(snapshot);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return known[bytes.size()] = best;
+}
+
+const std::string& snapshotOf(int items) {
+  static std::map<int, std::string> made;
+  auto& bytes = made[items];
+  if (bytes.empty()) {
+    bytes = items == 0 ? bench::generatedSnapshot()
+                       : bench::generatedSnapshot({.tasks = items, .notes = items / 100, .events = items, .cards = items});
+  }
+  return bytes;
+}
+
+/// One round of one widget: a fresh timeline, its entry for now laid out and drawn.
+void drawRound(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration) {
+  const widgetkit::DrawingOptions drawing{WidgetFamily::systemLarge};
+  auto entry = widgetkit::chooseEntry(widget, configuration, drawing.family, widgetkit::EntrySource::timeline,
+                                      std::nullopt, kNow);
+  if (!entry) throw std::runtime_error(entry.error().message);
+  auto laidOut = widgetkit::layOutEntry(widget, entry.value(), drawing);
+  if (!laidOut) throw std::runtime_error(laidOut.error().message);
+  auto png = ui::renderPNG(laidOut.value(), widgetkit::renderOptions(widget, entry.value(), drawing));
+  benchmark::DoNotOptimize(png.data());
+}
+
+void widgetRound(benchmark::State& state, const char* kind, int items) {
+  const std::string& bytes = snapshotOf(items);
+  bench::SharedFolder folder(bytes);
+  foundation::Date::setFixedNow(kNow);
+  const widgetkit::Widget& widget = *bundle().widget(kind);
+  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  for (auto _ : state) drawRound(widget, configuration.value());
+  const double decode = decodeSeconds(bytes);
+  state.counters["decode_ms"] = decode * 1e3;
+  state.counters["x_decode"] = benchmark::Counter(1.0 / decode, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+  if (items > 0) {
+    state.counters["us_per_item"] = benchmark::Counter(
+        1e6 / items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  }
+  foundation::Date::setFixedNow(std::nullopt);
+}
+
+void ToDosLarge(benchmark::State& state) { widgetRound(state, "VelloquinToDos", 0); }
+BENCHMARK(ToDosLarge)->Unit(benchmark::kMillisecond);
+
+void CalendarLarge(benchmark::State& state) { widgetRound(state, "VelloquinKalender", 0); }
+BENCHMARK(CalendarLarge)->Unit(benchmark::kMillisecond);
+
+void ReloadAllSixWidgets(benchmark::State& state) {
+  const std::string& bytes = snapshotOf(0);
+  bench::SharedFolder folder(bytes);
+  foundation::Date::setFixedNow(kNow);
+  std::vector<widgetkit::InstalledWidget> placed;
+  for (const widgetkit::Widget& widget : bundle().widgets()) {
+    placed.push_back({"w-" + widget.kind(), widget.kind(), WidgetFamily::systemLarge, {}});
+  }
+  const auto registry = folder.home() / "installed.json";
+  if (auto error = widgetkit::saveInstalledWidgets(registry, placed)) throw std::runtime_error(*error);
+  std::ostringstream log;
+  std::ostringstream err;
+  widgetkit::LiveHost host(bundle(), {.folder = folder.home() / "bilder", .registry = registry}, log, err);
+  host.step(std::nullopt);  // the first pictures
+  for (auto _ : state) {
+    host.step(widgetkit::ReloadRequest{});
+    log.str({});
+  }
+  if (!err.str().empty()) state.SkipWithError(err.str().c_str());
+  const double decode = decodeSeconds(bytes);
+  state.counters["decode_ms"] = decode * 1e3;
+  state.counters["x_decode"] = benchmark::Counter(1.0 / decode, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+  foundation::Date::setFixedNow(std::nullopt);
+}
+BENCHMARK(ReloadAllSixWidgets)->Unit(benchmark::kMillisecond);
+
+void ScalingToDos(benchmark::State& state) {
+  widgetRound(state, "VelloquinToDos", static_cast<int>(state.range(0)));
+}
+BENCHMARK(ScalingToDos)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ScalingCalendar(benchmark::State& state) {
+  widgetRound(state, "VelloquinKalender", static_cast<int>(state.range(0)));
+}
+BENCHMARK(ScalingCalendar)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ScalingDecode(benchmark::State& state) {
+  const auto items = static_cast<int>(state.range(0));
+  const std::string& bytes = snapshotOf(items);
+  for (auto _ : state) {
+    auto snapshot = velloquin::decodeSnapshot(bytes);
+    benchmark::DoNotOptimize(snapshot);
+  }
+  state.counters["us_per_item"] = benchmark::Counter(
+      1e6 / items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(ScalingDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::useBerlinTime();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
