@@ -42,6 +42,18 @@ const widgetkit::WidgetBundle& bundle() {
   return shared;
 }
 
+/// Wall time from its making, per iteration of a finished benchmark loop.
+class WallTimer {
+ public:
+  double perIteration(const benchmark::State& state) const {
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    return seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 /// The fastest of a few decodes of `bytes`, in seconds.
 double decodeSeconds(const std::string& bytes) {
   static std::map<std::size_t, double> known;
@@ -84,15 +96,13 @@ void widgetRound(benchmark::State& state, const char* kind, int items) {
   foundation::Date::setFixedNow(kNow);
   const widgetkit::Widget& widget = *bundle().widget(kind);
   auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  const WallTimer timer;
   for (auto _ : state) drawRound(widget, configuration.value());
+  const double perRound = timer.perIteration(state);
   const double decode = decodeSeconds(bytes);
   state.counters["decode_ms"] = decode * 1e3;
-  state.counters["x_decode"] = benchmark::Counter(1.0 / decode, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
-  if (items > 0) {
-    state.counters["us_per_item"] = benchmark::Counter(
-        1e6 / items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  }
+  state.counters["x_decode"] = perRound / decode;
+  if (items > 0) state.counters["us_per_item"] = perRound * 1e6 / items;
   foundation::Date::setFixedNow(std::nullopt);
 }
 
@@ -116,15 +126,16 @@ void ReloadAllSixWidgets(benchmark::State& state) {
   std::ostringstream err;
   widgetkit::LiveHost host(bundle(), {.folder = folder.home() / "bilder", .registry = registry}, log, err);
   host.step(std::nullopt);  // the first pictures
+  const WallTimer timer;
   for (auto _ : state) {
     host.step(widgetkit::ReloadRequest{});
     log.str({});
   }
+  const double perRound = timer.perIteration(state);
   if (!err.str().empty()) state.SkipWithError(err.str().c_str());
   const double decode = decodeSeconds(bytes);
   state.counters["decode_ms"] = decode * 1e3;
-  state.counters["x_decode"] = benchmark::Counter(1.0 / decode, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+  state.counters["x_decode"] = perRound / decode;
   foundation::Date::setFixedNow(std::nullopt);
 }
 BENCHMARK(ReloadAllSixWidgets)->Unit(benchmark::kMillisecond);
@@ -142,12 +153,12 @@ BENCHMARK(ScalingCalendar)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::
 void ScalingDecode(benchmark::State& state) {
   const auto items = static_cast<int>(state.range(0));
   const std::string& bytes = snapshotOf(items);
+  const WallTimer timer;
   for (auto _ : state) {
     auto snapshot = velloquin::decodeSnapshot(bytes);
     benchmark::DoNotOptimize(snapshot);
   }
-  state.counters["us_per_item"] = benchmark::Counter(
-      1e6 / items, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["us_per_item"] = timer.perIteration(state) * 1e6 / items;
 }
 BENCHMARK(ScalingDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -27,11 +27,11 @@ DecodedFile<LocalState>& decodedOverlays() {
 }  // namespace
 
 WidgetData WidgetData::load(bool preview) {
-  Opt<Snapshot> snapshot;  // read outside the lock
+  SharedSnapshot snapshot;  // read outside the lock
   if (const auto base = SharedStore::baseURL()) {
-    const auto decoded = decodedSnapshots().read(*base / SharedStore::kSnapshotFileName,
-                                                 [](std::string_view bytes) { return decodeSnapshot(bytes); });
-    if (decoded) snapshot = **decoded;
+    auto decoded = decodedSnapshots().read(*base / SharedStore::kSnapshotFileName,
+                                           [](std::string_view bytes) { return decodeSnapshot(bytes); });
+    if (decoded) snapshot = SharedSnapshot(std::move(*decoded));
   }
   if (!snapshot) {
     if (preview) return WidgetData{Samples::snapshot(foundation::Date::now()), LocalState{}, true};
@@ -51,13 +51,18 @@ WidgetData WidgetData::load(bool preview) {
 
 std::vector<TaskItem> WidgetData::tasks() const {
   if (!snapshot || !snapshot->tasks) return {};
-  std::vector<TaskItem> merged = *snapshot->tasks;
-  for (TaskItem& task : merged) {
-    const auto toggle = state.tasks.find(task.id);
-    if (toggle == state.tasks.end()) continue;
-    task.done = toggle->second.value;
-    if (!task.doneAt && toggle->second.value) task.doneAt = toggle->second.t;
-  }
+  std::vector<TaskItem> merged;
+  merged.reserve(snapshot->tasks->size());
+  for (const TaskItem& task : *snapshot->tasks) merged.push_back(withLocalTick(task));
+  return merged;
+}
+
+TaskItem WidgetData::withLocalTick(const TaskItem& task) const {
+  TaskItem merged = task;
+  const auto toggle = state.tasks.find(task.id);
+  if (toggle == state.tasks.end()) return merged;
+  merged.done = toggle->second.value;
+  if (!merged.doneAt && toggle->second.value) merged.doneAt = toggle->second.t;
   return merged;
 }
 
