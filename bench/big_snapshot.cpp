@@ -3,8 +3,9 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include <stdexcept>
+#include <chrono>
 #include <fstream>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -66,6 +67,11 @@ SharedFolder::SharedFolder(const std::string& snapshot) {
   const auto shared = home_ / "group-containers" / "group.bench" / "Widgets";
   std::filesystem::create_directories(shared);
   std::ofstream(shared / "snapshot.json", std::ios::binary) << snapshot;
+}
+
+void SharedFolder::touch() const {
+  const auto file = home_ / "group-containers" / "group.bench" / "Widgets" / "snapshot.json";
+  std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
 }
 
 SharedFolder::~SharedFolder() {

@@ -33,6 +33,8 @@ class SharedFolder {
   SharedFolder& operator=(const SharedFolder&) = delete;
 
   const std::filesystem::path& home() const { return home_; }
+  /// Gives "snapshot.json" a new modification time: the same bytes as a new version.
+  void touch() const;
 
  private:
   std::filesystem::path home_;

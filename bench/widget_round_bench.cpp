@@ -1,11 +1,14 @@
 // Whole rounds of the real widgets from a big snapshot in a shared folder, each beside
-// the decode of the same bytes measured in the same run:
+// the decode of the same bytes measured in the same run (`decode_ms`). With
+// new_snapshot:1 the file is a new version every round, so each round decodes it once:
 //   - ToDos and Calendar (large): load, timeline, layout and PNG of the entry for now;
 //     `x_decode` is the round's time over one decode (target: at most 2).
 //   - Reload-all: a live host with all six widgets placed (large) asked to reload every
 //     kind; `x_decode` as above (target: at most 2, one decode and six draws).
-//   - Scaling: the ToDos and Calendar rounds and the decode at 1k, 10k and 100k tasks,
-//     events and cards; `us_per_item` should not grow with the size.
+//   - Scaling: the ToDos and Calendar rounds (a new snapshot every round) and the decode
+//     at 1k, 10k and 100k tasks, events and cards; `us_per_item` should not grow.
+//   - Drawing: a large Calendar laid out and drawn again and again; `faults` counts the
+//     page faults of one draw.
 //
 //   build/bench/widget_round_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <sstream>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "bench/big_snapshot.hpp"
 #include "data/snapshot_decoding.hpp"
@@ -54,6 +58,12 @@ class WallTimer {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+long minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
 /// The fastest of a few decodes of `bytes`, in seconds.
 double decodeSeconds(const std::string& bytes) {
   static std::map<std::size_t, double> known;
@@ -90,14 +100,17 @@ void drawRound(const widgetkit::Widget& widget, const widgetkit::WidgetConfigura
   benchmark::DoNotOptimize(png.data());
 }
 
-void widgetRound(benchmark::State& state, const char* kind, int items) {
+void widgetRound(benchmark::State& state, const char* kind, int items, bool newSnapshot) {
   const std::string& bytes = snapshotOf(items);
   bench::SharedFolder folder(bytes);
   foundation::Date::setFixedNow(kNow);
   const widgetkit::Widget& widget = *bundle().widget(kind);
   auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
   const WallTimer timer;
-  for (auto _ : state) drawRound(widget, configuration.value());
+  for (auto _ : state) {
+    if (newSnapshot) folder.touch();
+    drawRound(widget, configuration.value());
+  }
   const double perRound = timer.perIteration(state);
   const double decode = decodeSeconds(bytes);
   state.counters["decode_ms"] = decode * 1e3;
@@ -106,11 +119,13 @@ void widgetRound(benchmark::State& state, const char* kind, int items) {
   foundation::Date::setFixedNow(std::nullopt);
 }
 
-void ToDosLarge(benchmark::State& state) { widgetRound(state, "VelloquinToDos", 0); }
-BENCHMARK(ToDosLarge)->Unit(benchmark::kMillisecond);
+// Argument 1: the snapshot is a new version every round (decoded each time, the case
+// the targets are about); 0: unchanged, so loads share the last decode.
+void ToDosLarge(benchmark::State& state) { widgetRound(state, "VelloquinToDos", 0, state.range(0) != 0); }
+BENCHMARK(ToDosLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-void CalendarLarge(benchmark::State& state) { widgetRound(state, "VelloquinKalender", 0); }
-BENCHMARK(CalendarLarge)->Unit(benchmark::kMillisecond);
+void CalendarLarge(benchmark::State& state) { widgetRound(state, "VelloquinKalender", 0, state.range(0) != 0); }
+BENCHMARK(CalendarLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void ReloadAllSixWidgets(benchmark::State& state) {
   const std::string& bytes = snapshotOf(0);
@@ -128,6 +143,7 @@ void ReloadAllSixWidgets(benchmark::State& state) {
   host.step(std::nullopt);  // the first pictures
   const WallTimer timer;
   for (auto _ : state) {
+    if (state.range(0) != 0) folder.touch();
     host.step(widgetkit::ReloadRequest{});
     log.str({});
   }
@@ -138,15 +154,36 @@ void ReloadAllSixWidgets(benchmark::State& state) {
   state.counters["x_decode"] = perRound / decode;
   foundation::Date::setFixedNow(std::nullopt);
 }
-BENCHMARK(ReloadAllSixWidgets)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReloadAllSixWidgets)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void DrawCalendarExtraLarge(benchmark::State& state) {
+  bench::SharedFolder folder(snapshotOf(0));
+  foundation::Date::setFixedNow(kNow);
+  const widgetkit::Widget& widget = *bundle().widget("VelloquinKalender");
+  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  const widgetkit::DrawingOptions drawing{WidgetFamily::systemExtraLarge};
+  auto entry = widgetkit::chooseEntry(widget, configuration.value(), drawing.family,
+                                      widgetkit::EntrySource::timeline, std::nullopt, kNow);
+  const auto options = widgetkit::renderOptions(widget, entry.value(), drawing);
+  auto laidOut = widgetkit::layOutEntry(widget, entry.value(), drawing);
+  (void)ui::renderPNG(laidOut.value(), options);  // buffers and caches settle
+  const long before = minorFaults();
+  for (auto _ : state) {
+    auto png = ui::renderPNG(laidOut.value(), options);
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["faults"] = static_cast<double>(minorFaults() - before) / static_cast<double>(state.iterations());
+  foundation::Date::setFixedNow(std::nullopt);
+}
+BENCHMARK(DrawCalendarExtraLarge)->Unit(benchmark::kMillisecond);
 
 void ScalingToDos(benchmark::State& state) {
-  widgetRound(state, "VelloquinToDos", static_cast<int>(state.range(0)));
+  widgetRound(state, "VelloquinToDos", static_cast<int>(state.range(0)), true);
 }
 BENCHMARK(ScalingToDos)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void ScalingCalendar(benchmark::State& state) {
-  widgetRound(state, "VelloquinKalender", static_cast<int>(state.range(0)));
+  widgetRound(state, "VelloquinKalender", static_cast<int>(state.range(0)), true);
 }
 BENCHMARK(ScalingCalendar)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

@@ -66,4 +66,9 @@ TaskItem WidgetData::withLocalTick(const TaskItem& task) const {
   return merged;
 }
 
+bool WidgetData::isDone(const TaskItem& task) const {
+  const auto toggle = state.tasks.find(task.id);
+  return toggle != state.tasks.end() ? toggle->second.value : task.done.value_or(false);
+}
+
 }  // namespace velloquin

@@ -28,6 +28,8 @@ struct WidgetData {
   std::vector<TaskItem> tasks() const;
   /// One of the snapshot's tasks with its local tick applied, as `tasks()` gives it.
   TaskItem withLocalTick(const TaskItem& task) const;
+  /// `withLocalTick(task).done.value_or(false)`, without copying the task.
+  bool isDone(const TaskItem& task) const;
 };
 
 }  // namespace velloquin
