@@ -1,5 +1,5 @@
 // Whole rounds of the real widgets from a big snapshot in a shared folder, each beside
-// the decode of the same bytes measured in the same run (`decode_ms`). With
+// the decode of the same bytes measured in the same run (`decode_ms`, processor time). With
 // new_snapshot:1 the file is a new version every round, so each round decodes it once:
 //   - ToDos and Calendar (large): load, timeline, layout and PNG of the entry for now;
 //     `x_decode` is the round's time over one decode (target: at most 2).
@@ -7,12 +7,13 @@
 //     kind; `x_decode` as above (target: at most 2, one decode and six draws).
 //   - Scaling: the ToDos and Calendar rounds (a new snapshot every round) and the decode
 //     at 1k, 10k and 100k tasks, events and cards; `us_per_item` should not grow.
-//   - Drawing: a large Calendar laid out and drawn again and again; `faults` counts the
-//     page faults of one draw.
+//   - Drawing: an extra large Calendar laid out once and drawn again and again; `faults`
+//     counts the page faults of one draw.
 //
 //   build/bench/widget_round_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only
 #include <algorithm>
-#include <chrono>
+#include <time.h>
+
 #include <map>
 #include <sstream>
 
@@ -46,16 +47,23 @@ const widgetkit::WidgetBundle& bundle() {
   return shared;
 }
 
-/// Wall time from its making, per iteration of a finished benchmark loop.
-class WallTimer {
+// Ratios are taken in processor time of this (single-threaded) program, which a busy
+// machine disturbs far less than wall time.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Processor time from its making, per iteration of a finished benchmark loop.
+class CpuTimer {
  public:
   double perIteration(const benchmark::State& state) const {
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    return seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    return (cpuSeconds() - start_) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   }
 
  private:
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  double start_ = cpuSeconds();
 };
 
 long minorFaults() {
@@ -64,16 +72,16 @@ long minorFaults() {
   return usage.ru_minflt;
 }
 
-/// The fastest of a few decodes of `bytes`, in seconds.
+/// The fastest of a few decodes of `bytes`, in processor seconds.
 double decodeSeconds(const std::string& bytes) {
   static std::map<std::size_t, double> known;
   if (const auto found = known.find(bytes.size()); found != known.end()) return found->second;
   double best = 1e9;
   for (int i = 0; i < 3; ++i) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = cpuSeconds();
     auto snapshot = velloquin::decodeSnapshot(bytes);
     benchmark::DoNotOptimize(snapshot);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    best = std::min(best, cpuSeconds() - start);
   }
   return known[bytes.size()] = best;
 }
@@ -106,7 +114,7 @@ void widgetRound(benchmark::State& state, const char* kind, int items, bool newS
   foundation::Date::setFixedNow(kNow);
   const widgetkit::Widget& widget = *bundle().widget(kind);
   auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
-  const WallTimer timer;
+  const CpuTimer timer;
   for (auto _ : state) {
     if (newSnapshot) folder.touch();
     drawRound(widget, configuration.value());
@@ -141,7 +149,7 @@ void ReloadAllSixWidgets(benchmark::State& state) {
   std::ostringstream err;
   widgetkit::LiveHost host(bundle(), {.folder = folder.home() / "bilder", .registry = registry}, log, err);
   host.step(std::nullopt);  // the first pictures
-  const WallTimer timer;
+  const CpuTimer timer;
   for (auto _ : state) {
     if (state.range(0) != 0) folder.touch();
     host.step(widgetkit::ReloadRequest{});
@@ -190,7 +198,7 @@ BENCHMARK(ScalingCalendar)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::
 void ScalingDecode(benchmark::State& state) {
   const auto items = static_cast<int>(state.range(0));
   const std::string& bytes = snapshotOf(items);
-  const WallTimer timer;
+  const CpuTimer timer;
   for (auto _ : state) {
     auto snapshot = velloquin::decodeSnapshot(bytes);
     benchmark::DoNotOptimize(snapshot);

@@ -114,6 +114,13 @@ TEST_F(WidgetDataLoad, EveryCallSeesTheFilesAsTheyAreNow) {
       {"first snapshot", [&] { writeShared("snapshot.json", R"({"tasks":[{"id":"a"}]})"); }, {"a"}},
       {"rewritten in place, same size, at once",
        [&] { writeShared("snapshot.json", R"({"tasks":[{"id":"b"}]})"); }, {"b"}},
+      {"rewritten in place with the same size and time stamp, as within one clock tick",
+       [&] {
+         const auto stamp = std::filesystem::last_write_time(snapshotFile);
+         writeShared("snapshot.json", R"({"tasks":[{"id":"z"}]})");
+         std::filesystem::last_write_time(snapshotFile, stamp);
+       },
+       {"z"}},
       {"replaced by rename", [&] { replaceAtomically(R"({"tasks":[{"id":"c"}]})"); }, {"c"}},
       {"an hour old", [&] { std::filesystem::last_write_time(snapshotFile, Clock::now() - std::chrono::hours(1)); },
        {"c"}},
