@@ -1,5 +1,5 @@
 // Whole rounds of the real widgets from a big snapshot in a shared folder, each beside
-// the decode of the same bytes measured in the same run (`decode_ms`, processor time). With
+// a decode of the same bytes after every round (`decode_ms`, processor time). With
 // new_snapshot:1 the file is a new version every round, so each round decodes it once:
 //   - ToDos and Calendar (large): load, timeline, layout and PNG of the entry for now;
 //     `x_decode` is the round's time over one decode (target: at most 2).
@@ -55,11 +55,11 @@ double cpuSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-/// Processor time from its making, per iteration of a finished benchmark loop.
+/// Processor time from its making, less `excluded`, per iteration of a finished loop.
 class CpuTimer {
  public:
-  double perIteration(const benchmark::State& state) const {
-    return (cpuSeconds() - start_) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  double perIteration(const benchmark::State& state, double excluded = 0) const {
+    return (cpuSeconds() - start_ - excluded) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   }
 
  private:
@@ -72,19 +72,29 @@ long minorFaults() {
   return usage.ru_minflt;
 }
 
-/// The fastest of a few decodes of `bytes`, in processor seconds.
-double decodeSeconds(const std::string& bytes) {
-  static std::map<std::size_t, double> known;
-  if (const auto found = known.find(bytes.size()); found != known.end()) return found->second;
-  double best = 1e9;
-  for (int i = 0; i < 3; ++i) {
+/// Decodes the same bytes once after each round, outside the benchmark's timing, so
+/// that the round and the decode it is compared with meet the same machine load.
+class DecodeBeside {
+ public:
+  explicit DecodeBeside(const std::string& bytes) : bytes_(bytes) {}
+
+  void once(benchmark::State& state) {
+    state.PauseTiming();
     const double start = cpuSeconds();
-    auto snapshot = velloquin::decodeSnapshot(bytes);
+    auto snapshot = velloquin::decodeSnapshot(bytes_);
     benchmark::DoNotOptimize(snapshot);
-    best = std::min(best, cpuSeconds() - start);
+    total_ += cpuSeconds() - start;
+    ++count_;
+    state.ResumeTiming();
   }
-  return known[bytes.size()] = best;
-}
+  double total() const { return total_; }
+  double mean() const { return total_ / std::max(count_, 1); }
+
+ private:
+  const std::string& bytes_;
+  double total_ = 0;
+  int count_ = 0;
+};
 
 const std::string& snapshotOf(int items) {
   static std::map<int, std::string> made;
@@ -114,15 +124,16 @@ void widgetRound(benchmark::State& state, const char* kind, int items, bool newS
   foundation::Date::setFixedNow(kNow);
   const widgetkit::Widget& widget = *bundle().widget(kind);
   auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  DecodeBeside decode(bytes);
   const CpuTimer timer;
   for (auto _ : state) {
     if (newSnapshot) folder.touch();
     drawRound(widget, configuration.value());
+    decode.once(state);
   }
-  const double perRound = timer.perIteration(state);
-  const double decode = decodeSeconds(bytes);
-  state.counters["decode_ms"] = decode * 1e3;
-  state.counters["x_decode"] = perRound / decode;
+  const double perRound = timer.perIteration(state, decode.total());
+  state.counters["decode_ms"] = decode.mean() * 1e3;
+  state.counters["x_decode"] = perRound / decode.mean();
   if (items > 0) state.counters["us_per_item"] = perRound * 1e6 / items;
   foundation::Date::setFixedNow(std::nullopt);
 }
@@ -149,17 +160,18 @@ void ReloadAllSixWidgets(benchmark::State& state) {
   std::ostringstream err;
   widgetkit::LiveHost host(bundle(), {.folder = folder.home() / "bilder", .registry = registry}, log, err);
   host.step(std::nullopt);  // the first pictures
+  DecodeBeside decode(bytes);
   const CpuTimer timer;
   for (auto _ : state) {
     if (state.range(0) != 0) folder.touch();
     host.step(widgetkit::ReloadRequest{});
     log.str({});
+    decode.once(state);
   }
-  const double perRound = timer.perIteration(state);
+  const double perRound = timer.perIteration(state, decode.total());
   if (!err.str().empty()) state.SkipWithError(err.str().c_str());
-  const double decode = decodeSeconds(bytes);
-  state.counters["decode_ms"] = decode * 1e3;
-  state.counters["x_decode"] = perRound / decode;
+  state.counters["decode_ms"] = decode.mean() * 1e3;
+  state.counters["x_decode"] = perRound / decode.mean();
   foundation::Date::setFixedNow(std::nullopt);
 }
 BENCHMARK(ReloadAllSixWidgets)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
