@@ -24,9 +24,9 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include "bench/big_snapshot.hpp"
 #include "data/local_state.hpp"
 #include "data/snapshot_decoding.hpp"
 
@@ -52,6 +52,9 @@ void* operator new(std::size_t size) {
   }
   return p;
 }
+// This is the replacement pair itself: what the new above took from malloc goes back to free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept {
   if (p == nullptr) return;
   if (counting.load(std::memory_order_relaxed)) {
@@ -60,60 +63,14 @@ void operator delete(void* p) noexcept {
   std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
-/// A list member written element by element, so a large text never exists as one tree.
-template <typename Element>
-std::string list(int count, Element element) {
-  std::string text = "[";
-  for (int i = 0; i < count; ++i) {
-    if (i > 0) text += ',';
-    text += element(i).dump();
-  }
-  return text + "]";
-}
-
-/// About 10 MB per unit of `scale`; members in the order a key-sorted writer puts them.
+/// About 10 MB per unit of `scale`.
 std::string realisticSnapshot(int scale) {
-  const std::string events = list(4000 * scale, [](int i) {
-    return nlohmann::json{{"id", "ev-" + std::to_string(i)}, {"kind", "event"}, {"title", "Sprechstunde"},
-                          {"start", "2025-03-07T10:00"}, {"end", "2025-03-07T11:30"},
-                          {"color", "#4F7CAC"}, {"location", "Raum 2.014"}};
-  });
-  const std::string cards = list(9000 * scale, [](int i) {
-    return nlohmann::json{{"id", "card-" + std::to_string(i)}, {"deck", "Methoden"}, {"type", "qa"},
-                          {"front", "Was misst der Gini-Koeffizient?"},
-                          {"back", "Die Ungleichverteilung, etwa von Einkommen."},
-                          {"due", 1741386600000.0 + i * 1000}, {"isNew", i % 4 == 0},
-                          {"srs", {{"i", 3.5}, {"e", 2.5}, {"r", 2}}}};
-  });
-  const std::string notes = list(1200 * scale, [](int i) {
-    nlohmann::json blocks = nlohmann::json::array();
-    for (int b = 0; b < 40; ++b) {
-      if (b % 10 == 0) blocks.push_back({{"k", "h"}, {"x", "Abschnitt " + std::to_string(b)}, {"l", 2}});
-      else if (b % 3 == 0) blocks.push_back({{"k", "todo"}, {"x", "Quelle prüfen und zitieren"}, {"c", b % 2 == 0}, {"i", b}});
-      else blocks.push_back({{"k", "p"}, {"x", "Die Gentrifizierung innerstädtischer Quartiere zeigt sich in steigenden Mieten."}});
-    }
-    return nlohmann::json{{"id", "note-" + std::to_string(i)}, {"title", "Notiz " + std::to_string(i)},
-                          {"folder", "Seminar"}, {"pinned", i % 9 == 0}, {"updatedAt", 1741300000000.0 + i},
-                          {"blocks", blocks}};
-  });
-  const std::string tasks = list(16000 * scale, [](int i) {
-    return nlohmann::json{{"id", "task-" + std::to_string(i)},
-                          {"title", "Literaturliste für Kapitel " + std::to_string(i % 40) + " ergänzen"},
-                          {"boardId", "board-" + std::to_string(i % 12)},
-                          {"project", "Masterarbeit Stadtsoziologie"},
-                          {"icon", "📚"},
-                          {"done", i % 3 == 0},
-                          {"due", "2025-03-" + std::to_string(10 + i % 18)},
-                          {"prio", i % 4},
-                          {"order", i * 1.5},
-                          {"check", {i % 5, 5}},
-                          {"mine", i % 7 != 0}};
-  });
-  return R"({"appVersion":"3.4.1","events":)" + events + R"(,"generatedAt":1741386600000.0,"learn":{"cards":)" +
-         cards + R"(},"notes":)" + notes + R"(,"tasks":)" + tasks + R"(,"v":1})";
+  return bench::generatedSnapshot(
+      {.tasks = 16000 * scale, .notes = 1200 * scale, .events = 4000 * scale, .cards = 9000 * scale});
 }
 
 /// simdjson's own walk of a value, reading every scalar: the floor for any decoder of it.

@@ -16,6 +16,8 @@
 #include <mutex>
 #include <vector>
 
+#include "data/local_days.hpp"
+
 namespace velloquin {
 namespace {
 
@@ -137,6 +139,44 @@ std::string formatWithPattern(Date date, const icu::UnicodeString& pattern) {
   return utf8(out);
 }
 
+// The year, month and day a day text names, as numbers, before the calendar reads them.
+struct DayFields {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+std::optional<DayFields> dayFields(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  const auto head = firstCharacters(*text, 10);
+  if (!head) return std::nullopt;
+  const auto parts = integersOf(*head, '-');
+  if (parts.size() != 3) return std::nullopt;
+  const auto year = narrowed(parts[0]);
+  const auto month = narrowed(parts[1]);
+  const auto day = narrowed(parts[2]);
+  // Numbers this large name no day the calendar can represent.
+  if (!year || !month || !day) return std::nullopt;
+  return DayFields{*year, *month, *day};
+}
+
+// The day's start and length from the per-thread boundaries, where day numbers apply.
+std::optional<LocalDays::Day> knownDay(const DayFields& f) {
+  const auto number = LocalDays::dayNumber(f.year, f.month, f.day);
+  if (!number) return std::nullopt;
+  return LocalDays::day(*number, f.year, f.month, f.day);
+}
+
+// Start of the named day: the calendar's own answer, remembered per day where possible.
+std::optional<Date> startOf(const DayFields& f) {
+  if (const auto local = knownDay(f)) return local->start;
+  foundation::DateComponents components;
+  components.year = f.year;
+  components.month = f.month;
+  components.day = f.day;
+  return DateKit::calendar().date(components);
+}
+
 }  // namespace
 
 const icu::Locale& DateKit::locale() {
@@ -156,25 +196,19 @@ foundation::Calendar DateKit::calendar() {
 void DateKit::resetCalendarForTesting() {
   std::lock_guard lock(calendarMutex);
   sharedCalendar.reset();
+  LocalDays::forget();
 }
 
 std::optional<Date> DateKit::day(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  const auto head = firstCharacters(*text, 10);
-  if (!head) return std::nullopt;
-  const auto parts = integersOf(*head, '-');
-  if (parts.size() != 3) return std::nullopt;
-  foundation::DateComponents components;
-  components.year = narrowed(parts[0]);
-  components.month = narrowed(parts[1]);
-  components.day = narrowed(parts[2]);
-  // Numbers this large name no day the calendar can represent.
-  if (!components.year || !components.month || !components.day) return std::nullopt;
-  return calendar().date(components);
+  const auto fields = dayFields(text);
+  if (!fields) return std::nullopt;
+  return startOf(*fields);
 }
 
 std::optional<DateKit::When> DateKit::when(const std::optional<std::string>& text) {
-  const auto start = day(text);
+  const auto fields = dayFields(text);
+  if (!fields) return std::nullopt;
+  const auto start = startOf(*fields);
   if (!start) return std::nullopt;
   const auto t = text->find('T');
   if (t == std::string::npos) return When{*start, false};
@@ -183,6 +217,11 @@ std::optional<DateKit::When> DateKit::when(const std::optional<std::string>& tex
   const auto hour = narrowed(clock[0]);
   const auto minute = narrowed(clock[1]);
   if (!hour || !minute) return When{*start, false};
+  // On a day without a clock change the time is plain seconds after its start.
+  if (const auto local = knownDay(*fields);
+      local && local->seconds == 86400 && *hour >= 0 && *hour <= 23 && *minute >= 0 && *minute <= 59) {
+    return When{local->start.addingSeconds(*hour * 3600.0 + *minute * 60.0), true};
+  }
   if (const auto at = calendar().bySettingTime(*hour, *minute, 0, *start)) return When{*at, true};
   return When{*start, false};
 }
@@ -199,7 +238,16 @@ Date DateKit::nextMidnight(Date after) {
 }
 
 std::optional<int> DateKit::daysFromToday(const std::optional<std::string>& text, Date now) {
-  const auto target = day(text);
+  const auto fields = dayFields(text);
+  if (!fields) return std::nullopt;
+  // Plain day numbers where they agree with the calendar's count.
+  if (const auto number = LocalDays::dayNumber(fields->year, fields->month, fields->day)) {
+    const auto today = LocalDays::today(now);
+    if (today && today->startsAtMidnight && LocalDays::regularSpan(today->number, *number)) {
+      return static_cast<int>(*number - today->number);
+    }
+  }
+  const auto target = startOf(*fields);
   if (!target) return std::nullopt;
   const auto cal = calendar();
   return cal.difference(CalendarUnit::day, cal.startOfDay(now), *target);

@@ -4,6 +4,8 @@
 // `DateKit::calendar()` is the shared calendar (Gregorian, de_DE, weeks from Monday,
 // ISO first week) in the time zone current when it is first used; it keeps that zone
 // for the life of the process. Formatters are made per call in the zone current then.
+// Day starts and today's day number are remembered per thread (`LocalDays`); they are the
+// shared calendar's own answers, so counting days for many items asks it once per day.
 //
 //   auto due = DateKit::dueShort(task.due, foundation::Date::now());   // "Morgen", "Fr", "7. März"
 //   auto when = DateKit::when(event.start);   // {date, hasTime} of "2025-03-07T14:15"

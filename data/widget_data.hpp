@@ -8,22 +8,28 @@
 #include <vector>
 
 #include "data/local_state.hpp"
+#include "data/shared_snapshot.hpp"
 #include "data/snapshot.hpp"
 
 namespace velloquin {
 
 struct WidgetData {
-  Opt<Snapshot> snapshot;  // absent when nothing could be read
+  SharedSnapshot snapshot;  // absent when nothing could be read
   LocalState state;  // pruned; empty without a snapshot
   bool isSample = false;
 
-  /// Reads the snapshot and the overlay afresh. Without a snapshot: the sample in previews,
-  /// otherwise nothing; the overlay is then not read at all. Never writes a file.
+  /// Reads the snapshot and the overlay as they are now (a file whose identity is
+  /// unchanged since the last call is not decoded again). Without a snapshot: the sample
+  /// in previews, otherwise nothing; the overlay is then not read at all. Never writes a file.
   static WidgetData load(bool preview);
 
   /// The snapshot's tasks, in order, with local ticks applied: `done` from the tick, and
   /// `doneAt` from the tick's time when the task had none and the tick says done.
   std::vector<TaskItem> tasks() const;
+  /// One of the snapshot's tasks with its local tick applied, as `tasks()` gives it.
+  TaskItem withLocalTick(const TaskItem& task) const;
+  /// `withLocalTick(task).done.value_or(false)`, without copying the task.
+  bool isDone(const TaskItem& task) const;
 };
 
 }  // namespace velloquin

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
 #include "data/samples.hpp"
 #include "data/shared_store_fixture.hpp"
 #include "data/snapshot_decoding.hpp"
@@ -88,6 +92,77 @@ TEST_F(WidgetDataLoad, ADamagedOverlayLoadsAsMuchAsItCan) {
   for (const auto& [bytes, expected] : cases) {
     writeShared("widget-state.json", bytes);
     EXPECT_EQ(WidgetData::load(false).state, expected);
+  }
+}
+
+// Loads keep decoded files only while they are the same files: each step changes the
+// shared folder the way a writer might, and the next load must show the change.
+TEST_F(WidgetDataLoad, EveryCallSeesTheFilesAsTheyAreNow) {
+  using Clock = std::filesystem::file_time_type::clock;
+  const auto snapshotFile = shared() / "snapshot.json";
+  const auto replaceAtomically = [&](const std::string& content) {
+    writeShared("next.json", content);
+    std::filesystem::rename(shared() / "next.json", snapshotFile);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> ids;
+    bool connected = true;
+  };
+  const std::vector<Step> steps = {
+      {"first snapshot", [&] { writeShared("snapshot.json", R"({"tasks":[{"id":"a"}]})"); }, {"a"}},
+      {"rewritten in place, same size, at once",
+       [&] { writeShared("snapshot.json", R"({"tasks":[{"id":"b"}]})"); }, {"b"}},
+      {"rewritten in place with the same size and time stamp, as within one clock tick",
+       [&] {
+         const auto stamp = std::filesystem::last_write_time(snapshotFile);
+         writeShared("snapshot.json", R"({"tasks":[{"id":"z"}]})");
+         std::filesystem::last_write_time(snapshotFile, stamp);
+       },
+       {"z"}},
+      {"replaced by rename", [&] { replaceAtomically(R"({"tasks":[{"id":"c"}]})"); }, {"c"}},
+      {"an hour old", [&] { std::filesystem::last_write_time(snapshotFile, Clock::now() - std::chrono::hours(1)); },
+       {"c"}},
+      {"rewritten in place, same size, two hours old",
+       [&] {
+         writeShared("snapshot.json", R"({"tasks":[{"id":"d"}]})");
+         std::filesystem::last_write_time(snapshotFile, Clock::now() - std::chrono::hours(2));
+       },
+       {"d"}},
+      {"removed", [&] { std::filesystem::remove(snapshotFile); }, {}, false},
+      {"written again", [&] { writeShared("snapshot.json", R"({"tasks":[{"id":"e"}]})"); }, {"e"}},
+      {"damaged", [&] { writeShared("snapshot.json", R"({"tasks":[{"id":"e"})"); }, {}, false},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const WidgetData data = WidgetData::load(false);
+    EXPECT_EQ(data.snapshot.has_value(), step.connected) << step.what;
+    EXPECT_EQ(taskIds(data.snapshot), step.ids) << step.what;
+  }
+}
+
+TEST_F(WidgetDataLoad, AnOverlayRewrittenInPlaceIsSeenAtOnce) {
+  writeShared("snapshot.json", "{}");
+  for (const char* card : {"c1", "c2", "c3"}) {
+    LocalState state;
+    state.reveal = card;
+    writeShared("widget-state.json", state.encoded());  // same size every time
+    EXPECT_EQ(WidgetData::load(false).state.reveal, std::optional<std::string>(card));
+  }
+}
+
+TEST_F(WidgetDataLoad, AnUnchangedSnapshotIsDecodedOnce) {
+  writeShared("snapshot.json", R"({"tasks":[{"id":"a"}]})");
+  for (const bool old : {false, true}) {  // just written: compared by content; old: by identity
+    if (old) {
+      std::filesystem::last_write_time(shared() / "snapshot.json",
+                                       std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    const WidgetData first = WidgetData::load(false);
+    const WidgetData second = WidgetData::load(false);
+    ASSERT_TRUE(first.snapshot && second.snapshot);
+    EXPECT_EQ(&*first.snapshot, &*second.snapshot) << old;
   }
 }
 

@@ -23,9 +23,27 @@ class FileDescriptor {
   int fd_;
 };
 
+FileIdentity identityOf(const struct stat& info) {
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                      static_cast<std::int64_t>(info.st_size),
+                      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 }  // namespace
 
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return identityOf(info);
+}
+
 Result<std::string, FileError> readFile(const std::filesystem::path& path, std::uint64_t limit) {
+  FileIdentity ignored;
+  return readFile(path, ignored, limit);
+}
+
+Result<std::string, FileError> readFile(const std::filesystem::path& path, FileIdentity& identity,
+                                        std::uint64_t limit) {
   // Non-blocking so that opening a named pipe cannot hang; regular files ignore it.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) return FileError::posix(errno);
@@ -50,6 +68,7 @@ Result<std::string, FileError> readFile(const std::filesystem::path& path, std::
     if (bytes.size() + static_cast<std::uint64_t>(n) > limit) return FileError::posix(EFBIG);
     bytes.append(chunk, static_cast<std::size_t>(n));
   }
+  identity = identityOf(info);
   return bytes;
 }
 

@@ -2,10 +2,13 @@
 //
 //   auto bytes = foundation::readFile("/path/snapshot.json");
 //   if (!bytes) fmt::print("{} {}", bytes.error().domain, bytes.error().code);
+//   foundation::FileIdentity read;
+//   auto same = foundation::readFile(path, read);  // and read == *foundation::fileIdentity(path)
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/file_error.hpp"
@@ -21,6 +24,24 @@ inline constexpr std::uint64_t kReadFileLimit = std::uint64_t{256} << 20;  // 25
 /// (pipes, devices, sockets) with EINVAL, so a reader can never block or read forever;
 /// a file larger than `limit` bytes fails with EFBIG before anything is read.
 Result<std::string, FileError> readFile(const std::filesystem::path& path,
+                                        std::uint64_t limit = kReadFileLimit);
+
+/// What tells one version of a file from another without reading it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  /// Last modification, nanoseconds since 1970.
+  std::int64_t modifiedNs = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/// The identity of the file at `path` now; absent when it cannot be looked at.
+std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
+
+/// `readFile`, also giving the identity of the very file it read (taken from the open
+/// file, so a replacement between looking and reading cannot mix two versions).
+Result<std::string, FileError> readFile(const std::filesystem::path& path, FileIdentity& identity,
                                         std::uint64_t limit = kReadFileLimit);
 
 }  // namespace foundation

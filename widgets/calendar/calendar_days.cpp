@@ -15,8 +15,8 @@ std::vector<Occurrence> CalendarEntry::on(foundation::Date day) const {
       calendar.adding(foundation::CalendarUnit::day, 1, dayStart).value_or(dayStart);
 
   std::vector<Occurrence> kept;
-  for (const Occurrence& occ : occurrences) {
-    if (!(occ.start < dayEnd && occ.end > dayStart)) continue;
+  for (const std::size_t i : occurrences.touching(dayStart, dayEnd)) {
+    const Occurrence& occ = occurrences[i];
     if (isToday && !occ.allDay && !(occ.end > date)) continue;
     kept.push_back(occ);
   }

@@ -19,8 +19,10 @@ CalendarEntry CalendarEntry::make(const WidgetData& data, const CalendarConfigIn
 
   // Read through the overlay, so a task ticked in any widget leaves the calendar at once.
   std::set<std::string> doneTaskIds;
-  for (const TaskItem& task : data.tasks()) {
-    if (task.done.value_or(false)) doneTaskIds.insert("task@" + task.id);
+  if (data.snapshot && data.snapshot->tasks) {
+    for (const TaskItem& task : *data.snapshot->tasks) {
+      if (data.isDone(task)) doneTaskIds.insert("task@" + task.id);
+    }
   }
   std::erase_if(occurrences,
                 [&](const Occurrence& occ) { return doneTaskIds.contains(occ.id); });

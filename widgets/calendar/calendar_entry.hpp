@@ -15,6 +15,7 @@
 #include "platform/foundation/date.hpp"
 #include "platform/ui/color.hpp"
 #include "widgets/calendar/occurrence.hpp"
+#include "widgets/calendar/occurrence_list.hpp"
 
 namespace velloquin {
 
@@ -39,8 +40,8 @@ struct AgendaDay {
 
 struct CalendarEntry {
   foundation::Date date;
-  /// In snapshot order, not sorted.
-  std::vector<Occurrence> occurrences;
+  /// In snapshot order, not sorted; shared by the entries of one timeline.
+  OccurrenceList occurrences;
   bool connected = false;
 
   static CalendarEntry make(const WidgetData& data, const CalendarConfigIntent& config,

@@ -39,11 +39,15 @@ TodoEntry TodoEntry::make(const WidgetData& data, const TodoConfigIntent& config
   const TodoFilter filter = config.filter.value();
   const bool showDone = config.showDone.value();
 
+  // The chosen tasks with their local ticks; the lists below point into it and copy
+  // only what the entry keeps, so big snapshots cost one copy per chosen task.
   std::vector<TaskItem> selection;
-  for (TaskItem& task : data.tasks()) {
-    if (!task.mine.value_or(true)) continue;
-    if (board && task.boardId != board->id) continue;
-    selection.push_back(std::move(task));
+  if (data.snapshot && data.snapshot->tasks) {
+    for (const TaskItem& task : *data.snapshot->tasks) {
+      if (!task.mine.value_or(true)) continue;
+      if (board && task.boardId != board->id) continue;
+      selection.push_back(data.withLocalTick(task));
+    }
   }
 
   // Day distances of the open tasks, worked out once; absent for undated ones.
@@ -62,33 +66,37 @@ TodoEntry TodoEntry::make(const WidgetData& data, const TodoConfigIntent& config
   entry.title = titleFor(board, filter);
   entry.connected = data.snapshot.has_value();
 
+  const auto byOrder = [](const TaskItem* a, const TaskItem* b) { return TodoEntry::order(*a, *b); };
+  std::vector<const TaskItem*> open;
   for (const Dated& dated : openTasks) {
-    if (passes(filter, *dated.task, dated.days)) entry.open.push_back(*dated.task);
+    if (passes(filter, *dated.task, dated.days)) open.push_back(dated.task);
     if (dated.days && *dated.days < 0) ++entry.overdue;
   }
-  std::stable_sort(entry.open.begin(), entry.open.end(), &TodoEntry::order);
+  std::stable_sort(open.begin(), open.end(), byOrder);
+  entry.open.reserve(open.size());
+  for (const TaskItem* task : open) entry.open.push_back(*task);
 
   if (showDone) {
     const double dayStartMs =
         DateKit::calendar().startOfDay(now).secondsSince1970 * 1000.0;
+    std::vector<const TaskItem*> done;
     for (const TaskItem& task : selection) {
-      if (task.done.value_or(false) && task.doneAt.value_or(0) >= dayStartMs) {
-        entry.doneToday.push_back(task);
-      }
+      if (task.done.value_or(false) && task.doneAt.value_or(0) >= dayStartMs) done.push_back(&task);
     }
-    std::stable_sort(entry.doneToday.begin(), entry.doneToday.end(),
-                     [](const TaskItem& a, const TaskItem& b) {
-                       return a.doneAt.value_or(0) > b.doneAt.value_or(0);
-                     });
+    std::stable_sort(done.begin(), done.end(), [](const TaskItem* a, const TaskItem* b) {
+      return a->doneAt.value_or(0) > b->doneAt.value_or(0);
+    });
+    entry.doneToday.reserve(done.size());
+    for (const TaskItem* task : done) entry.doneToday.push_back(*task);
   }
 
   if (entry.open.empty()) {
-    std::vector<TaskItem> later;
+    // The first in order of the later ones; of equals the first in the list.
+    const TaskItem* next = nullptr;
     for (const Dated& dated : openTasks) {
-      if (dated.days && *dated.days > 0) later.push_back(*dated.task);
+      if (dated.days && *dated.days > 0 && (!next || TodoEntry::order(*dated.task, *next))) next = dated.task;
     }
-    std::stable_sort(later.begin(), later.end(), &TodoEntry::order);
-    if (!later.empty()) entry.next = later.front();
+    if (next) entry.next = *next;
   }
   return entry;
 }

@@ -35,7 +35,10 @@ std::vector<unsigned char> encodePNG(const unsigned char* pixels, int width, int
   const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
   // Each row: filter byte 2 ("up": difference to the row above), which keeps flat
   // areas and vertical gradients compressible at almost no cost.
-  std::vector<unsigned char> raw((rowBytes + 1) * static_cast<std::size_t>(height));
+  // Kept per thread: a host draws the same sizes again and again, and fresh buffers of
+  // megabytes cost a page fault per page on every draw.
+  thread_local std::vector<unsigned char> raw;
+  raw.resize((rowBytes + 1) * static_cast<std::size_t>(height));
   std::vector<unsigned char> previous(rowBytes, 0), current(rowBytes);
   for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride);
@@ -63,7 +66,8 @@ std::vector<unsigned char> encodePNG(const unsigned char* pixels, int width, int
   }
 
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-  std::vector<unsigned char> packed(packedSize);
+  thread_local std::vector<unsigned char> packed;
+  packed.resize(packedSize);
   if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
     return {};
   }

@@ -376,7 +376,14 @@ void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o
 std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOptions& o) {
   const int width = std::max(1, static_cast<int>(std::ceil(o.size.width * o.scale)));
   const int height = std::max(1, static_cast<int>(std::ceil(o.size.height * o.scale)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  // The pixels live in a buffer kept per thread, cleared for each draw: allocating
+  // megabytes afresh would fault every page in again on every draw.
+  thread_local std::vector<unsigned char> pixels;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  if (stride <= 0) return {};
+  pixels.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, stride);
   std::vector<unsigned char> out;
   if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
     cairo_t* cr = cairo_create(surface);

@@ -1,0 +1,232 @@
+// Whole rounds of the real widgets from a big snapshot in a shared folder, each beside
+// a decode of the same bytes after every round (`decode_ms`, processor time). With
+// new_snapshot:1 the file is a new version every round, so each round decodes it once:
+//   - ToDos and Calendar (large): load, timeline, layout and PNG of the entry for now;
+//     `x_decode` is the round's time over one decode (target: at most 2).
+//   - Reload-all: a live host with all six widgets placed (large) asked to reload every
+//     kind; `x_decode` as above (target: at most 2, one decode and six draws).
+//   - Scaling: the ToDos and Calendar rounds (a new snapshot every round) and the decode
+//     at 1k, 10k and 100k tasks, events and cards; `us_per_item` should not grow.
+//   - Drawing: an extra large Calendar laid out once and drawn again and again; `faults`
+//     counts the page faults of one draw.
+//
+//   build/bench/widget_round_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only
+#include <algorithm>
+#include <time.h>
+
+#include <map>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include "bench/big_snapshot.hpp"
+#include "data/snapshot_decoding.hpp"
+#include "design/velloquin_widgets_bundle.hpp"
+#include "intents/intent_registration.hpp"
+#include "platform/foundation/date.hpp"
+#include "platform/ui/render/renderer.hpp"
+#include "platform/widgetkit/host_configuration.hpp"
+#include "platform/widgetkit/host_drawing.hpp"
+#include "platform/widgetkit/host_entry.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/live_host.hpp"
+#include "platform/widgetkit/picture_folder.hpp"
+
+namespace {
+
+using widgetkit::WidgetFamily;
+
+// 7 March 2025, 08:00 in Berlin: the generated events are later today, tasks due soon.
+const foundation::Date kNow = foundation::Date::fromMilliseconds(1741330800000.0);
+
+const widgetkit::WidgetBundle& bundle() {
+  static const widgetkit::WidgetBundle shared = [] {
+    velloquin::registerAppIntents(appintents::IntentRegistry::shared());
+    return velloquin::VelloquinWidgetsBundle{}.body();
+  }();
+  return shared;
+}
+
+// Ratios are taken in processor time of this (single-threaded) program, which a busy
+// machine disturbs far less than wall time.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Processor time from its making, less `excluded`, per iteration of a finished loop.
+class CpuTimer {
+ public:
+  double perIteration(const benchmark::State& state, double excluded = 0) const {
+    return (cpuSeconds() - start_ - excluded) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  }
+
+ private:
+  double start_ = cpuSeconds();
+};
+
+long minorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+/// Decodes the same bytes once after each round, outside the benchmark's timing, so
+/// that the round and the decode it is compared with meet the same machine load.
+class DecodeBeside {
+ public:
+  explicit DecodeBeside(const std::string& bytes) : bytes_(bytes) {}
+
+  void once(benchmark::State& state) {
+    state.PauseTiming();
+    const double start = cpuSeconds();
+    auto snapshot = velloquin::decodeSnapshot(bytes_);
+    benchmark::DoNotOptimize(snapshot);
+    total_ += cpuSeconds() - start;
+    ++count_;
+    state.ResumeTiming();
+  }
+  double total() const { return total_; }
+  double mean() const { return total_ / std::max(count_, 1); }
+
+ private:
+  const std::string& bytes_;
+  double total_ = 0;
+  int count_ = 0;
+};
+
+const std::string& snapshotOf(int items) {
+  static std::map<int, std::string> made;
+  auto& bytes = made[items];
+  if (bytes.empty()) {
+    bytes = items == 0 ? bench::generatedSnapshot()
+                       : bench::generatedSnapshot({.tasks = items, .notes = items / 100, .events = items, .cards = items});
+  }
+  return bytes;
+}
+
+/// One round of one widget: a fresh timeline, its entry for now laid out and drawn.
+void drawRound(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration) {
+  const widgetkit::DrawingOptions drawing{WidgetFamily::systemLarge};
+  auto entry = widgetkit::chooseEntry(widget, configuration, drawing.family, widgetkit::EntrySource::timeline,
+                                      std::nullopt, kNow);
+  if (!entry) throw std::runtime_error(entry.error().message);
+  auto laidOut = widgetkit::layOutEntry(widget, entry.value(), drawing);
+  if (!laidOut) throw std::runtime_error(laidOut.error().message);
+  auto png = ui::renderPNG(laidOut.value(), widgetkit::renderOptions(widget, entry.value(), drawing));
+  benchmark::DoNotOptimize(png.data());
+}
+
+void widgetRound(benchmark::State& state, const char* kind, int items, bool newSnapshot) {
+  const std::string& bytes = snapshotOf(items);
+  bench::SharedFolder folder(bytes);
+  foundation::Date::setFixedNow(kNow);
+  const widgetkit::Widget& widget = *bundle().widget(kind);
+  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  DecodeBeside decode(bytes);
+  const CpuTimer timer;
+  for (auto _ : state) {
+    if (newSnapshot) folder.touch();
+    drawRound(widget, configuration.value());
+    decode.once(state);
+  }
+  const double perRound = timer.perIteration(state, decode.total());
+  state.counters["decode_ms"] = decode.mean() * 1e3;
+  state.counters["x_decode"] = perRound / decode.mean();
+  if (items > 0) state.counters["us_per_item"] = perRound * 1e6 / items;
+  foundation::Date::setFixedNow(std::nullopt);
+}
+
+// Argument 1: the snapshot is a new version every round (decoded each time, the case
+// the targets are about); 0: unchanged, so loads share the last decode.
+void ToDosLarge(benchmark::State& state) { widgetRound(state, "VelloquinToDos", 0, state.range(0) != 0); }
+BENCHMARK(ToDosLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void CalendarLarge(benchmark::State& state) { widgetRound(state, "VelloquinKalender", 0, state.range(0) != 0); }
+BENCHMARK(CalendarLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void ReloadAllSixWidgets(benchmark::State& state) {
+  const std::string& bytes = snapshotOf(0);
+  bench::SharedFolder folder(bytes);
+  foundation::Date::setFixedNow(kNow);
+  std::vector<widgetkit::InstalledWidget> placed;
+  for (const widgetkit::Widget& widget : bundle().widgets()) {
+    placed.push_back({"w-" + widget.kind(), widget.kind(), WidgetFamily::systemLarge, {}});
+  }
+  const auto registry = folder.home() / "installed.json";
+  if (auto error = widgetkit::saveInstalledWidgets(registry, placed)) throw std::runtime_error(*error);
+  std::ostringstream log;
+  std::ostringstream err;
+  widgetkit::PictureFolder pictures(folder.home() / "bilder", 2.0, log, err);
+  widgetkit::LiveHost host(bundle(), {.registry = registry}, pictures, log, err);
+  host.step(widgetkit::ReloadRequest{});  // the first pictures
+  DecodeBeside decode(bytes);
+  const CpuTimer timer;
+  for (auto _ : state) {
+    if (state.range(0) != 0) folder.touch();
+    host.step(widgetkit::ReloadRequest{});
+    log.str({});
+    decode.once(state);
+  }
+  const double perRound = timer.perIteration(state, decode.total());
+  if (!err.str().empty()) state.SkipWithError(err.str().c_str());
+  state.counters["decode_ms"] = decode.mean() * 1e3;
+  state.counters["x_decode"] = perRound / decode.mean();
+  foundation::Date::setFixedNow(std::nullopt);
+}
+BENCHMARK(ReloadAllSixWidgets)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void DrawCalendarExtraLarge(benchmark::State& state) {
+  bench::SharedFolder folder(snapshotOf(0));
+  foundation::Date::setFixedNow(kNow);
+  const widgetkit::Widget& widget = *bundle().widget("VelloquinKalender");
+  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  const widgetkit::DrawingOptions drawing{WidgetFamily::systemExtraLarge};
+  auto entry = widgetkit::chooseEntry(widget, configuration.value(), drawing.family,
+                                      widgetkit::EntrySource::timeline, std::nullopt, kNow);
+  const auto options = widgetkit::renderOptions(widget, entry.value(), drawing);
+  auto laidOut = widgetkit::layOutEntry(widget, entry.value(), drawing);
+  (void)ui::renderPNG(laidOut.value(), options);  // buffers and caches settle
+  const long before = minorFaults();
+  for (auto _ : state) {
+    auto png = ui::renderPNG(laidOut.value(), options);
+    benchmark::DoNotOptimize(png.data());
+  }
+  state.counters["faults"] = static_cast<double>(minorFaults() - before) / static_cast<double>(state.iterations());
+  foundation::Date::setFixedNow(std::nullopt);
+}
+BENCHMARK(DrawCalendarExtraLarge)->Unit(benchmark::kMillisecond);
+
+void ScalingToDos(benchmark::State& state) {
+  widgetRound(state, "VelloquinToDos", static_cast<int>(state.range(0)), true);
+}
+BENCHMARK(ScalingToDos)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ScalingCalendar(benchmark::State& state) {
+  widgetRound(state, "VelloquinKalender", static_cast<int>(state.range(0)), true);
+}
+BENCHMARK(ScalingCalendar)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ScalingDecode(benchmark::State& state) {
+  const auto items = static_cast<int>(state.range(0));
+  const std::string& bytes = snapshotOf(items);
+  const CpuTimer timer;
+  for (auto _ : state) {
+    auto snapshot = velloquin::decodeSnapshot(bytes);
+    benchmark::DoNotOptimize(snapshot);
+  }
+  state.counters["us_per_item"] = timer.perIteration(state) * 1e6 / items;
+}
+BENCHMARK(ScalingDecode)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::useBerlinTime();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
