@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Heights, ViewThatFitsChoice,
                          ::testing::Values(FitCase{300, "4 Zeilen"}, FitCase{120, "4 Zeilen"},
                                            FitCase{110, "2 Zeilen"}, FitCase{70, "2 Zeilen"},
                                            FitCase{60, "1 Zeilen"}, FitCase{20, "1 Zeilen"}),
-                         [](const ::testing::TestParamInfo<FitCase>& info) {
-                           return "offered" + std::to_string(static_cast<int>(info.param.height));
+                         [](const ::testing::TestParamInfo<FitCase>& named) {
+                           return "offered" + std::to_string(static_cast<int>(named.param.height));
                          });
 
 }  // namespace
