@@ -25,6 +25,7 @@ Palette Palette::make(ui::ColorScheme scheme, ui::WidgetRenderingMode mode) {
     p.olive = Color::primary();
     p.ok = Color::primary();
     p.danger = Color::primary();
+    p.onFill = Color::primary();
   } else if (p.isDark) {
     p.paper = Color::rgb(0x111111);
     p.card = Color::rgb(0x1A1A1A);
@@ -39,6 +40,8 @@ Palette Palette::make(ui::ColorScheme scheme, ui::WidgetRenderingMode mode) {
     p.olive = Color::rgb(0x9AAD74);
     p.ok = Color::rgb(0x9AAD74);
     p.danger = Color::rgb(0xEF6A5F);
+    // White on the light dark-scheme accents stays under 3:1; the paper's black reads.
+    p.onFill = Color::rgb(0x111111);
   } else {
     p.paper = Color::rgb(0xFCFAF6);
     p.card = Color::rgb(0xFFFDF9);
@@ -53,8 +56,25 @@ Palette Palette::make(ui::ColorScheme scheme, ui::WidgetRenderingMode mode) {
     p.olive = Color::rgb(0x6F7F4F);
     p.ok = Color::rgb(0x6F8F4F);
     p.danger = Color::rgb(0xC8473C);
+    p.onFill = Color::white();
   }
   return p;
+}
+
+ui::Color Palette::solidFill(const ui::Color& fullColorFill) const {
+  return fullColor ? fullColorFill : Color::primary().opacity(0.25);
+}
+
+ui::Color Palette::legibleOnPaper(const ui::Color& ink) const {
+  if (!fullColor || ink.kind() != Color::Kind::fixed) return ink;
+  const ui::ColorScheme scheme = isDark ? ui::ColorScheme::dark : ui::ColorScheme::light;
+  const ui::RGBA ground = paper.resolve(scheme), from = ink.resolve(scheme), to = text.resolve(scheme);
+  for (int step = 0; step <= 20; ++step) {
+    const double t = step / 20.0;
+    const ui::RGBA mixed{from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t, 1};
+    if (ui::contrastRatio(mixed, ground) >= 3) return Color::rgb(mixed.r, mixed.g, mixed.b, ink.opacityFactor());
+  }
+  return text;
 }
 
 std::optional<ui::Color> Palette::prio(std::optional<int> priority) const {

@@ -29,6 +29,7 @@ struct Palette {
   ui::Color olive;       // olive tone
   ui::Color ok;          // done
   ui::Color danger;      // overdue
+  ui::Color onFill;      // text and marks on a solid accent, ok or danger fill
   bool isDark = false;
   bool fullColor = true;
 
@@ -38,6 +39,16 @@ struct Palette {
   /// The colour of a task priority: 1 red, 2 orange, 3 blue in full colour (others none);
   /// in a tinted mode every present priority is primary. No priority, no colour.
   std::optional<ui::Color> prio(std::optional<int> priority) const;
+
+  /// A solid fill that carries `onFill` ink (a done circle, today's date, a button). In
+  /// the tinted modes a solid fill would take the ink's own colour and swallow it, so it
+  /// turns into a light wash of the ink there.
+  ui::Color solidFill(const ui::Color& fullColorFill) const;
+
+  /// A colour given from outside (an event's own colour) as ink for a mark on the paper:
+  /// itself when it reads there at 3:1, else mixed towards the text colour until it does.
+  /// Tinted modes recolour everything anyway, so there it stays as it is.
+  ui::Color legibleOnPaper(const ui::Color& ink) const;
 
  private:
   // Not an aggregate: a palette is only ever made by `make`.

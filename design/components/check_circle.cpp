@@ -14,13 +14,11 @@ ui::View CheckCircle::body() const {
     const ui::Color outline = self.done ? p.ok : self.ring.value_or(p.faint);
     ui::View tick;
     if (self.done) {
-      // The tinted modes recolour by luminance, so the mark must be the adaptive ink there.
-      const ui::Color mark = p.fullColor ? ui::Color::white() : ui::Color::primary();
       tick = ui::Group({
-          ui::Circle().fill(p.ok),
+          ui::Circle().fill(p.solidFill(p.ok)),
           ui::Image("checkmark")
               .font(Font::system(self.size * 0.5, Font::Weight::heavy))
-              .foregroundStyle(mark),
+              .foregroundStyle(p.onFill),
       });
     }
     return ui::ZStack({ui::Circle().strokeBorder(outline, 1.4), tick}).frame(self.size, self.size);

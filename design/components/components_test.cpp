@@ -151,7 +151,8 @@ TEST(CheckCircleTest, DoneShowsFilledCircleWithHalfSizeCheckmark) {
     const auto shapes = ofKind(w, ElementKind::shape);
     ASSERT_EQ(shapes.size(), 2u);
     EXPECT_EQ(strokeOf(shapes[0]), ui::Paint(c.palette.ok));
-    EXPECT_EQ(fillOf(shapes[1]), ui::Paint(c.palette.ok));
+    // Tinted, the disc is a wash of the ink, so the tick on it still reads.
+    EXPECT_EQ(fillOf(shapes[1]), ui::Paint(c.palette.solidFill(c.palette.ok)));
     const auto marks = ofKind(w, ElementKind::symbol);
     ASSERT_EQ(marks.size(), 1u);
     EXPECT_EQ(marks[0]->text, "checkmark");

@@ -33,15 +33,22 @@ RGBA drawnColor(const Color& c, ColorScheme scheme, WidgetRenderingMode mode, bo
       return accentable ? RGBA{accent.r, accent.g, accent.b, rgba.a * accent.a}
                         : RGBA{1, 1, 1, rgba.a};
     case WidgetRenderingMode::vibrant: {
-      auto linear = [](double v) {
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-      };
-      const double y = 0.2126 * linear(rgba.r) + 0.7152 * linear(rgba.g) + 0.0722 * linear(rgba.b);
+      const double y = relativeLuminance(rgba);
       const double lightness = y > 216.0 / 24389.0 ? 116.0 * std::cbrt(y) - 16.0 : y * 24389.0 / 27.0;
       return RGBA{1, 1, 1, rgba.a * std::clamp(lightness / 100.0, 0.0, 1.0)};
     }
   }
   return rgba;
+}
+
+double relativeLuminance(const RGBA& c) {
+  auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double contrastRatio(const RGBA& a, const RGBA& b) {
+  const double la = relativeLuminance(a), lb = relativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 RGBA defaultAccentColor() { return {0x2F / 255.0, 0x7D / 255.0, 0xF6 / 255.0, 1}; }

@@ -87,6 +87,12 @@ class Color {
 RGBA drawnColor(const Color& c, ColorScheme scheme, WidgetRenderingMode mode, bool accentable,
                 const RGBA& accent);
 
+/// WCAG relative luminance of an sRGB colour (alpha ignored), 0 … 1.
+double relativeLuminance(const RGBA& c);
+
+/// WCAG contrast ratio of two opaque colours, 1 … 21.
+double contrastRatio(const RGBA& a, const RGBA& b);
+
 /// The default accent colour of the host, #2F7DF6.
 RGBA defaultAccentColor();
 

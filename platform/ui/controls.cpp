@@ -3,6 +3,7 @@
 #include "platform/ui/layout/geometry_reader.hpp"
 #include "platform/ui/layout/modifiers.hpp"
 #include "platform/ui/layout/text.hpp"
+#include "platform/ui/layout/view_that_fits.hpp"
 #include "platform/ui/stacks.hpp"
 
 namespace ui {
@@ -38,6 +39,10 @@ View Button(IntentDescription intent, const View& label) {
 
 View GeometryReader(std::function<View(const GeometryProxy&)> content) {
   return View(std::make_shared<layout::GeometryReaderNode>(std::move(content)));
+}
+
+View ViewThatFits(std::vector<View> candidates) {
+  return View(std::make_shared<layout::ViewThatFitsNode>(std::move(candidates)));
 }
 
 View WithEnvironment(std::function<View(const EnvironmentValues&)> content) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/element.hpp"
 #include "platform/ui/environment.hpp"
@@ -39,6 +40,10 @@ struct GeometryProxy {
 
 /// Takes the whole proposal and builds its content for that size, placed top-leading.
 View GeometryReader(std::function<View(const GeometryProxy&)> content);
+
+/// The first of `candidates` whose ideal height fits the height offered, else the last:
+/// list them from the fullest to the sparest.
+View ViewThatFits(std::vector<View> candidates);
 
 /// Builds its content from the environment it is laid out in.
 View WithEnvironment(std::function<View(const EnvironmentValues&)> content);

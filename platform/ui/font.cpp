@@ -1,5 +1,16 @@
 #include "platform/ui/font.hpp"
 
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
 namespace ui {
 
 const char* weightName(Font::Weight w) {
@@ -36,9 +47,6 @@ const char* familyName(Font::Design d) {
 }
 
 int numericWeight(const Font& f) {
-  if (f.design == Font::Design::rounded) {
-    return f.weight >= Font::Weight::semibold ? 700 : 400;
-  }
   switch (f.weight) {
     case Font::Weight::ultraLight: return 200;
     case Font::Weight::thin: return 100;
@@ -51,6 +59,97 @@ int numericWeight(const Font& f) {
     case Font::Weight::black: return 900;
   }
   return 400;
+}
+
+namespace {
+
+// Words a family name may end in when a weight is published as a family of its own.
+constexpr std::array<std::string_view, 12> kWeightWords{
+    "Thin", "ExtraLight", "Extra Light", "Light", "Medium", "SemiBold",
+    "Semi Bold", "Bold", "ExtraBold", "Extra Bold", "Black", "Heavy"};
+
+/// How well a family name belongs to `base`: 2 for `base` itself, 1 for `base` and a
+/// weight word, 0 for anything else ("Noto Serif Display").
+int belonging(const std::string& name, const std::string& base) {
+  if (name == base) return 2;
+  if (name.size() <= base.size() + 1 || name.compare(0, base.size(), base) != 0 || name[base.size()] != ' ') {
+    return 0;
+  }
+  const std::string_view rest = std::string_view(name).substr(base.size() + 1);
+  return std::find(kWeightWords.begin(), kWeightWords.end(), rest) != kWeightWords.end() ? 1 : 0;
+}
+
+/// Order of preference of a face's weight for `wanted`; lower is better.
+std::pair<int, int> preference(int weight, int wanted) {
+  if (weight == wanted) return {0, 0};
+  if (wanted >= 400 && wanted <= 500) {
+    if (weight > wanted && weight <= 500) return {1, weight - wanted};
+    if (weight < wanted) return {2, wanted - weight};
+    return {3, weight - wanted};
+  }
+  if (wanted > 500) return weight > wanted ? std::pair{1, weight - wanted} : std::pair{2, wanted - weight};
+  return weight < wanted ? std::pair{1, wanted - weight} : std::pair{2, weight - wanted};
+}
+
+std::vector<InstalledFace> installedFaces() {
+  std::vector<InstalledFace> faces;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, nullptr);
+  if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+    for (int i = 0; i < set->nfont; ++i) {
+      InstalledFace face;
+      FcChar8* family = nullptr;
+      for (int n = 0; FcPatternGetString(set->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+        face.families.emplace_back(reinterpret_cast<const char*>(family));
+      }
+      double weight = FC_WEIGHT_REGULAR;
+      FcPatternGetDouble(set->fonts[i], FC_WEIGHT, 0, &weight);
+      face.weight = static_cast<int>(std::lround(FcWeightToOpenTypeDouble(weight)));
+      if (!face.families.empty()) faces.push_back(std::move(face));
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return faces;
+}
+
+}  // namespace
+
+FontFace chooseFace(const std::string& base, int weight, const std::vector<InstalledFace>& faces) {
+  std::optional<FontFace> best;
+  std::tuple<int, int, int> bestRank{};
+  for (const InstalledFace& face : faces) {
+    const std::string* name = nullptr;
+    int fit = 0;
+    for (const std::string& family : face.families) {
+      if (const int b = belonging(family, base); b > fit) {
+        fit = b;
+        name = &family;
+      }
+    }
+    if (!name) continue;
+    const auto [tier, distance] = preference(face.weight, weight);
+    // Among faces of equal weight, one under the family's own name wins.
+    const std::tuple<int, int, int> rank{tier, distance, -fit};
+    if (!best || rank < bestRank) {
+      best = FontFace{*name, face.weight};
+      bestRank = rank;
+    }
+  }
+  return best.value_or(FontFace{base, weight});
+}
+
+FontFace fontFace(const Font& f) {
+  thread_local std::vector<InstalledFace> faces = installedFaces();
+  thread_local std::map<std::pair<Font::Design, int>, FontFace> chosen;
+  const int weight = numericWeight(f);
+  const auto key = std::pair{f.design, weight};
+  auto found = chosen.find(key);
+  if (found == chosen.end()) found = chosen.emplace(key, chooseFace(familyName(f.design), weight, faces)).first;
+  return found->second;
 }
 
 }  // namespace ui

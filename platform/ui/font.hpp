@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -47,8 +48,31 @@ const char* weightName(Font::Weight w);
 const char* designName(Font::Design d);
 /// The fontconfig family drawn for a design.
 const char* familyName(Font::Design d);
-/// CSS-style numeric weight (400 regular, 600 semibold…) actually requested from the
-/// font; the rounded family has only regular and bold.
+/// CSS-style numeric weight (400 regular, 500 medium, 600 semibold…) the font asks for.
 int numericWeight(const Font& f);
+
+/// An installed face: every family name fontconfig gives it, and its CSS-style weight.
+struct InstalledFace {
+  std::vector<std::string> families;
+  int weight = 400;
+};
+
+/// What is drawn for a font: the family to ask for and the weight of the face chosen.
+struct FontFace {
+  std::string family;
+  int weight = 400;
+  friend bool operator==(const FontFace&, const FontFace&) = default;
+};
+
+/// The face of `base` nearest to `weight` by the CSS rules (400–500: up to 500 first, then
+/// lighter, then heavier; above 500: heavier first; below 400: lighter first). Faces count
+/// when a family name is `base` itself or `base` and a weight ("Quicksand Medium"), so a
+/// weight some fonts publish as a family of its own is found too. Without any face of
+/// `base`: `base` at `weight`.
+FontFace chooseFace(const std::string& base, int weight, const std::vector<InstalledFace>& faces);
+
+/// The installed upright, normal-width face drawn for `f`, asked of fontconfig once per
+/// family and weight.
+FontFace fontFace(const Font& f);
 
 }  // namespace ui

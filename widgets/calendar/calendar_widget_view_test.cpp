@@ -321,8 +321,9 @@ TEST(MonthGrid, DayCellsColourPastWeekendOutsideAndToday) {
   EXPECT_EQ(number("2025-03-13")["color"], hex(light.text));
   EXPECT_EQ(number("2025-03-12")["color"], "#FFFFFF");  // today, on the accent circle
   EXPECT_EQ(number("2025-03-12")["font"]["weight"], "bold");
+  // Another month's day is faint like a past one; any lighter and it no longer reads.
   EXPECT_EQ(number("2025-04-01")["color"], hex(light.faint));
-  EXPECT_DOUBLE_EQ(number("2025-04-01").value("colorOpacity", 1.0), 0.6);
+  EXPECT_DOUBLE_EQ(number("2025-04-01").value("colorOpacity", 1.0), 1);
   EXPECT_DOUBLE_EQ(number("2025-03-13")["font"]["size"], 23 * 0.44);
 
   auto dots = [&](const std::string& day) {
@@ -351,8 +352,8 @@ TEST(WeekStrip, ShowsTheEntrysWeekFromMondayWithPastDaysFaint) {
   EXPECT_EQ(colors, (std::vector<std::string>{faint, faint, faint, faint, "#FFFFFF", ink, ink}));
   EXPECT_NE(vt::text(d, "FREITAG"), nullptr);
 
-  // Tinted, today's number is drawn in the primary colour: its circle must take the
-  // host's accent, or the number would vanish on it.
+  // Tinted, today's number is drawn in the primary colour: its circle (never accentable)
+  // turns into a light wash of it, or the number would vanish on it.
   const json tintedStrip = dumpOf(entryAt("2021-01-01T12:00", {}), WidgetFamily::systemMedium,
                                   ui::ColorScheme::dark, ui::WidgetRenderingMode::accented);
   const auto circles = vt::findAll(tintedStrip, [](const json& e) {
@@ -360,7 +361,8 @@ TEST(WeekStrip, ShowsTheEntrysWeekFromMondayWithPastDaysFaint) {
            e.value("colorOpacity", 1.0) > 0;
   });
   ASSERT_EQ(circles.size(), 1u);
-  EXPECT_TRUE((*circles[0]).value("accentable", false));
+  EXPECT_FALSE((*circles[0]).value("accentable", false));
+  EXPECT_LE((*circles[0]).value("colorOpacity", 1.0), 0.3);
 }
 
 TEST(CalendarEntryColors, DotsFollowDisplayOrderKindAndMode) {

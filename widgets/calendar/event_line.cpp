@@ -66,7 +66,7 @@ ui::View EventLine::body() const {
     if (const auto name = self.symbol()) {
       mark = ui::Image(*name)
                  .font(Font::system(isCompact ? 8.5 : 9.5, Font::Weight::semibold))
-                 .foregroundStyle(color);
+                 .foregroundStyle(p.legibleOnPaper(color));
     }
     ui::View subtitleLine;
     if (!parts.empty()) {

@@ -18,9 +18,11 @@ using ui::Font;
 
 ui::View DayCell::body() const {
   return WithPalette([self = *this](const Palette& p) {
-    ui::Color number = p.faint.opacity(0.6);
+    // Days of the neighbouring months are faint like days gone by; any lighter and they
+    // would no longer read.
+    ui::Color number = p.faint;
     if (self.isToday) {
-      number = p.fullColor ? ui::Color::white() : ui::Color::primary();
+      number = p.onFill;
     } else if (self.inMonth) {
       // Past before weekend: a Sunday gone by is faint like every other past day.
       number = self.isPast ? p.faint : self.weekend ? p.muted : p.text;
@@ -39,9 +41,8 @@ ui::View DayCell::body() const {
                                         .monospacedDigit())
                               .foregroundStyle(number)
                               .frame(circle, circle)
-                              .background(ui::Circle()
-                                              .fill(self.isToday ? p.accent : ui::Color::clear())
-                                              .widgetAccentable()),
+                              .background(
+                                  ui::Circle().fill(self.isToday ? p.solidFill(p.accent) : ui::Color::clear())),
                           ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
                               .frame({.height = 3.5}),
                       })

@@ -26,7 +26,7 @@ ui::View WeekStrip::body() const {
     for (int i = 0; i < 7; ++i) {
       const foundation::Date d = calendar.adding(CalendarUnit::day, i, weekStart).value_or(weekStart);
       const bool isToday = calendar.isDateInSameDay(d, today);
-      const ui::Color number = isToday     ? (p.fullColor ? ui::Color::white() : ui::Color::primary())
+      const ui::Color number = isToday     ? p.onFill
                                : d < today ? p.faint
                                            : p.text;
       std::vector<ui::View> dots;
@@ -47,10 +47,7 @@ ui::View WeekStrip::body() const {
                                 .monospacedDigit())
                       .foregroundStyle(number)
                       .frame(17, 17)
-                      // Accentable, unlike a plain tinted ground: in the tinted modes the
-                      // number is drawn in the primary colour and would vanish on it.
-                      .background(
-                          ui::Circle().fill(isToday ? p.accent : ui::Color::clear()).widgetAccentable()),
+                      .background(ui::Circle().fill(isToday ? p.solidFill(p.accent) : ui::Color::clear())),
                   ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
                       .frame({.height = 4}),
               })

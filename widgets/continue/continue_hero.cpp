@@ -55,12 +55,12 @@ ui::View continueButton(const WorkItem& item, const Palette& p) {
                                  ui::Text("Weiter").font(Font::system(11, Font::Weight::semibold)),
                                  ui::Image("arrow.right").font(Font::system(9, Font::Weight::bold)),
                              })
-                      .foregroundStyle(p.fullColor ? ui::Color::white() : p.text)
+                      .foregroundStyle(p.onFill)
                       .padding({.top = 5, .leading = 11, .bottom = 5, .trailing = 11})
                       // Only the capsule takes the host's accent: tinting the label too
                       // would draw it in the capsule's own colour and hide it.
                       .background(ui::Capsule(ui::CornerStyle::continuous)
-                                      .fill(p.accent)
+                                      .fill(p.solidFill(p.accent))
                                       .widgetAccentable()))
       .padding({.top = 2});
 }

@@ -50,16 +50,22 @@ ui::View content(const ContinueEntry& entry, const std::string& family, const Pa
   const WorkItem& first = entry.items.front();
   if (small) return ContinueHero{.item = first, .compact = true, .showWhere = false};
   if (family == "systemLarge") {
-    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 12},
-                      {
-                          ContinueHero{.item = first, .compact = false, .showWhere = true},
-                          Hairline{},
-                          sectionTitle(p),
-                          ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 9},
-                                     recentRows(entry.items, 4, true)),
-                          ui::Spacer(0),
-                          QuickActions{.wide = true},
-                      });
+    // Fewer recent rows before the quick actions leave the widget.
+    std::vector<ui::View> candidates;
+    for (std::size_t rows = std::min<std::size_t>(4, entry.items.size() - 1);; --rows) {
+      std::vector<ui::View> parts{ContinueHero{.item = first, .compact = false, .showWhere = true}};
+      if (rows > 0) {
+        parts.push_back(Hairline{});
+        parts.push_back(sectionTitle(p));
+        parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 9},
+                                   recentRows(entry.items, rows, true)));
+      }
+      parts.push_back(ui::Spacer(0));
+      parts.push_back(QuickActions{.wide = true});
+      candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 12}, parts));
+      if (rows == 0) break;
+    }
+    return ui::ViewThatFits(std::move(candidates));
   }
   std::vector<ui::View> column{sectionTitle(p)};
   for (ui::View& row : recentRows(entry.items, 2, false)) column.push_back(std::move(row));

@@ -191,7 +191,9 @@ TEST(ContinueWidgetViewMedium, TwoPlainRowsForTheNextItems) {
   EXPECT_EQ(testing::texts(*third), (std::vector<std::string>{"Notiz n1"}));
 }
 
-TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndFourDetailedRows) {
+// Four detailed rows are the most; with a two-line hero and its last heading only three
+// fit above the quick actions, which would otherwise be pushed past the bottom edge.
+TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndTheDetailedRowsThatFit) {
   const ContinueEntry e = entryWith({paper("p1", 0.3), paper("p2", 0.125), note("n1", "Uni", "Kapitel"),
                                      note("n2", std::nullopt, "Fragen"), note("n3", std::nullopt, std::nullopt),
                                      paper("p6")});
@@ -199,9 +201,11 @@ TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndFourDetailedRows) {
   EXPECT_TRUE(hasText(w.root, "Methode")) << "the hero's last heading";
   EXPECT_EQ(links(w.root),
             (std::vector<std::string>{"velloquin://arbeit/p1", "velloquin://arbeit/p2", "velloquin://notiz/n1",
-                                      "velloquin://notiz/n2", "velloquin://notiz/n3", "velloquin://neu/notiz",
-                                      "velloquin://neu/aufgabe", "velloquin://neu/termin"}));
+                                      "velloquin://notiz/n2", "velloquin://neu/notiz", "velloquin://neu/aufgabe",
+                                      "velloquin://neu/termin"}));
+  EXPECT_FALSE(hasText(w.root, "Notiz n3"));
   EXPECT_FALSE(hasText(w.root, "Arbeit p6"));
+  EXPECT_LE(linkTo(w.root, "velloquin://neu/termin")->frame.maxY(), 382 - 16 + 0.5) << "the quick actions stay inside";
 
   EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://arbeit/p2")),
             (std::vector<std::string>{"Arbeit p2", "Hausarbeit", "13 %"}));
@@ -209,7 +213,6 @@ TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndFourDetailedRows) {
             (std::vector<std::string>{"Notiz n1", "Uni"}));
   EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://notiz/n2")),
             (std::vector<std::string>{"Notiz n2", "Fragen"}));
-  EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://notiz/n3")), (std::vector<std::string>{"Notiz n3"}));
 
   const Element* paperRow = linkTo(w.root, "velloquin://arbeit/p2");
   const Element* noteRow = linkTo(w.root, "velloquin://notiz/n1");
@@ -222,7 +225,7 @@ TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndFourDetailedRows) {
   EXPECT_TRUE(percent->font->monospacedDigits);
 
   const auto rows = ofKind(w.root, ElementKind::link);
-  for (std::size_t i = 2; i < 5; ++i) {
+  for (std::size_t i = 2; i < 4; ++i) {
     EXPECT_NEAR(rows[i]->frame.minY() - rows[i - 1]->frame.maxY(), 9, 1e-9) << "rows 9 apart";
   }
 }

@@ -57,8 +57,8 @@ struct RevealButton {
 
   ui::View body() const {
     return WithPalette([self = *this](const Palette& p) {
-      const ui::Color ink = p.fullColor ? ui::Color::white() : ui::Color::primary();
-      const ui::Color ground = p.fullColor ? p.accent : ui::Color::primary().opacity(0.15);
+      const ui::Color ink = p.onFill;
+      const ui::Color ground = p.solidFill(p.accent);
       const double vertical = self.large ? 8 : 6;
       return intentButton(
           RevealCardIntent(self.card.id),

@@ -439,7 +439,7 @@ TEST(LearnWidgetViewButtons, RevealLabelIsWhiteOnAccentInFullColourAndPrimaryWhe
       EXPECT_EQ(fill, kLight.accent);
     } else {
       EXPECT_EQ(std::get<ui::Color>(*label->color), ui::Color::primary());
-      EXPECT_EQ(fill, ui::Color::primary().opacity(0.15));
+      EXPECT_EQ(fill, ui::Color::primary().opacity(0.25));
     }
     EXPECT_EQ(label->font->size, 11);
   }

@@ -30,6 +30,8 @@ ui::View SlotRow::body() const {
     const bool running = start <= n && n < end;
     // Without a readable end a slot counts as over as soon as any time is known.
     const bool over = n >= end;
+    // A slot gone by fades to the faint ink rather than to a lower opacity, which would
+    // take its text below a readable contrast.
     const ui::Color kindColor = SlotStyle::color(shown.kind, p);
     const bool isCompact = self.compact;
 
@@ -44,18 +46,21 @@ ui::View SlotRow::body() const {
                       {
                           ClockText{.text = shown.t.value_or(""),
                                     .size = isCompact ? 10.5 : 11,
-                                    .color = running ? std::optional(kindColor) : std::nullopt},
+                                    .color = running ? std::optional(kindColor)
+                                             : over  ? std::optional(p.faint)
+                                                     : std::nullopt},
                           ui::RoundedRectangle(1.5, ui::CornerStyle::continuous)
                               .fill(kindColor)
-                              .frame(3, isCompact ? 14 : 16),
+                              .frame(3, isCompact ? 14 : 16)
+                              .opacity(over ? 0.45 : 1),
                           ui::Text(shown.title.value_or(""))
                               .font(Font::system(isCompact ? 11.5 : 12,
                                                  running ? Font::Weight::semibold : Font::Weight::regular))
-                              .lineLimit(1),
+                              .lineLimit(1)
+                              .foregroundStyle(over ? p.faint : p.text),
                           ui::Spacer(0),
                           until,
-                      })
-        .opacity(over ? 0.45 : 1);
+                      });
   });
 }
 

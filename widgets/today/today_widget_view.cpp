@@ -153,6 +153,13 @@ struct TodayMedium {
   operator ui::View() const { return body(); }
 };
 
+/// "+ 3 weitere": rows the height left out.
+ui::View moreRows(std::size_t hidden, const Palette& p) {
+  return ui::Text(ui::LocalizedStringKey("+ %lld weitere", {static_cast<std::int64_t>(hidden)}))
+      .font(Font::system(10, Font::Weight::medium))
+      .foregroundStyle(p.muted);
+}
+
 struct TodayLarge {
   DayPlan plan;
   foundation::Date now;
@@ -160,98 +167,112 @@ struct TodayLarge {
   bool wide = false;
 
   ui::View body() const {
-    return WithPalette([plan = plan, now = now, stale = stale, wide = wide](const Palette& p) {
-      std::vector<ui::View> parts;
-
-      parts.push_back(WidgetHeader{.symbol = kSymbol,
-                                   .title = kTitle,
-                                   .trailing = ui::Text(DateKit::format(now, "EEEE, d. MMMM"))
-                                                   .font(Font::system(10, Font::Weight::medium))
-                                                   .foregroundStyle(p.muted)});
-
-      ui::View hours;
-      const std::optional<std::string> from = clockText(plan.from);
-      const std::optional<std::string> to = clockText(plan.to);
-      if (plan.off != true && from && to) {
-        std::string start = *from;
-        for (std::size_t at; (at = start.find(" Uhr")) != std::string::npos;) start.erase(at, 4);
-        hours = ui::VStack(
-            {.alignment = HorizontalAlignment::trailing, .spacing = 1},
-            {
-                sectionLabel("ARBEITSZEIT", 0.5, p),
-                ui::Text(ui::LocalizedStringKey("%@–%@", {start, *to}))
-                    .font(Font::system(12, Font::Weight::semibold, Font::Design::rounded).monospacedDigit()),
-            });
-      }
-      parts.push_back(ui::HStack({.alignment = VerticalAlignment::bottom, .spacing = 14},
-                                 {FreeFigure{.plan = plan, .now = now, .size = 34}, ui::Spacer(0), hours}));
-
-      parts.push_back(DayBar{.plan = plan, .now = now, .height = 8});
-      parts.push_back(Hairline{});
-
-      // Every slot of the day in plan order, past ones too: they fade once over.
-      const std::vector<PlanSlot> items = plan.items.value_or(std::vector<PlanSlot>{});
-      if (items.empty()) {
-        parts.push_back(
-            ui::Text("Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“.")
-                .lineLimit(2)
-                .font(Font::system(11.5))
-                .foregroundStyle(p.muted));
-      } else {
-        std::vector<ui::View> rows;
-        const std::size_t shown = std::min<std::size_t>(items.size(), wide ? 9 : 7);
-        for (std::size_t i = 0; i < shown; ++i)
-          rows.push_back(SlotRow{.slot = items[i], .now = now, .compact = false});
-        parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows));
-      }
-
-      const std::vector<DueBrief> due = dueItems(plan);
-      if (!due.empty()) {
-        parts.push_back(sectionLabel("FÄLLIG", 0.5, p).padding(ui::Edges::top, 2));
-        std::vector<ui::View> rows;
-        const std::size_t shown = std::min<std::size_t>(due.size(), wide ? 4 : 3);
-        for (std::size_t i = 0; i < shown; ++i) {
-          rows.push_back(DueCheckRow{.item = due[i], .size = 11.5, .showLate = true});
-        }
-        parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, rows));
-      }
-
-      if (plan.tomorrow) {
-        const DayPlanLite& next = *plan.tomorrow;
-        const ui::Text free =
-            next.off == true
-                ? ui::Text("frei")
-                : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));
-        ui::View firstSlot;
-        if (next.items && !next.items->empty()) {
-          const PlanSlot& slot = next.items->front();
-          firstSlot =
-              ui::Text(ui::LocalizedStringKey("· %@ %@", {slot.t.value_or(""), slot.title.value_or("")}))
-                  .font(Font::system(10))
-                  .foregroundStyle(p.muted)
-                  .lineLimit(1);
-        }
-        parts.push_back(Hairline{});
-        parts.push_back(ui::HStack(
-            {.alignment = VerticalAlignment::center, .spacing = 6},
-            {
-                ui::Text("Morgen").font(Font::system(10, Font::Weight::semibold)).foregroundStyle(p.muted),
-                free.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.ok),
-                firstSlot,
-            }));
-      }
-
-      if (stale) {
-        parts.push_back(ui::Text(ui::LocalizedStringKey("Stand von %@ – öffne Velloquin zum Aktualisieren.",
-                                                        {plan.date.value_or("gestern")}))
-                            .font(Font::system(9))
-                            .foregroundStyle(p.faint));
-      }
-
-      return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10}, parts);
+    return WithPalette([self = *this](const Palette& p) {
+      // Fullest first: later slots go before due rows, and the first due row stays; the
+      // parts that tell the day (figure, bar, tomorrow, stale note) are in every layout.
+      const std::size_t slots = self.plan.items ? self.plan.items->size() : 0;
+      const std::size_t due = dueItems(self.plan).size();
+      const std::size_t mostSlots = std::min<std::size_t>(slots, self.wide ? 9 : 7);
+      const std::size_t mostDue = std::min<std::size_t>(due, self.wide ? 4 : 3);
+      std::vector<ui::View> candidates;
+      for (std::size_t s = mostSlots; s >= 1; --s) candidates.push_back(self.layout(s, mostDue, p));
+      for (std::size_t d = mostDue; d-- > 1;) candidates.push_back(self.layout(std::min<std::size_t>(1, slots), d, p));
+      if (candidates.empty()) candidates.push_back(self.layout(0, mostDue, p));
+      return ui::ViewThatFits(std::move(candidates));
     });
   }
   operator ui::View() const { return body(); }
+
+ private:
+  /// The large layout with the first `slotCount` slots and `dueCount` due rows.
+  ui::View layout(std::size_t slotCount, std::size_t dueCount, const Palette& p) const {
+    std::vector<ui::View> parts;
+
+    parts.push_back(WidgetHeader{.symbol = kSymbol,
+                                 .title = kTitle,
+                                 .trailing = ui::Text(DateKit::format(now, "EEEE, d. MMMM"))
+                                                 .font(Font::system(10, Font::Weight::medium))
+                                                 .foregroundStyle(p.muted)});
+
+    ui::View hours;
+    const std::optional<std::string> from = clockText(plan.from);
+    const std::optional<std::string> to = clockText(plan.to);
+    if (plan.off != true && from && to) {
+      std::string start = *from;
+      for (std::size_t at; (at = start.find(" Uhr")) != std::string::npos;) start.erase(at, 4);
+      hours = ui::VStack(
+          {.alignment = HorizontalAlignment::trailing, .spacing = 1},
+          {
+              sectionLabel("ARBEITSZEIT", 0.5, p),
+              ui::Text(ui::LocalizedStringKey("%@–%@", {start, *to}))
+                  .font(Font::system(12, Font::Weight::semibold, Font::Design::rounded).monospacedDigit()),
+          });
+    }
+    parts.push_back(ui::HStack({.alignment = VerticalAlignment::bottom, .spacing = 14},
+                               {FreeFigure{.plan = plan, .now = now, .size = 34}, ui::Spacer(0), hours}));
+
+    parts.push_back(DayBar{.plan = plan, .now = now, .height = 8});
+    parts.push_back(Hairline{});
+
+    // Slots of the day in plan order, past ones too: they fade once over.
+    const std::vector<PlanSlot> items = plan.items.value_or(std::vector<PlanSlot>{});
+    if (items.empty()) {
+      parts.push_back(ui::Text("Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“.")
+                          .lineLimit(2)
+                          .font(Font::system(11.5))
+                          .foregroundStyle(p.muted));
+    } else {
+      std::vector<ui::View> rows;
+      for (std::size_t i = 0; i < slotCount && i < items.size(); ++i)
+        rows.push_back(SlotRow{.slot = items[i], .now = now, .compact = false});
+      if (slotCount < items.size()) rows.push_back(moreRows(items.size() - slotCount, p));
+      parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows));
+    }
+
+    const std::vector<DueBrief> due = dueItems(plan);
+    if (!due.empty()) {
+      parts.push_back(sectionLabel("FÄLLIG", 0.5, p).padding(ui::Edges::top, 2));
+      std::vector<ui::View> rows;
+      for (std::size_t i = 0; i < dueCount && i < due.size(); ++i) {
+        rows.push_back(DueCheckRow{.item = due[i], .size = 11.5, .showLate = true});
+      }
+      if (dueCount < due.size()) rows.push_back(moreRows(due.size() - dueCount, p));
+      parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, rows));
+    }
+
+    if (plan.tomorrow) {
+      const DayPlanLite& next = *plan.tomorrow;
+      const ui::Text free = next.off == true
+                                ? ui::Text("frei")
+                                : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));
+      ui::View firstSlot;
+      if (next.items && !next.items->empty()) {
+        const PlanSlot& slot = next.items->front();
+        firstSlot = ui::Text(ui::LocalizedStringKey("· %@ %@", {slot.t.value_or(""), slot.title.value_or("")}))
+                        .font(Font::system(10))
+                        .foregroundStyle(p.muted)
+                        .lineLimit(1);
+      }
+      parts.push_back(Hairline{});
+      parts.push_back(ui::HStack({.alignment = VerticalAlignment::center, .spacing = 6},
+                                 {
+                                     ui::Text("Morgen")
+                                         .font(Font::system(10, Font::Weight::semibold))
+                                         .foregroundStyle(p.muted),
+                                     free.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.ok),
+                                     firstSlot,
+                                 }));
+    }
+
+    if (stale) {
+      parts.push_back(ui::Text(ui::LocalizedStringKey("Stand von %@ – öffne Velloquin zum Aktualisieren.",
+                                                      {plan.date.value_or("gestern")}))
+                          .font(Font::system(9))
+                          .foregroundStyle(p.faint));
+    }
+
+    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10}, parts);
+  }
 };
 
 }  // namespace

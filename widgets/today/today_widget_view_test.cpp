@@ -207,24 +207,34 @@ TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
         slot(std::to_string(8 + i) + ":00", std::to_string(8 + i) + ":45", "Block " + std::to_string(i + 1)));
   }
   const DayPlan full = plan(ten, dueItems(5, true));
+  // At most 7 (9) slots and 3 (4) due rows, and only as many as the height holds: later
+  // slots go first, and what is left out is counted.
   const struct {
     WidgetFamily family;
     std::size_t slots;
     std::size_t dues;
     std::size_t latePills;
-  } cases[] = {{WidgetFamily::systemLarge, 7, 3, 2}, {WidgetFamily::systemExtraLarge, 9, 4, 2}};
+    const char* moreSlots;
+    const char* moreDues;
+  } cases[] = {{WidgetFamily::systemLarge, 4, 3, 2, "+ 6 weitere", "+ 2 weitere"},
+               {WidgetFamily::systemExtraLarge, 3, 4, 2, "+ 7 weitere", "+ 1 weitere"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(widgetkit::familyName(c.family)));
     const json d = dumpOf(entryFor(full, wednesday()), c.family);
     const auto shown = vt::texts(d);
     EXPECT_EQ(countStartingWith(shown, "Block "), c.slots);
     EXPECT_EQ(countStartingWith(shown, "Aufgabe "), c.dues);
+    EXPECT_TRUE(contains(shown, c.moreSlots));
+    EXPECT_TRUE(contains(shown, c.moreDues));
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "überfällig"), static_cast<long>(c.latePills));
+    EXPECT_EQ(vt::drawingFaults(d, c.family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin
+                                                                              : WidgetShell::kMargin),
+              std::vector<std::string>{});
     // A late item shows its pill; its title keeps the text colour.
     EXPECT_EQ((*vt::text(d, "Aufgabe 1"))["color"], hex(light.text));
-    // Slots that are over fade, the one running keeps full opacity.
-    EXPECT_DOUBLE_EQ(vt::opacity(*vt::text(d, "Block 1")), 0.45);
-    EXPECT_DOUBLE_EQ(vt::opacity(*vt::text(d, "Block 3")), 1);
+    // Slots that are over fade to the faint ink, the one running keeps the text colour.
+    EXPECT_EQ((*vt::text(d, "Block 1"))["color"], hex(light.faint));
+    EXPECT_EQ((*vt::text(d, "Block 3"))["color"], hex(light.text));
   }
 }
 
@@ -372,11 +382,11 @@ TEST(TodayBlocks, SlotRowEmphasisesTheRunningSlotAndFadesThoseThatAreOver) {
     PlanSlot slot;
     std::string clockColor;
     const char* weight;
-    double opacity;
+    std::string titleColor;
   } cases[] = {
-      {"running", slot("13:00", "15:00", "Läuft"), "#4A86C5", "semibold", 1},
-      {"over", slot("12:00", "13:00", "Vorbei"), hex(light.muted), "regular", 0.45},
-      {"no end", slot("15:00", "", "Offen"), hex(light.muted), "regular", 0.45},
+      {"running", slot("13:00", "15:00", "Läuft"), "#4A86C5", "semibold", hex(light.text)},
+      {"over", slot("12:00", "13:00", "Vorbei"), hex(light.faint), "regular", hex(light.faint)},
+      {"no end", slot("15:00", "", "Offen"), hex(light.faint), "regular", hex(light.faint)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -387,7 +397,8 @@ TEST(TodayBlocks, SlotRowEmphasisesTheRunningSlotAndFadesThoseThatAreOver) {
     const json& title = *vt::text(d, *s.title);
     EXPECT_EQ(clock["color"], c.clockColor);
     EXPECT_EQ(title["font"]["weight"], c.weight);
-    EXPECT_DOUBLE_EQ(vt::opacity(title), c.opacity);
+    EXPECT_EQ(title["color"], c.titleColor);
+    EXPECT_DOUBLE_EQ(vt::opacity(title), 1) << "a lower opacity would take the text below a readable contrast";
     EXPECT_EQ(vt::text(d, "bis " + s.e.value_or("")) != nullptr, s.e.has_value());
   }
   const json compact =

@@ -69,8 +69,9 @@ guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v
 
 PangoFontDescription* describe(const Font& font, double scale) {
   PangoFontDescription* d = pango_font_description_new();
-  pango_font_description_set_family(d, familyName(font.design));
-  pango_font_description_set_weight(d, static_cast<PangoWeight>(numericWeight(font)));
+  const FontFace face = fontFace(font);
+  pango_font_description_set_family(d, face.family.c_str());
+  pango_font_description_set_weight(d, static_cast<PangoWeight>(face.weight));
   pango_font_description_set_absolute_size(d, std::max(1.0, font.size * scale) * PANGO_SCALE);
   return d;
 }

@@ -103,16 +103,9 @@ void paintThroughLuminance(cairo_t* cr, PangoLayout* layout) {
   cairo_surface_destroy(mask);
 }
 
-void setPaint(cairo_t* cr, const Paint& paint, const Element& e, const RenderOptions& o) {
-  if (const auto* color = std::get_if<Color>(&paint)) {
-    setSource(cr, drawn(*color, e, o), e.opacity);
-    return;
-  }
-  const auto& g = std::get<LinearGradient>(paint);
-  const Rect& f = e.frame;
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(
-      f.minX() + g.startPoint.x * f.width(), f.minY() + g.startPoint.y * f.height(),
-      f.minX() + g.endPoint.x * f.width(), f.minY() + g.endPoint.y * f.height());
+}  // namespace
+
+std::vector<RGBA> gradientStops(const LinearGradient& g, const Element& e, const RenderOptions& o) {
   const std::size_t n = g.colors.size();
   std::vector<RGBA> stops;
   for (const auto& c : g.colors) stops.push_back(drawn(c, e, o));
@@ -130,6 +123,23 @@ void setPaint(cairo_t* cr, const Paint& paint, const Element& e, const RenderOpt
       }
     }
   }
+  return stops;
+}
+
+namespace {
+
+void setPaint(cairo_t* cr, const Paint& paint, const Element& e, const RenderOptions& o) {
+  if (const auto* color = std::get_if<Color>(&paint)) {
+    setSource(cr, drawn(*color, e, o), e.opacity);
+    return;
+  }
+  const auto& g = std::get<LinearGradient>(paint);
+  const Rect& f = e.frame;
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(
+      f.minX() + g.startPoint.x * f.width(), f.minY() + g.startPoint.y * f.height(),
+      f.minX() + g.endPoint.x * f.width(), f.minY() + g.endPoint.y * f.height());
+  const std::vector<RGBA> stops = gradientStops(g, e, o);
+  const std::size_t n = stops.size();
   for (std::size_t i = 0; i < n; ++i) {
     const RGBA c = stops[i];
     const double at = n == 1 ? 0 : static_cast<double>(i) / static_cast<double>(n - 1);
@@ -344,6 +354,15 @@ cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned
 
 }  // namespace
 
+RGBA hostGround(WidgetRenderingMode mode) {
+  switch (mode) {
+    case WidgetRenderingMode::fullColor: return {0, 0, 0, 0};
+    case WidgetRenderingMode::accented: return kAccentedGround;
+    case WidgetRenderingMode::vibrant: return kVibrantGround;
+  }
+  return {0, 0, 0, 0};
+}
+
 void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o) {
   cairo_save(cr);
   const Rect bounds = widget.root.frame;
@@ -362,8 +381,7 @@ void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o
       break;
     case WidgetRenderingMode::accented:
     case WidgetRenderingMode::vibrant: {
-      const RGBA g = o.renderingMode == WidgetRenderingMode::accented ? kAccentedGround
-                                                                      : kVibrantGround;
+      const RGBA g = hostGround(o.renderingMode);
       cairo_set_source_rgba(cr, g.r, g.g, g.b, g.a);
       cairo_paint(cr);
       break;

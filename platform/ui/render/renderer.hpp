@@ -18,6 +18,13 @@ typedef struct _cairo cairo_t;
 
 namespace ui {
 
+/// What the host paints under a tinted widget instead of its container background;
+/// nothing (clear) in full colour.
+RGBA hostGround(WidgetRenderingMode mode);
+
+/// The colours a gradient on `e` is drawn with, one per stop, spread evenly along it.
+std::vector<RGBA> gradientStops(const LinearGradient& g, const Element& e, const RenderOptions& options);
+
 /// Draws the widget into `cr`, whose user space is the widget's points.
 void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& options);
 

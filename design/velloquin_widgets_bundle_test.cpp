@@ -1,0 +1,152 @@
+// Every widget of the bundle, in every family it offers, scheme and rendering mode, drawn
+// from a busy day and from the built-in sample: nothing sticks out or is cut at the edge,
+// and every text and mark stands out from what is drawn behind it.
+#include "design/velloquin_widgets_bundle.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/shared_store_fixture.hpp"
+#include "data/widget_data.hpp"
+#include "design/widget_shell.hpp"
+#include "intents/intent_registration.hpp"
+#include "platform/appintents/intent_registry.hpp"
+#include "platform/widgetkit/host_configuration.hpp"
+#include "platform/widgetkit/host_drawing.hpp"
+#include "platform/widgetkit/host_entry.hpp"
+#include "widgets/testing/berlin_clock.hpp"
+#include "widgets/testing/legibility.hpp"
+#include "widgets/testing/widget_views.hpp"
+
+namespace velloquin {
+namespace {
+
+namespace vt = velloquin::testing;
+using widgetkit::WidgetFamily;
+
+std::string busyDay() {
+  std::ifstream in(std::string(VELLOQUIN_TESTDATA) + "/busy_day_snapshot.json", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// A widget as a user sets it up: its kind and the settings given (none: the default).
+struct WidgetSetup {
+  std::string kind;
+  appintents::ParameterAssignments settings;
+};
+
+const std::vector<WidgetSetup> kWidgetSetups = {
+    {"VelloquinHeute", {}},
+    {"VelloquinToDos", {}},
+    {"VelloquinWeiter", {}},
+    {"VelloquinKalender", {}},
+    {"VelloquinProjekte", {}},
+    {"VelloquinProjekte", {{"project", "b-b1"}}},
+    {"VelloquinProjekte", {{"project", "b-b3"}}},
+    {"VelloquinLernen", {}},
+};
+
+/// Every fault on a line of its own (a container printed by an expectation is cut short).
+void expectNone(const std::vector<std::string>& faults) {
+  std::string listed;
+  for (const std::string& f : faults) listed += "\n  " + f;
+  EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << listed;
+}
+
+class BundleFit : public SharedStoreFixture {
+ protected:
+  static void SetUpTestSuite() { registerAppIntents(appintents::IntentRegistry::shared()); }
+
+  void SetUp() override {
+    SharedStoreFixture::SetUp();
+    foundation::Date::setFixedNow(berlin("2026-03-02T10:15"));
+  }
+  void TearDown() override {
+    foundation::Date::setFixedNow(std::nullopt);
+    SharedStoreFixture::TearDown();
+  }
+
+  /// Faults of every setup × family × scheme × mode, each named by where it was found.
+  /// `preview` shows the sample (no snapshot is written then).
+  std::vector<std::string> faultsOfAll(const std::string& source, bool preview) {
+    std::vector<std::string> faults;
+    const auto bundle = VelloquinWidgetsBundle{}.body();
+    for (const WidgetSetup& setup : kWidgetSetups) {
+      const widgetkit::Widget* widget = nullptr;
+      for (const auto& w : bundle.widgets()) {
+        if (w.kind() == setup.kind) widget = &w;
+      }
+      if (!widget) {
+        faults.push_back("no widget " + setup.kind);
+        continue;
+      }
+      const auto configuration =
+          widgetkit::makeConfiguration(*widget, setup.settings, appintents::IntentRegistry::shared());
+      if (!configuration) {
+        faults.push_back(setup.kind + ": " + configuration.error().message);
+        continue;
+      }
+      std::string label = setup.kind;
+      for (const auto& [name, value] : setup.settings) label += fmt::format(" {}={}", name, value);
+      for (const WidgetFamily family : widget->declaration().supportedFamilies) {
+        const auto entry = widgetkit::chooseEntry(
+            *widget, configuration.value(), family,
+            preview ? widgetkit::EntrySource::preview : widgetkit::EntrySource::timeline, std::nullopt,
+            foundation::Date::now());
+        if (!entry) {
+          faults.push_back(label + ": " + entry.error().message);
+          continue;
+        }
+        const double margin =
+            family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin : WidgetShell::kMargin;
+        for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
+          for (const auto mode : {ui::WidgetRenderingMode::fullColor, ui::WidgetRenderingMode::accented,
+                                  ui::WidgetRenderingMode::vibrant}) {
+            const widgetkit::DrawingOptions drawing{family, scheme, mode};
+            const auto laid = widgetkit::layOutEntry(*widget, entry.value(), drawing);
+            if (!laid) {
+              faults.push_back(label + ": " + laid.error().message);
+              continue;
+            }
+            const ui::RenderOptions options = widgetkit::renderOptions(*widget, entry.value(), drawing);
+            const std::string where =
+                fmt::format("{} {} {} {} {}", source, label, widgetkit::familyName(family),
+                            scheme == ui::ColorScheme::dark ? "dark" : "light",
+                            mode == ui::WidgetRenderingMode::fullColor ? "full"
+                            : mode == ui::WidgetRenderingMode::accented ? "accented"
+                                                                         : "vibrant");
+            for (const auto& f : vt::fitFaults(laid.value(), margin)) faults.push_back(where + ": " + f);
+            for (const auto& f : vt::contrastFaults(laid.value(), options)) faults.push_back(where + ": " + f);
+            std::string file = where;
+            std::replace(file.begin(), file.end(), ' ', '-');
+            std::replace(file.begin(), file.end(), '=', '-');
+            vt::writePictureIfAsked(laid.value(), options, file);
+          }
+        }
+      }
+    }
+    return faults;
+  }
+};
+
+TEST_F(BundleFit, BusyDayFitsAndReadsEverywhere) {
+  writeShared("snapshot.json", busyDay());
+  const WidgetData data = WidgetData::load(false);
+  ASSERT_TRUE(data.snapshot && data.snapshot->tasks);
+  ASSERT_EQ(data.snapshot->tasks->size(), 15u);
+  expectNone(faultsOfAll("busy", false));
+}
+
+TEST_F(BundleFit, SampleFitsAndReadsEverywhere) {
+  expectNone(faultsOfAll("sample", true));
+}
+
+}  // namespace
+}  // namespace velloquin
