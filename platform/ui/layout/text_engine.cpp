@@ -349,8 +349,7 @@ std::optional<TextSpec> cutBeforeShaping(const TextSpec& request, std::size_t cl
   std::size_t bytes = 0;
   for (const auto& run : request.runs) bytes += run.text.size();
   if (bytes <= clusters) return std::nullopt;  // every character takes a byte at least
-  TextSpec cut = request;
-  cut.runs.clear();
+  TextSpec cut{{}, request.lineLimit, request.alignment, request.minimumScaleFactor};
   std::size_t left = clusters;
   bool shortened = false;
   for (const auto& run : request.runs) {
