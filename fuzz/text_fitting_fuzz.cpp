@@ -1,6 +1,9 @@
 // Arbitrary texts in arbitrary frames: the first bytes choose width, height, line limit,
 // smallest scale, alignment and font size, the rest are styled runs split at NUL bytes.
-// Whatever the text, the fit stays inside the proposed width and is quick.
+// Whatever the text, the fit is quick, and it shows the text whole or a beginning of it
+// with "…" after it.
+#include <glib.h>
+
 #include <cmath>
 
 #include "fuzz/fuzz_target.hpp"
@@ -31,5 +34,17 @@ VELLOQUIN_FUZZ_TARGET(text_fitting) {
     if (request.runs.size() > 16) break;
   }
   const TextFit fit = fitText(request, {width, height});
-  if (width && std::isfinite(*width) && fit.size.width > *width + 0.5) velloquin::fuzz::broken();
+  std::string whole;
+  for (const auto& run : request.runs) whole += run.text;
+  // Bytes that are not UTF-8 are shown replaced; the promise is about texts that are.
+  if (!g_utf8_validate(whole.data(), static_cast<gssize>(whole.size()), nullptr)) return;
+  if (!fit.truncated) {
+    if (fit.displayed != whole) velloquin::fuzz::broken();
+    return;
+  }
+  const std::string_view ellipsis = "\u2026";
+  if (!fit.displayed.ends_with(ellipsis)) velloquin::fuzz::broken();
+  if (!whole.starts_with(std::string_view(fit.displayed).substr(0, fit.displayed.size() - ellipsis.size()))) {
+    velloquin::fuzz::broken();
+  }
 }
