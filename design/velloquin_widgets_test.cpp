@@ -155,16 +155,7 @@ class Extension : public testing::Test {
   void SetUp() override {
     ASSERT_FALSE(home.path().empty());
     ASSERT_EQ(::mkdir((home.path() / "run").c_str(), 0700), 0);
-    for (char** e = environ; *e; ++e) {
-      const std::string entry(*e);
-      const std::string name = entry.substr(0, entry.find('='));
-      if (name != "TZ" && name.rfind("XDG_", 0) != 0 && name != "HOME") env.push_back(entry);
-    }
-    env.push_back("HOME=" + home.path().string());
-    env.push_back("XDG_DATA_HOME=" + (home.path() / "data").string());
-    env.push_back("XDG_CONFIG_HOME=" + (home.path() / "config").string());
-    env.push_back("XDG_RUNTIME_DIR=" + (home.path() / "run").string());
-    env.push_back("TZ=Europe/Berlin");
+    env = widgetkit::testing_support::environmentInside(home.path());
   }
 
   Outcome run(const std::vector<std::string>& args, const std::string& program = VELLOQUIN_WIDGETS_PROGRAM) {

@@ -119,7 +119,10 @@ Result<I> build(const ParameterAssignments& assignments) {
   forEachParameter<I>(intent, [&](const auto& parameter) { known.push_back(parameter.name()); });
 
   std::set<std::string> seen;
-  for (const auto& [name, text] : assignments) {
+  // Named references, not a structured binding: clang before 16 cannot capture those.
+  for (const auto& assignment : assignments) {
+    const std::string& name = assignment.first;
+    const std::string& text = assignment.second;
     if (!seen.insert(name).second) return IntentError{"Parameter mehrfach angegeben: " + name};
     bool found = false;
     bool accepted = false;

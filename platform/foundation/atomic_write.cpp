@@ -3,7 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <system_error>
 
@@ -22,6 +26,44 @@ std::optional<FileError> writeAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return std::nullopt;
+}
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::size_t kUUIDLength = 36;
+// A writer that is still busy renames its file within moments; one this old was killed.
+constexpr std::time_t kAbandonedAfterSeconds = 60;
+
+/// "." + target name + "." + UUID + ".tmp": the name `writeFileAtomically` writes to.
+bool isOwnTemporaryName(std::string_view name) {
+  if (name.size() < 2 + kUUIDLength + kTemporarySuffix.size() + 1 || name.front() != '.') return false;
+  if (name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix) return false;
+  name.remove_suffix(kTemporarySuffix.size());
+  const std::string_view uuid = name.substr(name.size() - kUUIDLength);
+  if (name[name.size() - kUUIDLength - 1] != '.') return false;
+  for (std::size_t i = 0; i < uuid.size(); ++i) {
+    const char c = uuid[i];
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
+}
+
+/// Removes temporary files a killed writer left in `folder`: only our own kind of name,
+/// only regular files, only when untouched for a minute. Best effort.
+void removeAbandonedTemporaries(const std::filesystem::path& folder) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec);
+  if (ec) return;
+  const std::time_t now = std::time(nullptr);
+  for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+    if (ec) return;
+    const std::filesystem::path& entry = it->path();
+    if (!isOwnTemporaryName(entry.filename().native())) continue;
+    struct stat info {};
+    if (::lstat(entry.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (now - info.st_mtime < kAbandonedAfterSeconds) continue;
+    ::unlink(entry.c_str());
+  }
 }
 
 void syncFolder(const std::filesystem::path& folder) {
@@ -47,6 +89,7 @@ std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
   if (!path.has_filename()) return FileError::posix(EISDIR);
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   if (auto error = createDirectories(folder)) return error;
+  removeAbandonedTemporaries(folder);
 
   // A hidden name that does not end like the target, so folder watchers that pick up
   // "*.json" never see the half-written file.

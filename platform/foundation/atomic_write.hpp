@@ -2,7 +2,9 @@
 //
 // The bytes go to a hidden temporary file in the target's folder, which is flushed to
 // disk and then renamed over the target; the folder is synced so the rename survives a
-// crash. Missing folders are created with their parents.
+// crash. Missing folders are created with their parents. A temporary file that a killed
+// writer left behind (our own kind of name, untouched for a minute) is removed by the
+// next write into the same folder.
 //
 //   if (auto error = foundation::writeFileAtomically(path, "{}")) report(*error);
 #pragma once

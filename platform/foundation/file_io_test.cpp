@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -111,6 +112,45 @@ TEST_F(AtomicWrite, FailsWhenTheFolderCannotBeCreated) {
   auto error = writeFileAtomically(root_ / "file" / "sub" / "state.json", "x");
   ASSERT_TRUE(error.has_value());
   EXPECT_EQ(error->code, ENOTDIR);
+}
+
+TEST_F(AtomicWrite, NextWriterRemovesOnlyItsOwnAbandonedTemporaries) {
+  const std::string uuid = "3F2504E0-4F89-41D3-9A0C-0305E82C3301";
+  enum class Kind { file, folder, link };
+  struct Case {
+    std::string name;
+    Kind kind;
+    int ageSeconds;
+    bool removed;
+  };
+  const Case cases[] = {
+      {".state.json." + uuid + ".tmp", Kind::file, 120, true},
+      {".1772442900000-" + uuid + ".json." + uuid + ".tmp", Kind::file, 3600, true},
+      {".state.json." + uuid + ".tmp", Kind::file, 10, false},  // its writer may be busy still
+      {".keep." + uuid + ".tmp", Kind::folder, 120, false},
+      {".link." + uuid + ".tmp", Kind::link, 120, false},
+      {"visible." + uuid + ".tmp", Kind::file, 120, false},
+      {".state.json.tmp", Kind::file, 120, false},
+      {".state.json.3f2504e0-4f89-41d3-9a0c-0305e82c3301.tmp", Kind::file, 120, false},
+      {".state.json." + uuid + ".json", Kind::file, 120, false},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = root_ / "case";
+    fs::create_directory(folder);
+    const fs::path path = folder / c.name;
+    switch (c.kind) {
+      case Kind::file: std::ofstream(path) << "half"; break;
+      case Kind::folder: fs::create_directory(path); break;
+      case Kind::link: fs::create_symlink(root_ / "elsewhere", path); break;
+    }
+    const timespec age[2] = {{std::time(nullptr) - c.ageSeconds, 0}, {std::time(nullptr) - c.ageSeconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), age, AT_SYMLINK_NOFOLLOW), 0) << c.name;
+
+    ASSERT_EQ(writeFileAtomically(folder / "state.json", "{}"), std::nullopt);
+    EXPECT_EQ(!fs::exists(fs::symlink_status(path)), c.removed) << c.name;
+    EXPECT_EQ(readFile(folder / "state.json").value(), "{}");
+    fs::remove_all(folder);
+  }
 }
 
 TEST(UUID, HasTheStandardUpperCaseVersion4Form) {

@@ -10,6 +10,10 @@
 namespace foundation {
 
 std::string prefixOfGraphemes(std::string_view text, std::size_t count) {
+  return graphemePrefix(text, count).text;
+}
+
+GraphemePrefix graphemePrefix(std::string_view text, std::size_t count) {
   // ICU lengths are 32-bit; a longer input is cut first (far beyond any cut asked for).
   text = text.substr(0, std::min<std::size_t>(text.size(), INT32_MAX));
   count = std::min<std::size_t>(count, INT32_MAX);
@@ -19,20 +23,22 @@ std::string prefixOfGraphemes(std::string_view text, std::size_t count) {
   // One iterator per call: ICU iterators must not be shared between threads.
   std::unique_ptr<icu::BreakIterator> clusters(
       icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-  std::string result;
+  GraphemePrefix result;
   if (U_FAILURE(status) || !clusters) {
     // Without break rules, fall back to whole code points: never splits a character.
-    unicode.tempSubString(0, unicode.moveIndex32(0, static_cast<int32_t>(count))).toUTF8String(result);
+    const int32_t end = unicode.moveIndex32(0, static_cast<int32_t>(count));
+    unicode.tempSubString(0, end).toUTF8String(result.text);
+    result.clusters = static_cast<std::size_t>(unicode.countChar32(0, end));
     return result;
   }
   clusters->setText(unicode);
   int32_t end = clusters->first();
-  for (std::size_t n = 0; n < count; ++n) {
+  for (; result.clusters < count; ++result.clusters) {
     const int32_t next = clusters->next();
     if (next == icu::BreakIterator::DONE) break;
     end = next;
   }
-  unicode.tempSubString(0, end).toUTF8String(result);
+  unicode.tempSubString(0, end).toUTF8String(result.text);
   return result;
 }
 

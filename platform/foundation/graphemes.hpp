@@ -14,4 +14,12 @@ namespace foundation {
 /// that are not UTF-8 come out as U+FFFD, so the result is always valid UTF-8.
 std::string prefixOfGraphemes(std::string_view text, std::size_t count);
 
+struct GraphemePrefix {
+  std::string text;
+  /// Clusters in `text`: `count`, or fewer when the whole input was shorter.
+  std::size_t clusters = 0;
+};
+/// As `prefixOfGraphemes`, also telling how many clusters were taken.
+GraphemePrefix graphemePrefix(std::string_view text, std::size_t count);
+
 }  // namespace foundation

@@ -78,10 +78,15 @@ class Reader {
 
 }  // namespace
 
+constexpr int kFirstGregorianYear = 1583;
+
 std::optional<Date> parseISO8601(std::string_view text) {
   Reader in(text);
   const auto year = in.digits(4);
   if (!year || !in.take('-')) return std::nullopt;
+  // Before the Gregorian calendar the shared calendar counts Julian days while offsets
+  // count proleptic ones: the same text would name two moments days apart.
+  if (*year < kFirstGregorianYear) return std::nullopt;
   const auto month = in.digits(2);
   if (!month || !in.take('-')) return std::nullopt;
   const auto day = in.digits(2);

@@ -18,7 +18,8 @@
 
 namespace foundation {
 
-/// Absent for anything that is not one of the forms above, or names no real day or time.
+/// Absent for anything that is not one of the forms above, or names no real day or time
+/// (years before 1583, when the Gregorian calendar began, included).
 std::optional<Date> parseISO8601(std::string_view text);
 
 /// Whole seconds with the zone's offset at that moment ("Z" for UTC).

@@ -68,4 +68,13 @@ Text operator+(const Text& a, const Text& b) {
   return Text(std::move(pieces));
 }
 
+Text Text::joined(const std::vector<Text>& texts) {
+  std::size_t count = 0;
+  for (const Text& t : texts) count += t.pieces_.size();
+  std::vector<TextPiece> pieces;
+  pieces.reserve(count);
+  for (const Text& t : texts) pieces.insert(pieces.end(), t.pieces_.begin(), t.pieces_.end());
+  return Text(std::move(pieces));
+}
+
 }  // namespace ui

@@ -76,6 +76,9 @@ class Text : public View {
   const std::vector<TextPiece>& pieces() const { return pieces_; }
 
   friend Text operator+(const Text& a, const Text& b);
+  /// All of `texts` as one, in order: linear in their runs, where a chain of `+` copies
+  /// every earlier run again at each step.
+  static Text joined(const std::vector<Text>& texts);
 
  private:
   explicit Text(std::vector<TextPiece> pieces);

@@ -1,5 +1,6 @@
-// Test helpers: a temporary folder removed afterwards, and environment variables set
-// for one test and restored after it.
+// Test helpers: a temporary folder removed afterwards, environment variables set for one
+// test and restored after it, and the environment of a child program kept inside a
+// temporary home.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +10,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace widgetkit::testing_support {
 
@@ -60,5 +64,23 @@ class ScopedEnvironment {
  private:
   std::map<std::string, std::optional<std::string>> saved_;
 };
+
+/// This process's environment for a child program, with HOME and the XDG folders
+/// inside `home` (the runtime folder is `home`/run, which the caller creates) and the
+/// zone Europe/Berlin.
+inline std::vector<std::string> environmentInside(const std::filesystem::path& home) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry(*e);
+    const std::string name = entry.substr(0, entry.find('='));
+    if (name != "TZ" && name.rfind("XDG_", 0) != 0 && name != "HOME") env.push_back(entry);
+  }
+  env.push_back("HOME=" + home.string());
+  env.push_back("XDG_DATA_HOME=" + (home / "data").string());
+  env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+  env.push_back("XDG_RUNTIME_DIR=" + (home / "run").string());
+  env.push_back("TZ=Europe/Berlin");
+  return env;
+}
 
 }  // namespace widgetkit::testing_support

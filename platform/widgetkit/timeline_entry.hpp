@@ -26,7 +26,10 @@ concept TimelineEntry = std::copy_constructible<Entry> && requires(const Entry& 
 /// An entry of some widget, with its date readable without knowing its type.
 class AnyTimelineEntry {
  public:
-  template <TimelineEntry Entry>
+  // Never itself first: asking whether a copy is a TimelineEntry would ask this
+  // constructor again (clang 14 gives up on the recursion).
+  template <class Entry>
+    requires(!std::same_as<Entry, AnyTimelineEntry> && TimelineEntry<Entry>)
   explicit AnyTimelineEntry(Entry entry) : date_(entry.date), value_(std::move(entry)) {}
 
   foundation::Date date() const { return date_; }

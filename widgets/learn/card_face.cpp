@@ -41,9 +41,7 @@ ui::Text CardFace::cloze(const std::string& text, bool revealed, const Palette& 
     }
     rest = after.substr(close + kClose.size());
   }
-  ui::Text joined = pieces.front();
-  for (std::size_t i = 1; i < pieces.size(); ++i) joined = joined + pieces[i];
-  return joined;
+  return ui::Text::joined(pieces);
 }
 
 ui::View CardFace::body() const {

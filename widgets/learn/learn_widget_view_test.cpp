@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -123,6 +125,18 @@ TEST(CardFaceCloze, HidesGapsUntilTurnedOverAndKeepsBrokenMarkersAsTyped) {
           << c.text << (revealed ? " shown" : " hidden");
     }
   }
+}
+
+TEST(CardFaceCloze, ThousandsOfGapsCostTimeInProportion) {
+  std::string text;
+  for (int i = 0; i < 20'000; ++i) text += "a {{b}} ";
+  const auto start = std::chrono::steady_clock::now();
+  const ui::Text hidden = CardFace::cloze(text, false, kLight);
+  // Linear work takes milliseconds; copying every earlier run per gap took minutes.
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_EQ(hidden.pieces().size(), 40'001u);
+  EXPECT_EQ(std::get<std::string>(hidden.pieces()[39'998].content), " a ");
+  EXPECT_EQ(std::get<ui::LocalizedStringKey>(hidden.pieces()[39'999].content).key, " ⋯ ");
 }
 
 TEST(CardFaceCloze, GapsAreAccentedBoldWhileHiddenAndSemiboldUnderlinedOnceShown) {

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "platform/foundation/graphemes.hpp"
+
 namespace ui::layout {
 
 namespace {
@@ -16,8 +18,21 @@ constexpr const char* kSymbolFamily = "Material Icons";
 // The symbol font's icons fill about 20/24 of their em; this brings them to the visual
 // size of a glyph of the surrounding text.
 constexpr double kSymbolGlyphScale = 1.2;
-// Keeps the cache bounded for long-running hosts.
+// Keeps the symbol cache bounded for long-running hosts.
 constexpr std::size_t kCacheLimit = 8192;
+// Pango keeps glyphs, clusters and break attributes for every byte of a shaped text;
+// about this many bytes each, measured with glibc's allocator.
+constexpr std::size_t kShapedBytesPerTextByte = 48;
+// A cached fit's own size besides its texts: the map node, the layout, its lines.
+constexpr std::size_t kFitOverheadBytes = 1024;
+// Nothing is shaped beyond what the lines could show if every user-perceived character
+// were as narrow as this many ems at the smallest scale (hair spaces are narrower, but
+// a text of them shows nothing worth keeping).
+constexpr double kNarrowestAdvanceEm = 0.1;
+// A line is never less high than its font's em.
+constexpr double kShortestLineEm = 1.0;
+// Stands in for a width or height not proposed: larger than any widget.
+constexpr double kLargestExtent = 2048;
 // Slack for comparing lengths that went through Pango units.
 constexpr double kEpsilon = 0.01;
 
@@ -50,6 +65,7 @@ class Engine {
 
   PangoContext* context() const { return context_; }
   std::unordered_map<std::string, TextFit> texts;
+  std::size_t textBytes = 0;
   std::unordered_map<std::string, SymbolFit> symbols;
   std::unordered_map<std::string, double> lineHeights;
 
@@ -304,6 +320,59 @@ std::optional<RGBA> uniformColor(const std::vector<TextRunSpec>& runs) {
   return runs.front().color;
 }
 
+double smallestScale(const TextSpec& request) { return std::clamp(request.minimumScaleFactor, 0.05, 1.0); }
+
+/// The most user-perceived characters `request` could ever show in `proposal`: every line
+/// as full as the narrowest glyphs at the smallest scale allow. None when it has no bound.
+std::optional<std::size_t> displayableClusters(const TextSpec& request, const ProposedSize& proposal) {
+  if (request.runs.empty()) return std::nullopt;
+  const double least = smallestScale(request);
+  double em = INFINITY;
+  double tracking = 0;
+  for (const auto& run : request.runs) {
+    em = std::min(em, std::max(1.0, run.font.size * least));
+    tracking = std::min(tracking, run.tracking * least);
+  }
+  const double advance = em * kNarrowestAdvanceEm + tracking;
+  if (!(advance > 0)) return std::nullopt;
+  auto extent = [](const std::optional<double>& v) {
+    return v && std::isfinite(*v) ? std::max(0.0, *v) : kLargestExtent;
+  };
+  double lines = std::floor(extent(proposal.height) / (em * kShortestLineEm)) + 1;
+  if (request.lineLimit) lines = std::min(lines, static_cast<double>(std::max(1, *request.lineLimit)));
+  const double perLine = std::ceil(extent(proposal.width) / advance) + 1;
+  return static_cast<std::size_t>(std::min(lines * perLine, 1e9));
+}
+
+/// `request` cut after `clusters` user-perceived characters, with "…" after them; none
+/// when it is not longer.
+std::optional<TextSpec> cutBeforeShaping(const TextSpec& request, std::size_t clusters) {
+  std::size_t bytes = 0;
+  for (const auto& run : request.runs) bytes += run.text.size();
+  if (bytes <= clusters) return std::nullopt;  // every character takes a byte at least
+  TextSpec cut{{}, request.lineLimit, request.alignment, request.minimumScaleFactor};
+  std::size_t left = clusters;
+  bool shortened = false;
+  for (const auto& run : request.runs) {
+    if (left == 0) {
+      shortened = !run.text.empty();
+      if (shortened) break;
+      continue;
+    }
+    foundation::GraphemePrefix prefix = foundation::graphemePrefix(run.text, left);
+    left -= prefix.clusters;
+    cut.runs.push_back(run);
+    if (left == 0 && prefix.text.size() < run.text.size()) {
+      cut.runs.back().text = std::move(prefix.text);
+      shortened = true;
+      break;
+    }
+  }
+  if (!shortened) return std::nullopt;
+  cut.runs.back().text += kEllipsis;
+  return cut;
+}
+
 TextFit computeFit(const TextSpec& request, const ProposedSize& proposal) {
   std::optional<double> width = proposal.width;
   if (width && std::isinf(*width)) width.reset();
@@ -353,7 +422,7 @@ TextFit computeFit(const TextSpec& request, const ProposedSize& proposal) {
   bool truncate = false;
   if (!fitsMeasure(wholeMeasure, 1)) {
     whole.reset();
-    const double least = std::clamp(request.minimumScaleFactor, 0.05, 1.0);
+    const double least = smallestScale(request);
     if (least < 1 && fitsAt(least)) {
       double lo = least, hi = 1;
       for (int i = 0; i < 8; ++i) {
@@ -460,14 +529,31 @@ TextBlock::~TextBlock() {
 }
 
 TextFit fitText(const TextSpec& request, const ProposedSize& proposal) {
-  auto& cache = engine().texts;
-  std::string key = cacheKey(request, proposal);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  if (cache.size() > kCacheLimit) cache.clear();
-  TextFit fit = computeFit(request, proposal);
-  cache.emplace(std::move(key), fit);
+  // A pasted paragraph costs no more than what its lines can show.
+  std::optional<TextSpec> cut;
+  if (const auto clusters = displayableClusters(request, proposal)) cut = cutBeforeShaping(request, *clusters);
+  const TextSpec& shaped = cut ? *cut : request;
+
+  Engine& e = engine();
+  std::string key = cacheKey(shaped, proposal);
+  if (auto it = e.texts.find(key); it != e.texts.end()) return it->second;
+  TextFit fit = computeFit(shaped, proposal);
+  fit.truncated = fit.truncated || cut.has_value();
+  // Bounded in bytes, not entries: long texts weigh what they cost.
+  const std::size_t bytes =
+      key.size() + fit.displayed.size() * (1 + kShapedBytesPerTextByte) + kFitOverheadBytes;
+  if (e.textBytes + bytes > kTextCacheBudget) {
+    e.texts.clear();
+    e.textBytes = 0;
+  }
+  if (bytes <= kTextCacheBudget) {
+    e.texts.emplace(std::move(key), fit);
+    e.textBytes += bytes;
+  }
   return fit;
 }
+
+std::size_t textCacheBytes() { return engine().textBytes; }
 
 SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font, RGBA color) {
   auto& cache = engine().symbols;
@@ -510,6 +596,7 @@ SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font
 
 void clearTextCache() {
   engine().texts.clear();
+  engine().textBytes = 0;
   engine().symbols.clear();
   engine().lineHeights.clear();
 }

@@ -6,9 +6,14 @@
 // fits), then the last line is cut at the tail with "…". A text never grows beyond its
 // natural width; an unspecified width means one line per paragraph at natural width.
 //
-// Results are cached per thread by the full description and proposal.
+// A text longer than its lines could ever show is cut (whole user-perceived characters,
+// "…" after them) before it is shaped, so its length costs nothing beyond that.
+//
+// Results are cached per thread by the full description and proposal, up to
+// `kTextCacheBudget` bytes (texts and their shaped glyphs, estimated).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +81,10 @@ struct TextFit {
 };
 
 TextFit fitText(const TextSpec& request, const ProposedSize& proposal);
+
+inline constexpr std::size_t kTextCacheBudget = std::size_t{48} << 20;
+/// What this thread's cached texts weigh, estimated as the budget counts them.
+std::size_t textCacheBytes();
 
 /// A symbol glyph: a box as high as a line of text in `font`, the icon centred in it.
 struct SymbolFit {

@@ -1,0 +1,12 @@
+// Arbitrary bytes as "installed.json": parsed as every command parses it; a registry that
+// parses is written back and must read back the same.
+#include "fuzz/fuzz_target.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
+
+VELLOQUIN_FUZZ_TARGET(registry_reading) {
+  using namespace widgetkit;
+  const LoadedInstalledWidgets loaded = parseInstalledWidgets(bytes, "installed.json");
+  if (loaded.error) return;
+  const LoadedInstalledWidgets again = parseInstalledWidgets(serializeInstalledWidgets(loaded.widgets), "installed.json");
+  if (again.error || again.widgets.size() != loaded.widgets.size()) velloquin::fuzz::broken();
+}

@@ -1,0 +1,29 @@
+// Arbitrary bytes as "snapshot.json": decoded as the store decodes them and, when they
+// decode, every widget's entry built from them (lists, day spans and counts all come
+// from outside).
+#include "data/snapshot_decoding.hpp"
+#include "data/widget_data.hpp"
+#include "fuzz/fuzz_target.hpp"
+#include "widgets/calendar/calendar_entry.hpp"
+#include "widgets/continue/continue_entry.hpp"
+#include "widgets/learn/learn_entry.hpp"
+#include "widgets/project/project_entry.hpp"
+#include "widgets/today/today_entry.hpp"
+#include "widgets/todo/todo_entry.hpp"
+
+VELLOQUIN_FUZZ_TARGET(snapshot_decoding) {
+  using namespace velloquin;
+  std::optional<Snapshot> snapshot = decodeSnapshot(bytes);
+  if (!snapshot) return;
+  const WidgetData data{std::move(snapshot), LocalState{}, false};
+  const foundation::Date now{1772442900};  // 2026-03-02 10:15 in Berlin
+  TodayEntry::make(data, now);
+  TodoEntry::make(data, TodoConfigIntent(), now);
+  ContinueEntry::make(data);
+  CalendarEntry::make(data, CalendarConfigIntent(), now);
+  LearnEntry::make(data, LearnConfigIntent(), now);
+  for (const auto family : {widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium,
+                            widgetkit::WidgetFamily::systemLarge}) {
+    ProjectEntry::make(data, ProjectConfigIntent(), family, now);
+  }
+}
