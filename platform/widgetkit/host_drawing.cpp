@@ -29,7 +29,7 @@ ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& en
 HostResult<ui::LaidOutWidget> layOutEntry(const Widget& widget, const AnyTimelineEntry& entry,
                                           const DrawingOptions& options) {
   auto view = widget.view(entry);
-  if (!view) return HostError{fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind())};
+  if (!view) return HostError{fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind()), true};
   if (!widget.declaration().contentMarginsDisabled) *view = view->padding(kHostContentMargin);
   return ui::layoutWidget(*view, renderOptions(widget, entry, options));
 }
@@ -51,7 +51,7 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
   const std::string ending = path.extension().string();
   if (ending == ".svg" || ending == ".pdf") {
     if (auto error = ui::writeRendering(laidOut.value(), render, path)) {
-      return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), *error)};
+      return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), *error), true};
     }
     return std::nullopt;
   }
@@ -61,11 +61,11 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
     bytes = ui::layoutDump(laidOut.value(), render).dump(2) + "\n";
   } else {
     const auto png = ui::renderPNG(laidOut.value(), render);
-    if (png.empty()) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind())};
+    if (png.empty()) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind()), true};
     bytes.assign(png.begin(), png.end());
   }
   if (auto error = foundation::writeFileAtomically(path, bytes)) {
-    return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code))};
+    return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code)), true};
   }
   return std::nullopt;
 }
