@@ -8,6 +8,12 @@ if(VELLOQUIN_WERROR)
   target_compile_options(velloquin_warnings INTERFACE -Werror)
 endif()
 
+# The test framework and the JSON library are the heaviest headers of a test file; each
+# test program parses them once, precompiled.
+function(velloquin_test_headers target)
+  target_precompile_headers(${target} PRIVATE <gmock/gmock.h> <gtest/gtest.h> <nlohmann/json.hpp>)
+endfunction()
+
 # velloquin_library(<target> [RECURSE] [DEPS <public>…] [PRIVATE_DEPS <private>…]
 #                   [TEST_DEPS <test-only>…] [TEST_ENV <NAME=VALUE>…] [EXCLUDE <file>…])
 # Sources: *.cpp of this folder (and its subfolders with RECURSE), without *_test.cpp,
@@ -42,6 +48,7 @@ function(velloquin_library name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE ${name} ${ARG_TEST_DEPS}
       GTest::gmock_main Threads::Threads velloquin_warnings)
+    velloquin_test_headers(${name}_tests)
     set(props "")
     if(ARG_TEST_ENV)
       set(props PROPERTIES ENVIRONMENT "${ARG_TEST_ENV}")

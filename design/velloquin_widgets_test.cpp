@@ -354,8 +354,10 @@ TEST_F(Extension, AnswersPickListsAndResolvesIds) {
   EXPECT_EQ(decks.status, 0);
   EXPECT_EQ(decks.out, "");
   EXPECT_EQ(run({"resolve", "DeckEntity", "d1"}).out, "d1\td1\n");
+  // The ids found are still listed; the one without even a stand-in is named on standard error.
   const auto missing = run({"resolve", "NoteEntity", "@daily", "@morgen"});
-  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out.rfind("@daily\tTagesnotiz", 0), 0u) << missing.out;
   EXPECT_EQ(missing.err, "Nicht gefunden: @morgen\n");
 
   const auto pinned = run({"resolve", "NoteEntity", "@daily"});
@@ -491,8 +493,9 @@ TEST_F(Extension, LiveHostRedrawsOnReloadRequestsAndEndsOnSigterm) {
 TEST_F(Extension, OnlyOneHostListensAtATime) {
   widgetkit::ReloadListener::Opened first = widgetkit::ReloadListener::open(socket());
   ASSERT_TRUE(first.listener) << first.error;
+  // A sound request that cannot be carried out: a failure at run time, not a usage error.
   const auto second = run({"host", "--out", (home.path() / "pictures").string()});
-  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.status, 1);
   EXPECT_FALSE(second.err.empty());
 }
 

@@ -13,6 +13,7 @@
 //   taskId.value();  // "t1"
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +45,8 @@ struct ParameterDeclaration {
   IntControlStyle controlStyle = IntControlStyle::field;
   /// The cases of an enum parameter, in declaration order.
   std::vector<ParameterChoice> choices;
+  /// The smallest and largest value an integer's control offers, when limited.
+  std::optional<std::pair<std::int64_t, std::int64_t>> inclusiveRange;
 
   friend bool operator==(const ParameterDeclaration&, const ParameterDeclaration&) = default;
 };
@@ -73,6 +76,7 @@ class IntentParameter {
     LocalizedStringResource title = {};
     std::optional<Value> defaultValue = std::nullopt;
     IntControlStyle controlStyle = IntControlStyle::field;
+    std::optional<std::pair<std::int64_t, std::int64_t>> inclusiveRange = std::nullopt;
   };
 
   explicit IntentParameter(Options options)
@@ -130,6 +134,7 @@ class IntentParameter {
     if (options_.defaultValue) d.defaultValue = ParameterValue<Value>::format(*options_.defaultValue);
     d.controlStyle = options_.controlStyle;
     d.choices = ParameterValue<Value>::choices();
+    d.inclusiveRange = options_.inclusiveRange;
     return d;
   }
 

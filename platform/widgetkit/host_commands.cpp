@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/bundle.hpp"
 #include "platform/foundation/iso8601.hpp"
 #include "platform/foundation/utf8_text.hpp"
 #include "platform/foundation/uuid.hpp"
@@ -38,6 +40,7 @@
 #include "platform/widgetkit/system_error_text.hpp"
 #include "platform/widgetkit/terminal_text.hpp"
 #include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetkit/widget_placement.hpp"
 
 extern char** environ;
 
@@ -91,6 +94,11 @@ class Commands {
       out_ << hostHelp();
       return 0;
     }
+    if (words[0] == "--version") {
+      const auto version = foundation::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
+      out_ << "VelloquinWidgets " << (version && version->is_string() ? version->get<std::string>() : "?") << '\n';
+      return 0;
+    }
     const std::string& command = words[0];
     const std::vector<std::string> rest(words.begin() + 1, words.end());
     using Handler = int (Commands::*)(const HostOptions&);
@@ -114,6 +122,7 @@ class Commands {
         {"choices", {{}, &Commands::choices}},
         {"resolve", {{}, &Commands::resolve}},
         {"add", {{O::family, O::set}, &Commands::add}},
+        {"edit", {{O::family, O::set}, &Commands::edit}},
         {"remove", {{}, &Commands::remove}},
         {"installed", {{O::json}, &Commands::installed}},
         {"host", {{O::out, O::now, O::scale}, &Commands::host}},
@@ -126,7 +135,7 @@ class Commands {
     auto options = parseHostOptions(command, rest, found->second.options);
     if (!options) return fail(options.error().message);
     if (options.value().help) {
-      out_ << *commandHelp(command);
+      out_ << *commandHelp(command, helpNames());
       return 0;
     }
     if (options.value().now) Date::setFixedNow(options.value().now);
@@ -138,7 +147,21 @@ class Commands {
     err_ << message << '\n';
     return kHostFailure;
   }
-  int fail(const HostError& error) { return fail(error.message); }
+  int fail(const HostError& error) {
+    err_ << error.message << '\n';
+    return error.atRunTime ? kHostRunFailure : kHostFailure;
+  }
+  int failAtRunTime(const std::string& message) { return fail(HostError{message, true}); }
+
+  HelpNames helpNames() const {
+    HelpNames names;
+    for (const auto& widget : bundle_.widgets()) names.kinds.push_back(widget.kind());
+    for (const auto& intent : IntentRegistry::shared().intents()) {
+      if (!intent.isConfiguration) names.actions.push_back(intent.typeName);
+    }
+    for (const auto& entity : IntentRegistry::shared().entityTypes()) names.entities.push_back(entity.typeName);
+    return names;
+  }
 
   std::optional<HostError> expectArguments(const HostOptions& options, std::size_t least, std::size_t most,
                                            std::string_view usage) {
@@ -150,29 +173,6 @@ class Commands {
     return HostError{fmt::format("Angaben fehlen (Aufruf: VelloquinWidgets {})", usage)};
   }
 
-  HostResult<const Widget*> findWidget(std::string_view kind) {
-    if (const Widget* widget = bundle_.widget(kind)) return widget;
-    std::string known;
-    for (const auto& w : bundle_.widgets()) known += (known.empty() ? "" : ", ") + w.kind();
-    return HostError{fmt::format("Unbekannte Widget-Art: {} (bekannt: {})", kind, known)};
-  }
-
-  /// The family asked for, or the widget's first; refused when the widget lacks it.
-  HostResult<WidgetFamily> familyFor(const Widget& widget, std::optional<WidgetFamily> asked) {
-    const auto& families = widget.declaration().supportedFamilies;
-    if (!asked) {
-      if (families.empty()) return HostError{fmt::format("{} hat keine Größe", widget.kind())};
-      return families.front();
-    }
-    if (!widget.supports(*asked)) {
-      std::string offered;
-      for (auto f : families) offered += (offered.empty() ? "" : ", ") + std::string(shortFamilyName(f));
-      return HostError{fmt::format("{} gibt es nicht in der Größe {} (nur {})", widget.kind(), shortFamilyName(*asked),
-                                   offered)};
-    }
-    return *asked;
-  }
-
   /// The widget, family, configuration and entry a drawing command asks for.
   struct Shown {
     const Widget* widget = nullptr;
@@ -181,9 +181,9 @@ class Commands {
   };
 
   HostResult<Shown> resolveShown(const HostOptions& options) {
-    auto widget = findWidget(options.arguments.at(0));
+    auto widget = findWidgetKind(bundle_, options.arguments.at(0));
     if (!widget) return widget.error();
-    auto family = familyFor(*widget.value(), options.family);
+    auto family = checkedFamily(*widget.value(), options.family);
     if (!family) return family.error();
     auto configuration = makeConfiguration(*widget.value(), options.settings, IntentRegistry::shared());
     if (!configuration) return configuration.error();
@@ -274,6 +274,7 @@ class Commands {
     if (!isDrawingFile(*options.out)) {
       return fail(fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", options.out->string()));
     }
+    if (auto error = expectFolderOf(*options.out)) return fail(*error);
     auto shown = resolveShown(options);
     if (!shown) return fail(shown.error());
     const auto& s = shown.value();
@@ -283,6 +284,16 @@ class Commands {
       return fail(*error);
     }
     return 0;
+  }
+
+  /// Files are only written into folders that are there: a typo must not leave new folders behind.
+  static std::optional<HostError> expectFolderOf(const std::filesystem::path& file) {
+    const auto folder = file.parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) return std::nullopt;
+    return HostError{fmt::format("Den Ordner {} gibt es nicht; {} wird nicht geschrieben", folder.string(),
+                                 file.filename().string()),
+                     true};
   }
 
   int timeline(const HostOptions& options) {
@@ -302,8 +313,8 @@ class Commands {
     std::vector<std::string> files;
     if (options.out) {
       if (auto error = foundation::createDirectories(*options.out)) {
-        return fail(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.out->string(),
-                                systemErrorText(error->code)));
+        return failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.out->string(),
+                                         systemErrorText(error->code)));
       }
       for (std::size_t i = 0; i < t.entries().size(); ++i) {
         const auto file = *options.out / fmt::format("{}-{}-{}.png", s.widget->kind(), shortFamilyName(s.family), i);
@@ -431,13 +442,14 @@ class Commands {
     std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t child = 0;
     if (const int error = ::posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv.data(), environ)) {
-      return fail(fmt::format("Der Link {} kann nicht geöffnet werden: xdg-open fehlt ({})", url, std::strerror(error)));
+      return failAtRunTime(
+          fmt::format("Der Link {} kann nicht geöffnet werden: xdg-open fehlt ({})", url, std::strerror(error)));
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      return fail(fmt::format("Der Link {} konnte nicht geöffnet werden", url));
+      return failAtRunTime(fmt::format("Der Link {} konnte nicht geöffnet werden", url));
     }
     out_ << url << '\n';
     return 0;
@@ -473,32 +485,55 @@ class Commands {
                                         [&](const appintents::EntitySummary& e) { return e.id == id; });
       if (!resolved) missing += (missing.empty() ? "" : ", ") + id;
     }
-    if (!missing.empty()) return fail(fmt::format("Nicht gefunden: {}", missing));
+    if (!missing.empty()) return failAtRunTime(fmt::format("Nicht gefunden: {}", missing));
     return 0;
   }
 
   // ---- the registry
 
-  HostResult<std::filesystem::path> registryPath() {
-    auto path = installedWidgetsPath();
-    if (!path) return HostError{"Kein Ordner für die Einstellungen bekannt (weder XDG_CONFIG_HOME noch HOME gesetzt)"};
-    return *path;
+  HostResult<std::filesystem::path> registryPath() { return installedWidgetsRegistry(); }
+
+  static bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      const char* value = std::getenv(name);
+      if (value && *value) return true;
+    }
+    return false;
   }
 
   int add(const HostOptions& options) {
+    if (options.arguments.empty() && !options.family && options.settings.empty() && hasDisplay() &&
+        hostWindows().addWidgets) {
+      return hostWindows().addWidgets(bundle_);
+    }
     if (auto error = expectArguments(options, 1, 1, "add ART --family GRÖSSE [--set NAME=WERT …]")) return fail(*error);
     if (!options.family) return fail("add braucht --family GRÖSSE");
-    auto shown = resolveShown(options);
-    if (!shown) return fail(shown.error());
     auto path = registryPath();
     if (!path) return fail(path.error());
-    InstalledWidget placed{foundation::UUID().uuidString(), shown.value().widget->kind(), shown.value().family,
-                           settingsToJSON(options.settings)};
-    if (auto error = updateInstalledWidgets(path.value(), [&](auto& widgets) { widgets.push_back(placed); })) {
+    auto placed = placeWidget(bundle_, path.value(), options.arguments[0], *options.family, options.settings,
+                              IntentRegistry::shared());
+    if (!placed) return fail(placed.error());
+    out_ << placed.value().id << '\n';
+    return 0;
+  }
+
+  int edit(const HostOptions& options) {
+    if (auto error = expectArguments(options, 1, 1, "edit KENNUNG [--family GRÖSSE] [--set NAME=WERT …]")) {
       return fail(*error);
     }
-    WidgetCenter::shared().reloadTimelines(placed.kind);
-    out_ << placed.id << '\n';
+    auto path = registryPath();
+    if (!path) return fail(path.error());
+    const std::string& id = options.arguments[0];
+    if (!options.family && options.settings.empty()) {
+      if (!hasDisplay() || !hostWindows().editWidget) {
+        return fail("edit ohne --family oder --set öffnet ein Fenster und braucht dafür einen Bildschirm "
+                    "(DISPLAY oder WAYLAND_DISPLAY)");
+      }
+      return hostWindows().editWidget(bundle_, id);
+    }
+    auto changed = changePlacedWidget(bundle_, path.value(), id, options.family, options.settings,
+                                      IntentRegistry::shared());
+    if (!changed) return fail(changed.error());
     return 0;
   }
 
@@ -514,7 +549,7 @@ class Commands {
           kind = it->kind;
           widgets.erase(it);
         })) {
-      return fail(*error);
+      return failAtRunTime(*error);
     }
     if (!kind) return fail(fmt::format("Kein platziertes Widget mit der Kennung {}", id));
     WidgetCenter::shared().reloadTimelines(*kind);
@@ -526,7 +561,7 @@ class Commands {
     auto path = registryPath();
     if (!path) return fail(path.error());
     auto loaded = loadInstalledWidgets(path.value());
-    if (loaded.error) return fail(*loaded.error);
+    if (loaded.error) return failAtRunTime(*loaded.error);
     if (options.json) {
       out_ << serializeInstalledWidgets(loaded.widgets);
       return 0;
@@ -543,14 +578,14 @@ class Commands {
   // ---- the live host
 
   int host(const HostOptions& options) {
-    if (auto error = expectArguments(options, 0, 0, "host [--out ORDNER]")) return fail(*error);
+    if (auto error = expectArguments(options, 0, 0, "host [--out ORDNER] [--now ZEIT] [--scale S]")) return fail(*error);
     auto path = registryPath();
     if (!path) return fail(path.error());
     auto opened = ReloadListener::open();
-    if (!opened.listener) return fail(opened.error);
+    if (!opened.listener) return failAtRunTime(opened.error);
     const auto folder = options.out.value_or(centreFolderPath() / "widgets");
     if (auto error = foundation::createDirectories(folder)) {
-      return fail(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(error->code)));
+      return failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(error->code)));
     }
     PictureFolder pictures(folder, options.scale, out_, err_);
     LiveHost live(bundle_, {path.value()}, pictures, out_, err_);
@@ -610,6 +645,11 @@ DesktopRunner& providedDesktopRunner() {
 
 void provideDesktopRunner(DesktopRunner runner) { providedDesktopRunner() = std::move(runner); }
 const DesktopRunner& desktopRunner() { return providedDesktopRunner(); }
+
+HostWindows& hostWindows() {
+  static HostWindows windows;
+  return windows;
+}
 
 int runHostCommand(const WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
                    std::ostream& err) {

@@ -370,6 +370,128 @@ TEST_F(HostCommands, EveryCommandExplainsItself) {
   EXPECT_EQ(run({}).status, kHostFailure);
 }
 
+TEST_F(HostCommands, HelpListsEveryOptionACommandTakesAndTheNamesToType) {
+  struct Case {
+    std::vector<std::string> command;
+    std::vector<std::string> options;
+    std::vector<std::string> names;
+  };
+  const std::vector<std::string> draw = {"--family", "--scheme", "--mode", "--set", "--now",
+                                         "--preview", "--placeholder", "--entry", "--scale"};
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.end(), draw.begin(), draw.end());
+    return more;
+  };
+  const Case cases[] = {
+      {{"widgets"}, {"--json"}, {}},
+      {{"render", "Liste"}, with({"--out"}), {"Uhr", "Liste"}},
+      {{"timeline", "Liste"}, with({"--out", "--json"}), {"Uhr", "Liste"}},
+      {{"gallery"}, {"--out", "--preview", "--now", "--scale"}, {}},
+      {{"perform", "MarkItemIntent"}, {"--now"}, {"MarkItemIntent"}},
+      {{"tap", "Liste"}, with({"--x", "--y", "--print"}), {"Uhr", "Liste"}},
+      {{"add", "Liste"}, {"--family", "--set"}, {"Uhr", "Liste"}},
+      {{"edit", "k1"}, {"--family", "--set"}, {}},
+      {{"installed"}, {"--json"}, {}},
+      {{"host"}, {"--out", "--now", "--scale"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command[0]);
+    auto words = c.command;
+    words.push_back("--help");
+    const auto help = run(words);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const auto& option : c.options) {
+      EXPECT_NE(help.out.find("  " + option), std::string::npos) << option << " missing from\n" << help.out;
+      // …and the command takes it: only its value may be refused, never the option.
+      auto asked = c.command;
+      asked.insert(asked.end(), {option + "=?", "--help"});
+      EXPECT_EQ(run(asked).err.find("Unbekannte Option"), std::string::npos) << option;
+    }
+    for (const auto& name : c.names) EXPECT_NE(help.out.find("\n  " + name + "\n"), std::string::npos) << name;
+  }
+  EXPECT_NE(run({"perform", "--help"}).out.find("\n  MarkItemIntent\n"), std::string::npos);
+  EXPECT_EQ(run({"perform", "--help"}).out.find("\n  ListConfigIntent\n"), std::string::npos);
+}
+
+TEST_F(HostCommands, CommandLineManners) {
+  environment.set("DISPLAY", std::nullopt);
+  environment.set("WAYLAND_DISPLAY", std::nullopt);
+  const auto missing = folder.path() / "fehlt";
+  const auto damaged = folder.path() / "kaputt";
+  std::filesystem::create_directories(damaged / "velloquin-widgets");
+  std::ofstream(damaged / "velloquin-widgets" / "installed.json") << "[{";
+  struct Case {
+    std::string name;
+    std::vector<std::string> words;
+    int status;
+    std::string out;  // the start of standard output
+    std::string err;  // the start of standard error
+    std::optional<std::string> configHome = std::nullopt;
+  };
+  const Case cases[] = {
+      {"version", {"--version"}, 0, "VelloquinWidgets 0.", ""},
+      {"help", {"-h"}, 0, "Aufruf: VelloquinWidgets BEFEHL", ""},
+      {"command help", {"render", "-h"}, 0, "Aufruf: VelloquinWidgets render", ""},
+      {"nothing", {}, 2, "", "Aufruf: VelloquinWidgets BEFEHL"},
+      {"unknown option", {"--farbe"}, 2, "", "Unbekannter Befehl: --farbe"},
+      {"missing folder", {"render", "Liste", "--out", (missing / "x.png").string()}, 1, "",
+       "Den Ordner " + missing.string() + " gibt es nicht; x.png wird nicht geschrieben\n"},
+      {"unreadable registry", {"installed"}, 1, "", "", damaged.string()},
+      {"registry not writable", {"add", "Liste", "--family", "small"}, 1, "", "", damaged.string()},
+      {"add without a display", {"add"}, 2, "", "Angaben fehlen (Aufruf: VelloquinWidgets add ART"},
+      {"edit without a display", {"edit", "k1"}, 2, "", "edit ohne --family oder --set öffnet ein Fenster"},
+      {"edit unknown id", {"edit", "k1", "--family", "small"}, 2, "", "Kein platziertes Widget mit der Kennung k1\n"},
+      {"edit without id", {"edit", "--family", "small"}, 2, "", "Angaben fehlen (Aufruf: VelloquinWidgets edit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedEnvironment scoped;
+    if (c.configHome) scoped.set("XDG_CONFIG_HOME", *c.configHome);
+    const auto outcome = run(c.words);
+    EXPECT_EQ(outcome.status, c.status) << outcome.err;
+    EXPECT_EQ(outcome.out.rfind(c.out, 0), 0u) << outcome.out;
+    EXPECT_EQ(outcome.err.rfind(c.err, 0), 0u) << outcome.err;
+    EXPECT_EQ(outcome.status != 0, !outcome.err.empty());
+  }
+  EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(HostCommands, EditChangesSizeAndNamedSettingsOnly) {
+  const auto added = run({"add", "Liste", "--family", "small", "--set", "rows=4"});
+  ASSERT_EQ(added.status, 0) << added.err;
+  const std::string id = added.out.substr(0, added.out.size() - 1);
+  auto stored = [&] { return nlohmann::json::parse(run({"installed", "--json"}).out).at(0); };
+
+  struct Step {
+    std::vector<std::string> options;
+    int status;
+    std::string family;
+    std::string rows;
+  };
+  const Step steps[] = {
+      {{"--family", "medium"}, 0, "systemMedium", "4"},
+      {{"--set", "rows=7"}, 0, "systemMedium", "7"},
+      // Refused changes leave the widget as it was.
+      {{"--family", "large"}, 2, "systemMedium", "7"},
+      {{"--set", "rows=viele"}, 2, "systemMedium", "7"},
+      {{"--set", "spalten=1"}, 2, "systemMedium", "7"},
+      {{"--family", "small", "--set", "rows=1"}, 0, "systemSmall", "1"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::PrintToString(step.options));
+    std::vector<std::string> words{"edit", id};
+    words.insert(words.end(), step.options.begin(), step.options.end());
+    const auto outcome = run(words);
+    EXPECT_EQ(outcome.status, step.status) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+    const auto widget = stored();
+    EXPECT_EQ(widget["id"], id);
+    EXPECT_EQ(widget["family"], step.family);
+    EXPECT_EQ(widget["configuration"], (nlohmann::json{{"rows", step.rows}}));
+  }
+}
+
 TEST_F(HostCommands, AddedWidgetsKeepTheirCheckedConfiguration) {
   const auto added = run({"add", "Liste", "--family", "medium", "--set", "rows=4"});
   ASSERT_EQ(added.status, 0) << added.err;

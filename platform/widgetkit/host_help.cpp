@@ -35,12 +35,13 @@ constexpr CommandHelp kCommands[] = {
     {"render", "render ART --out DATEI [Optionen]", "einen Eintrag zeichnen (.png, .svg, .pdf, .json)",
      "Zeichnet den aktuellen Eintrag eines Widgets. Die Endung von DATEI wählt das Format:\n"
      ".png, .svg, .pdf oder .json (die Aufstellung jedes gezeichneten Elements mit Rahmen,\n"
-     "Text, Farbe, Link und Aktion).\n\n  --out DATEI            die Zieldatei\n{draw}"},
+     "Text, Farbe, Link und Aktion). Der Ordner von DATEI muss es schon geben.\n\n"
+     "  --out DATEI            die Zieldatei\n{draw}{kinds}"},
     {"timeline", "timeline ART [Optionen] [--json] [--out ORDNER]", "die Zeitleiste eines Widgets",
      "Zeigt die Einträge der Zeitleiste mit ihren Zeitpunkten und wann das Widget neu lädt.\n\n"
      "  --json                 als JSON\n"
-     "  --out ORDNER           jeden Eintrag als PNG in diesen Ordner zeichnen\n{draw}"},
-    {"gallery", "gallery [--out ORDNER] [--preview] [--now ZEIT]",
+     "  --out ORDNER           jeden Eintrag als PNG in diesen Ordner zeichnen (wird angelegt)\n{draw}{kinds}"},
+    {"gallery", "gallery [--out ORDNER] [--preview] [--now ZEIT] [--scale S]",
      "jedes Widget in jeder Größe als PNG, dazu index.html",
      "Zeichnet jedes Widget in jeder Größe, hell und dunkel, in voller Farbe und getönt, als\n"
      "PNG und schreibt eine index.html, die sie nach Widget und Größe zeigt.\n\n"
@@ -51,21 +52,33 @@ constexpr CommandHelp kCommands[] = {
     {"perform", "perform AKTION NAME=WERT …", "eine Aktion ausführen wie ein Tippen",
      "Führt eine Aktion aus, wie ein Tippen im Widget es täte, und nennt die Widget-Arten,\n"
      "die sie neu laden ließ (eine je Zeile, „*“ für alle).\n\n"
-     "  --now ZEIT             die Uhr auf diesen Zeitpunkt stellen (ISO 8601)\n"},
+     "  --now ZEIT             die Uhr auf diesen Zeitpunkt stellen (ISO 8601)\n{actions}"},
     {"tap", "tap ART --x X --y Y [Optionen] [--print]", "auf das gezeichnete Widget tippen",
      "Zeichnet den Eintrag wie „render“ und tippt an der Stelle X, Y (Punkte ab der linken\n"
      "oberen Ecke, wie in der Aufstellung von „render … --out datei.json“). Eine Aktion wird\n"
      "ausgeführt und die neu geladenen Arten genannt; ein Link wird mit xdg-open geöffnet.\n\n"
-     "  --x X, --y Y           die Stelle in Punkten\n"
-     "  --print                den Link ausgeben statt ihn zu öffnen\n{draw}"},
+     "  --x X                  die Stelle in Punkten von links\n"
+     "  --y Y                  die Stelle in Punkten von oben\n"
+     "  --print                den Link ausgeben statt ihn zu öffnen\n{draw}{kinds}"},
     {"choices", "choices ENTITÄT", "die Auswahlliste einer Einstellung",
      "Listet, was eine Einstellung zur Wahl stellt: je Zeile Kennung und Titel (und\n"
-     "Untertitel), durch Tabulatoren getrennt.\n"},
+     "Untertitel), durch Tabulatoren getrennt.\n{entities}"},
     {"resolve", "resolve ENTITÄT KENNUNG …", "Kennungen einer Auswahl auflösen",
-     "Löst Kennungen so auf, wie eine gespeicherte Einstellung aufgelöst wird: je gefundener\n"
-     "Kennung eine Zeile wie bei „choices“. Nicht gefundene Kennungen sind ein Fehler.\n"},
-    {"add", "add ART --family GRÖSSE [--set NAME=WERT …]", "ein Widget platzieren",
-     "Trägt ein Widget in die Liste der platzierten Widgets ein und gibt seine Kennung aus.\n\n"
+     "Löst Kennungen so auf, wie eine gespeicherte Einstellung aufgelöst wird: je Kennung eine\n"
+     "Zeile wie bei „choices“. Eine Kennung, die in den Daten fehlt, erscheint mit dem Platzhalter,\n"
+     "den auch das Widget zeigt (etwa der Titel „Projekt“). Kennungen, für die es nicht einmal\n"
+     "einen Platzhalter gibt, nennt die Fehlerausgabe („Nicht gefunden: …“); der Status ist dann 1.\n"
+     "{entities}"},
+    {"add", "add [ART --family GRÖSSE [--set NAME=WERT …]]", "ein Widget platzieren",
+     "Trägt ein Widget in die Liste der platzierten Widgets ein und gibt seine Kennung aus.\n"
+     "Ohne ART öffnet sich das Fenster „Widgets hinzufügen“ (dazu braucht es einen Bildschirm).\n\n"
+     "  --family GRÖSSE        small, medium, large oder extraLarge\n"
+     "  --set NAME=WERT        eine Einstellung; mehrfach möglich (siehe „widgets“)\n{kinds}"},
+    {"edit", "edit KENNUNG [--family GRÖSSE] [--set NAME=WERT …]", "ein platziertes Widget ändern",
+     "Ändert Größe und Einstellungen eines platzierten Widgets, geprüft wie bei „add“; nicht\n"
+     "genannte Einstellungen bleiben. Ein leerer Wert (--set board=) leert eine Auswahl.\n"
+     "Ohne Optionen öffnet sich das Fenster „Widget bearbeiten …“ (dazu braucht es einen\n"
+     "Bildschirm). Die Kennungen nennt „installed“.\n\n"
      "  --family GRÖSSE        small, medium, large oder extraLarge\n"
      "  --set NAME=WERT        eine Einstellung; mehrfach möglich\n"},
     {"remove", "remove KENNUNG", "ein platziertes Widget entfernen",
@@ -93,9 +106,23 @@ constexpr CommandHelp kCommands[] = {
      "  --now ZEIT             die Uhr auf diesen Zeitpunkt stellen (ISO 8601)\n"},
 };
 
-std::string expand(std::string_view details) {
+std::string nameList(std::string_view heading, const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string text = fmt::format("\n{}:\n", heading);
+  for (const auto& name : names) text += fmt::format("  {}\n", name);
+  return text;
+}
+
+void replace(std::string& text, std::string_view marker, std::string_view with) {
+  if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), with);
+}
+
+std::string expand(std::string_view details, const HelpNames& names) {
   std::string text(details);
-  if (auto at = text.find("{draw}"); at != std::string::npos) text.replace(at, 6, kDrawOptions);
+  replace(text, "{draw}", kDrawOptions);
+  replace(text, "{kinds}", nameList("Widget-Arten", names.kinds));
+  replace(text, "{actions}", nameList("Aktionen", names.actions));
+  replace(text, "{entities}", nameList("Auswahlen", names.entities));
   return text;
 }
 
@@ -104,13 +131,17 @@ std::string expand(std::string_view details) {
 std::string hostHelp(std::string_view program) {
   std::string text = fmt::format("Aufruf: {} BEFEHL [OPTIONEN]\n\nBefehle:\n", program);
   for (const auto& c : kCommands) text += fmt::format("  {:<48} {}\n", c.synopsis, c.summary);
-  text += fmt::format("\n„{} BEFEHL --help“ beschreibt einen Befehl mit seinen Optionen.\n", program);
+  text += fmt::format("\n„{} BEFEHL --help“ beschreibt einen Befehl mit seinen Optionen;\n"
+                      "„{} --version“ nennt die Version.\n\n"
+                      "Status: 0 bei Erfolg, 1 wenn etwas bei der Ausführung misslingt (eine Datei,\n"
+                      "ein Link), 2 bei einem falschen Aufruf.\n",
+                      program, program);
   return text;
 }
 
-std::optional<std::string> commandHelp(std::string_view command, std::string_view program) {
+std::optional<std::string> commandHelp(std::string_view command, const HelpNames& names, std::string_view program) {
   for (const auto& c : kCommands) {
-    if (c.name == command) return fmt::format("Aufruf: {} {}\n\n{}", program, c.synopsis, expand(c.details));
+    if (c.name == command) return fmt::format("Aufruf: {} {}\n\n{}", program, c.synopsis, expand(c.details, names));
   }
   return std::nullopt;
 }

@@ -28,6 +28,8 @@ namespace widgetkit {
 /// A command that cannot be carried out: the German message for standard error.
 struct HostError {
   std::string message;
+  /// The request was sound but carrying it out failed (a file, a link, the registry).
+  bool atRunTime = false;
 };
 
 template <class T>

@@ -11,7 +11,7 @@ std::optional<HostError> runIntentWithSink(std::string_view type, const appinten
   WidgetCenter::shared().setSink(std::move(sink));
   auto result = intent.value().perform();
   WidgetCenter::shared().setSink(nullptr);
-  if (!result) return HostError{result.error().message};
+  if (!result) return HostError{result.error().message, true};
   return std::nullopt;
 }
 

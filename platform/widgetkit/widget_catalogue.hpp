@@ -1,0 +1,37 @@
+// What the "Widgets hinzufügen" window lists: every widget of the bundle in its order,
+// with name, description and each size it offers (with that size's extent in points).
+//
+//   for (const auto& item : widgetkit::widgetCatalogue(bundle)) {
+//     item.displayName;          // "ToDos"
+//     item.sizes[0].family;      // WidgetFamily::systemSmall
+//   }
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/widgetkit/widget_bundle.hpp"
+#include "platform/widgetkit/widget_family.hpp"
+
+namespace widgetkit {
+
+struct CatalogueSize {
+  WidgetFamily family = WidgetFamily::systemSmall;
+  /// "Klein", "Mittel", "Groß", "Extragroß".
+  std::string title;
+  Size points;
+};
+
+struct CatalogueItem {
+  std::string kind;
+  std::string displayName;
+  std::string description;
+  std::vector<CatalogueSize> sizes;
+};
+
+std::vector<CatalogueItem> widgetCatalogue(const WidgetBundle& bundle);
+
+/// The German name of a size as the widget pickers show it.
+std::string familyTitle(WidgetFamily family);
+
+}  // namespace widgetkit
