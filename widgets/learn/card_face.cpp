@@ -17,19 +17,27 @@ constexpr std::string_view kClose = "}}";
 ui::Text CardFace::cloze(const std::string& text, bool revealed, const Palette& p) {
   std::vector<ui::Text> pieces;
   std::string_view rest = text;
+  // The ellipsis brings its own blanks; the blanks typed around the gap would double them.
+  auto trimmed = [revealed](std::string_view plain, bool gapBefore, bool gapAfter) {
+    if (!revealed && gapBefore && plain.starts_with(' ')) plain.remove_prefix(1);
+    if (!revealed && gapAfter && plain.ends_with(' ')) plain.remove_suffix(1);
+    return std::string(plain);
+  };
+  bool gapBefore = false;
   while (true) {
     const std::size_t open = rest.find(kOpen);
     if (open == std::string_view::npos) {
-      pieces.push_back(ui::Text(std::string(rest)));
+      pieces.push_back(ui::Text(trimmed(rest, gapBefore, false)));
       break;
     }
-    pieces.push_back(ui::Text(std::string(rest.substr(0, open))));
     const std::string_view after = rest.substr(open + kOpen.size());
     const std::size_t close = after.find(kClose);
     if (close == std::string_view::npos) {
+      pieces.push_back(ui::Text(trimmed(rest.substr(0, open), gapBefore, false)));
       pieces.push_back(ui::Text(std::string(rest.substr(open))));
       break;
     }
+    pieces.push_back(ui::Text(trimmed(rest.substr(0, open), gapBefore, true)));
     const std::string gap(after.substr(0, close));
     if (revealed) {
       pieces.push_back(ui::Text(gap)
@@ -39,6 +47,7 @@ ui::Text CardFace::cloze(const std::string& text, bool revealed, const Palette& 
     } else {
       pieces.push_back(ui::Text(" ⋯ ").bold().foregroundStyle(p.accent));
     }
+    gapBefore = true;
     rest = after.substr(close + kClose.size());
   }
   return ui::Text::joined(pieces);

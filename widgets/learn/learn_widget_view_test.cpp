@@ -106,8 +106,10 @@ TEST(CardFaceCloze, HidesGapsUntilTurnedOverAndKeepsBrokenMarkersAsTyped) {
     std::string shown;
   };
   const std::vector<Case> cases{
-      {"A {{b}} C {{d}}", "A  ⋯  C  ⋯ ", "A b C d"},
-      {"Die {{Hauptstadt}} von Frankreich", "Die  ⋯  von Frankreich", "Die Hauptstadt von Frankreich"},
+      {"A {{b}} C {{d}}", "A ⋯ C ⋯ ", "A b C d"},
+      {"Die {{Hauptstadt}} von Frankreich", "Die ⋯ von Frankreich", "Die Hauptstadt von Frankreich"},
+      {"Die{{Hauptstadt}}von", "Die ⋯ von", "DieHauptstadtvon"},
+      {"A {{b}}{{c}} D", "A ⋯  ⋯ D", "A bc D"},
       {"A {{b", "A {{b", "A {{b"},
       {"}} am Anfang", "}} am Anfang", "}} am Anfang"},
       {"{{}}", " ⋯ ", ""},

@@ -64,7 +64,8 @@ ui::View ProjectLarge::body() const {
                    .value = dd && *dd >= 0 ? fmt::format("{}", *dd) : "–",
                    .label = !dd ? "keine Abgabe" : *dd == 1 ? "Tag bis Abgabe" : "Tage bis Abgabe",
                    .tint = dd && *dd >= 0 && *dd <= 3 ? std::optional(p.danger) : std::nullopt},
-      });
+      })
+      .fixedSize(false, true);
 
   ui::View progressBlock;
   if (const std::optional<std::string> caption = progressCaption(project)) {

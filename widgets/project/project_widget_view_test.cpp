@@ -178,6 +178,37 @@ TEST(ProjectWidgetView, LargeFiguresForAnOverdueDeadline) {
   }
 }
 
+// A caption too wide for its tile shrinks; its figure stays on the row's baseline all the same.
+TEST(ProjectWidgetView, LargeFiguresShareOneBaseline) {
+  struct Case {
+    std::optional<std::string> due;
+    std::string days;
+    std::string label;
+  };
+  const Case cases[] = {{std::nullopt, "–", "keine Abgabe"},
+                        {"2025-03-06", "1", "Tag bis Abgabe"},
+                        {"2025-03-23", "18", "Tage bis Abgabe"}};
+  for (const Case& c : cases) {
+    ProjectItem q = project();
+    q.due = c.due;
+    q.open = 11;
+    q.overdue = 9;
+    const LaidOut w = draw(selected(q), "systemLarge");
+    const json progress = w.text("62 %");
+    ASSERT_FALSE(progress.is_null()) << c.label;
+    for (const std::string& figure : {std::string("11"), std::string("9"), c.days}) {
+      const json f = w.text(figure);
+      ASSERT_FALSE(f.is_null()) << c.label << " " << figure;
+      EXPECT_NEAR(f["baseline"].get<double>(), progress["baseline"].get<double>(), 0.01) << c.label << " " << figure;
+    }
+    // Captions that fit keep their full size; the deadline's caption loses no letter.
+    for (const char* caption : {"geschrieben", "offen", "überfällig"})
+      EXPECT_DOUBLE_EQ(w.text(caption)["font"]["size"].get<double>(), 9.5) << caption;
+    ASSERT_FALSE(w.text(c.label).is_null()) << c.label;
+    EXPECT_GE(w.text(c.label)["font"]["size"].get<double>(), 9.5 * 0.75) << c.label;
+  }
+}
+
 TEST(ProjectWidgetView, LargeProgressLineAndSessionBox) {
   ProjectItem p = project();
   p.kind = "course";

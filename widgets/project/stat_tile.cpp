@@ -14,14 +14,15 @@ ui::View StatTile::body() const {
                                               .foregroundStyle(tint.value_or(p.text))
                                               .lineLimit(1)
                                               .minimumScaleFactor(0.7)),
-                        // Four tiles share a row; "Tage bis Abgabe" shrinks a little rather than lose its end.
                         ui::Text(label)
                             .font(Font::system(9.5, Font::Weight::medium))
                             .foregroundStyle(p.muted)
                             .lineLimit(1)
                             .minimumScaleFactor(0.75),
                     })
-      .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::leading})
+      // Every tile of a row takes the row's height and starts at its top, so a caption that had to
+      // shrink ("Tage bis Abgabe") moves neither its figure off the others' baseline nor its tile's edge.
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading})
       .padding({.top = 7, .leading = 9, .bottom = 7, .trailing = 9})
       .background(ui::RoundedRectangle(10, ui::CornerStyle::continuous).fill(p.well));
 }
