@@ -525,7 +525,7 @@ TEST_F(HostCommands, RunningOutOfMemoryWhileDrawingIsAReportedFailure) {
     SCOPED_TRACE(ending);
     const auto file = folder.path() / (std::string("gierig") + ending);
     const auto outcome = run({"render", "Gierig", "--out", file.string()});
-    EXPECT_EQ(outcome.status, kHostFailure);
+    EXPECT_EQ(outcome.status, kHostRunFailure);
     EXPECT_EQ(outcome.err, "Gierig konnte nicht gezeichnet werden: nicht genug Speicher\n");
     EXPECT_FALSE(std::filesystem::exists(file));
   }
@@ -550,7 +550,7 @@ TEST_F(HostCommands, AFileThatCannotBeWrittenWholeIsAFailureAndLeavesNothing) {
 
   for (std::size_t i = 0; i < outcomes.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(outcomes[i].status, kHostFailure);
+    EXPECT_EQ(outcomes[i].status, kHostRunFailure);
     EXPECT_TRUE(outcomes[i].err.ends_with(" kann nicht geschrieben werden: die Datei wäre zu groß\n"))
         << outcomes[i].err;
   }

@@ -137,7 +137,7 @@ TEST(CardFaceCloze, ThousandsOfGapsCostTimeInProportion) {
   // Linear work takes milliseconds; copying every earlier run per gap took minutes.
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   ASSERT_EQ(hidden.pieces().size(), 40'001u);
-  EXPECT_EQ(std::get<std::string>(hidden.pieces()[39'998].content), " a ");
+  EXPECT_EQ(std::get<std::string>(hidden.pieces()[39'998].content), "a");
   EXPECT_EQ(std::get<ui::LocalizedStringKey>(hidden.pieces()[39'999].content).key, " ⋯ ");
 }
 
