@@ -22,7 +22,7 @@ std::string paragraph(std::size_t bytes) {
   return text;
 }
 
-TextSpec spec(std::string text, std::optional<int> lineLimit, double minimumScale = 1,
+TextSpec textSpec(std::string text, std::optional<int> lineLimit, double minimumScale = 1,
               TextAlignment alignment = TextAlignment::leading) {
   TextRunSpec run;
   run.text = std::move(text);
@@ -64,14 +64,14 @@ TEST(TextFitting, AnyLengthShowsWhatItsBeginningShows) {
   const std::string beginning = paragraph(400);
   const std::string whole = paragraph(20'000);
   for (const FitCase& c : kOverflowing) {
-    const Shown expected = shown(spec(beginning, c.lineLimit, c.minimumScale, c.alignment), c.proposal);
-    const Shown actual = shown(spec(whole, c.lineLimit, c.minimumScale, c.alignment), c.proposal);
+    const Shown expected = shown(textSpec(beginning, c.lineLimit, c.minimumScale, c.alignment), c.proposal);
+    const Shown actual = shown(textSpec(whole, c.lineLimit, c.minimumScale, c.alignment), c.proposal);
     EXPECT_EQ(actual.displayed, expected.displayed) << c.name;
     EXPECT_DOUBLE_EQ(actual.width, expected.width) << c.name;
     EXPECT_DOUBLE_EQ(actual.height, expected.height) << c.name;
     EXPECT_DOUBLE_EQ(actual.scale, expected.scale) << c.name;
     EXPECT_EQ(actual.lines, expected.lines) << c.name;
-    EXPECT_TRUE(fitText(spec(whole, c.lineLimit, c.minimumScale, c.alignment), c.proposal).truncated) << c.name;
+    EXPECT_TRUE(fitText(textSpec(whole, c.lineLimit, c.minimumScale, c.alignment), c.proposal).truncated) << c.name;
   }
 }
 
@@ -84,7 +84,7 @@ TEST(TextFitting, ShapesNoMoreThanTheLinesCouldShow) {
   };
   for (const auto& cases : {std::span<const FitCase>(kOverflowing), std::span<const FitCase>(unbounded)}) {
     for (const FitCase& c : cases) {
-      const TextFit fit = fitText(spec(huge, c.lineLimit, c.minimumScale, c.alignment), c.proposal);
+      const TextFit fit = fitText(textSpec(huge, c.lineLimit, c.minimumScale, c.alignment), c.proposal);
       ASSERT_TRUE(fit.block && fit.block->layout) << c.name;
       EXPECT_LT(pango_layout_get_character_count(fit.block->layout), 80'000) << c.name;
       EXPECT_TRUE(fit.truncated) << c.name;
@@ -95,10 +95,10 @@ TEST(TextFitting, ShapesNoMoreThanTheLinesCouldShow) {
 
 TEST(TextFitting, ShortTextsAreNeverCutBeforeTheyAreShaped) {
   const std::string text = paragraph(120);
-  const TextFit natural = fitText(spec(text, std::nullopt), {std::nullopt, std::nullopt});
+  const TextFit natural = fitText(textSpec(text, std::nullopt), {std::nullopt, std::nullopt});
   EXPECT_EQ(natural.displayed, text);
   EXPECT_FALSE(natural.truncated);
-  const TextFit wrapped = fitText(spec(text, std::nullopt), {100.0, std::nullopt});
+  const TextFit wrapped = fitText(textSpec(text, std::nullopt), {100.0, std::nullopt});
   EXPECT_EQ(wrapped.displayed, text);
   EXPECT_GT(wrapped.lineCount, 3);
 }
@@ -106,13 +106,13 @@ TEST(TextFitting, ShortTextsAreNeverCutBeforeTheyAreShaped) {
 TEST(TextCache, StaysWithinItsByteBudgetWhateverTheTextLength) {
   clearTextCache();
   const std::string text = paragraph(8'000);
-  const TextFit first = fitText(spec(text, std::nullopt), {1000.0, std::nullopt});
+  const TextFit first = fitText(textSpec(text, std::nullopt), {1000.0, std::nullopt});
   ASSERT_EQ(first.displayed, text);  // cached whole, with the glyphs it holds
   EXPECT_GT(textCacheBytes(), 8'000u * 32);
   // Distinct texts worth well over the budget (200 × 8 KB shaped), as a host meets them
   // over a long day.
   for (int i = 0; i < 200; ++i) {
-    fitText(spec(std::to_string(i) + text, std::nullopt), {1000.0, std::nullopt});
+    fitText(textSpec(std::to_string(i) + text, std::nullopt), {1000.0, std::nullopt});
     ASSERT_LE(textCacheBytes(), kTextCacheBudget) << i;
   }
   clearTextCache();

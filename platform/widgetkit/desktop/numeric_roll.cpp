@@ -88,14 +88,14 @@ ui::LaidOutWidget rollFrame(const ui::LaidOutWidget& after, const std::vector<Nu
     const double exact = roll.from + (roll.to - roll.from) * eased;
     const double step = std::pow(10, -roll.figure.decimals);
     const double value = std::round(exact / step) * step;
-    ui::layout::TextSpec spec;
+    ui::layout::TextSpec request;
     ui::layout::TextRunSpec run;
     run.text = withValue(roll.figure, value);
     run.font = *text.font;
     run.color = *text.textBlock->uniformColor;
-    spec.runs.push_back(std::move(run));
-    spec.lineLimit = 1;
-    auto fit = ui::layout::fitText(spec, ui::layout::ProposedSize::unspecified());
+    request.runs.push_back(std::move(run));
+    request.lineLimit = 1;
+    auto fit = ui::layout::fitText(request, ui::layout::ProposedSize::unspecified());
     text.text = fit.displayed;
     text.textBlock = fit.block;
   }
