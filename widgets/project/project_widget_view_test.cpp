@@ -201,11 +201,11 @@ TEST(ProjectWidgetView, LargeFiguresShareOneBaseline) {
       ASSERT_FALSE(f.is_null()) << c.label << " " << figure;
       EXPECT_NEAR(f["baseline"].get<double>(), progress["baseline"].get<double>(), 0.01) << c.label << " " << figure;
     }
-    // Captions that fit keep their full size; the deadline's caption loses no letter.
+    // Every caption keeps its full size and loses no letter (a long one takes a second line).
     for (const char* caption : {"geschrieben", "offen", "überfällig"})
       EXPECT_DOUBLE_EQ(w.text(caption)["font"]["size"].get<double>(), 9.5) << caption;
     ASSERT_FALSE(w.text(c.label).is_null()) << c.label;
-    EXPECT_GE(w.text(c.label)["font"]["size"].get<double>(), 9.5 * 0.75) << c.label;
+    EXPECT_DOUBLE_EQ(w.text(c.label)["font"]["size"].get<double>(), 9.5) << c.label;
   }
 }
 
