@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/foundation/graphemes.hpp"
 
@@ -43,7 +44,33 @@ using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
 class Engine {
  public:
-  Engine() {
+  Engine() { open(); }
+  ~Engine() { close(); }
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  PangoContext* context() const { return context_; }
+  std::unordered_map<std::string, TextFit> texts;
+  std::size_t textBytes = 0;
+  std::unordered_map<std::string, SymbolFit> symbols;
+  std::unordered_map<std::string, double> lineHeights;
+  // Font sizes in Pango units asked of the current font map.
+  std::unordered_set<int> fontSizes;
+
+  /// Forgets every measured text and the font map with what it loaded. Layouts still in
+  /// use keep their own references.
+  void reset() {
+    texts.clear();
+    textBytes = 0;
+    symbols.clear();
+    lineHeights.clear();
+    fontSizes.clear();
+    close();
+    open();
+  }
+
+ private:
+  void open() {
     fontMap_ = pango_cairo_font_map_new();
     context_ = pango_font_map_create_context(fontMap_);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -56,20 +83,11 @@ class Engine {
     pango_context_set_round_glyph_positions(context_, FALSE);
     pango_context_set_language(context_, pango_language_from_string("de-de"));
   }
-  ~Engine() {
+  void close() {
     g_object_unref(context_);
     g_object_unref(fontMap_);
   }
-  Engine(const Engine&) = delete;
-  Engine& operator=(const Engine&) = delete;
 
-  PangoContext* context() const { return context_; }
-  std::unordered_map<std::string, TextFit> texts;
-  std::size_t textBytes = 0;
-  std::unordered_map<std::string, SymbolFit> symbols;
-  std::unordered_map<std::string, double> lineHeights;
-
- private:
   PangoFontMap* fontMap_ = nullptr;
   PangoContext* context_ = nullptr;
 };
@@ -83,13 +101,24 @@ int pangoUnits(double points) { return static_cast<int>(std::lround(points * PAN
 double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
 
+void setSize(PangoFontDescription* d, double points) {
+  pango_font_description_set_absolute_size(d, points * PANGO_SCALE);
+  engine().fontSizes.insert(pango_font_description_get_size(d));
+}
+
 PangoFontDescription* describe(const Font& font, double scale) {
   PangoFontDescription* d = pango_font_description_new();
   const FontFace face = fontFace(font);
   pango_font_description_set_family(d, face.family.c_str());
   pango_font_description_set_weight(d, static_cast<PangoWeight>(face.weight));
-  pango_font_description_set_absolute_size(d, std::max(1.0, font.size * scale) * PANGO_SCALE);
+  setSize(d, std::max(1.0, font.size * scale));
   return d;
+}
+
+/// Starts the font map afresh once it holds too many sizes; between measurements only,
+/// so one text is measured with one map.
+void boundFontSizes() {
+  if (engine().fontSizes.size() > kFontSizeLimit) engine().reset();
 }
 
 void insert(PangoAttrList* list, PangoAttribute* a, std::size_t start, std::size_t end) {
@@ -504,7 +533,7 @@ LayoutPtr symbolLayout(const std::string& ligature, double size) {
   LayoutPtr layout(pango_layout_new(engine().context()));
   PangoFontDescription* d = pango_font_description_new();
   pango_font_description_set_family(d, kSymbolFamily);
-  pango_font_description_set_absolute_size(d, size * PANGO_SCALE);
+  setSize(d, size);
   pango_layout_set_font_description(layout.get(), d);
   pango_font_description_free(d);
   pango_layout_set_text(layout.get(), ligature.data(), static_cast<int>(ligature.size()));
@@ -537,6 +566,7 @@ TextFit fitText(const TextSpec& request, const ProposedSize& proposal) {
   Engine& e = engine();
   std::string key = cacheKey(shaped, proposal);
   if (auto it = e.texts.find(key); it != e.texts.end()) return it->second;
+  boundFontSizes();
   TextFit fit = computeFit(shaped, proposal);
   fit.truncated = fit.truncated || cut.has_value();
   // Bounded in bytes, not entries: long texts weigh what they cost.
@@ -563,6 +593,7 @@ SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font
   appendColor(key, color);
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (cache.size() > kCacheLimit) cache.clear();
+  boundFontSizes();
 
   // The box is a line of text of the same font, so symbols sit on text baselines.
   TextRunSpec probe;
@@ -594,12 +625,9 @@ SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font
   return fit;
 }
 
-void clearTextCache() {
-  engine().texts.clear();
-  engine().textBytes = 0;
-  engine().symbols.clear();
-  engine().lineHeights.clear();
-}
+void clearTextCache() { engine().reset(); }
+
+std::size_t fontSizesLoaded() { return engine().fontSizes.size(); }
 
 bool ligatureResolves(const std::string& ligature) {
   return glyphCount(symbolLayout(ligature, 24).get()) == 1;

@@ -97,8 +97,17 @@ struct SymbolFit {
 /// `ligature` none: unknown symbol (an empty box of the same size).
 SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font, RGBA color);
 
-/// Forgets this thread's measured texts and symbols (they are rebuilt on demand).
+/// Forgets this thread's measured texts and symbols (they are rebuilt on demand) and the
+/// fonts loaded for them.
 void clearTextCache();
+// Pango's font map keeps what it loaded for every font size it was asked for (fonts,
+// their glyph caches, matched patterns; about 25 KB a size) until the map itself goes;
+// shrinking texts ask for a new size at every step. Past this many sizes the map starts
+// afresh, with the cached texts.
+inline constexpr std::size_t kFontSizeLimit = 512;
+/// How many font sizes this thread's font map holds loaded; bounded, however many sizes
+/// the texts ask for.
+std::size_t fontSizesLoaded();
 
 /// Whether the symbol font turns `ligature` into one glyph.
 bool ligatureResolves(const std::string& ligature);

@@ -1,8 +1,10 @@
 #include "platform/ui/layout/text_engine.hpp"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -117,6 +119,30 @@ TEST(TextCache, StaysWithinItsByteBudgetWhateverTheTextLength) {
   }
   clearTextCache();
   EXPECT_EQ(textCacheBytes(), 0u);
+}
+
+TEST(TextCache, FontsLoadedForDistinctSizesStayBounded) {
+  clearTextCache();
+  const TextSpec shrinking = textSpec(paragraph(300), 2, 0.3);
+  const Shown before = shown(shrinking, {120.0, 40.0});
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  // Every size a distinct one in Pango units, as texts shrinking step by step ask for them.
+  for (int i = 0; i < 2000; ++i) {
+    TextSpec request = textSpec("Hausarbeit", std::nullopt);
+    request.runs.front().font = Font::system(8 + i / 64.0);
+    fitText(request, {std::nullopt, std::nullopt});
+    ASSERT_LE(fontSizesLoaded(), kFontSizeLimit + 64) << i;
+  }
+  // About 25 KB a size when the font map keeps them all: 50 MB here.
+  const std::size_t grown = mallinfo2().uordblks - std::min(heapBefore, mallinfo2().uordblks);
+  EXPECT_LT(grown, std::size_t{24} << 20);
+  // A font map started afresh measures the same.
+  const Shown after = shown(shrinking, {120.0, 40.0});
+  EXPECT_EQ(after.displayed, before.displayed);
+  EXPECT_DOUBLE_EQ(after.width, before.width);
+  EXPECT_DOUBLE_EQ(after.height, before.height);
+  EXPECT_DOUBLE_EQ(after.scale, before.scale);
+  clearTextCache();
 }
 
 }  // namespace
