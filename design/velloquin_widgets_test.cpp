@@ -644,7 +644,9 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   const std::string status = readAll("/proc/" + std::to_string(host.pid()) + "/status");
   const auto rss = status.find("VmRSS:");
   ASSERT_NE(rss, std::string::npos);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory alone is larger
   EXPECT_LE(std::stol(status.substr(rss + 6)), 60 * 1024) << status.substr(rss, 30);
+#endif
   EXPECT_EQ(fs::exists(home.path() / "config" / "velloquin-widgets" / "positions.json"), true);
 
   // A click on the tick circle runs the intent: queued for the organiser, and the row

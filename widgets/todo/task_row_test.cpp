@@ -129,7 +129,8 @@ TEST(TaskRow, DoneTaskIsStruckThroughMutedAndLosesDueAndCount) {
   const LaidOut detailed = row(doneTask(), Style::detailed);
   EXPECT_EQ(detailed.texts(), (std::vector<std::string>{"Exzerpt schreiben", "🏙 Hausarbeit", "1/3"}));
 
-  const ui::Element* open = ui::findText(row(openTask(), Style::inline_).widget.root, "Exzerpt schreiben");
+  const LaidOut openRow = row(openTask(), Style::inline_);
+  const ui::Element* open = ui::findText(openRow.widget.root, "Exzerpt schreiben");
   ASSERT_TRUE(open && open->textBlock);
   EXPECT_TRUE(open->textBlock->decorations.empty());
 }
