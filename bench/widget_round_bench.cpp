@@ -26,12 +26,12 @@
 #include "intents/intent_registration.hpp"
 #include "platform/foundation/date.hpp"
 #include "platform/ui/render/renderer.hpp"
-#include "platform/widgetkit/host_configuration.hpp"
-#include "platform/widgetkit/host_drawing.hpp"
-#include "platform/widgetkit/host_entry.hpp"
+#include "host/host_configuration.hpp"
+#include "host/host_drawing.hpp"
+#include "host/host_entry.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/live_host.hpp"
-#include "platform/widgetkit/picture_folder.hpp"
+#include "host/live_host.hpp"
+#include "host/picture_folder.hpp"
 
 namespace {
 

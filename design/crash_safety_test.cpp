@@ -20,7 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/widgetkit/test_environment.hpp"
+#include "platform/testing/test_environment.hpp"
 
 
 namespace velloquin {

@@ -1,11 +1,16 @@
-// Entry of the widget extension: makes the intents known by name and the host's windows
-// available, then hands the bundle to the widget host, which answers the command line.
+// Entry of the widget extension: makes the intents known by name, then hands the bundle
+// and the host's on-screen parts to the widget host, which answers the command line.
+#include "design/velloquin_identity.hpp"
 #include "design/velloquin_widgets_bundle.hpp"
+#include "host/desktop/desktop_host.hpp"
+#include "host/editor/host_windows.hpp"
+#include "host/run_host.hpp"
 #include "intents/intent_registration.hpp"
-#include "platform/widgetkit/editor/host_windows.hpp"
 
 int main(int argc, char** argv) {
+  widgetkit::adoptHostIdentity(velloquin::velloquinIdentity());
   velloquin::registerAppIntents(appintents::IntentRegistry::shared());
-  widgetkit::editor::installHostWindows();
-  return widgetkit::WidgetBundle::main<velloquin::VelloquinWidgetsBundle>(argc, argv);
+  const widgetkit::HostServices services{widgetkit::runDesktopHost, widgetkit::editor::runAddWidgetsWindow,
+                                         widgetkit::editor::runEditWidgetWindow};
+  return widgetkit::runHost(velloquin::VelloquinWidgetsBundle{}.body(), argc, argv, services);
 }

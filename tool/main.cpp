@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "design/velloquin_identity.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 #include "tool/process_end.hpp"
 #include "tool/widget_kinds.hpp"
@@ -71,6 +72,7 @@ void printConfigurations(widgetkit::CurrentConfigurations result) {
 int main(int argc, char** argv) {
   // A closed output pipe should end in our exit status, not in a signal.
   std::signal(SIGPIPE, SIG_IGN);
+  widgetkit::adoptHostIdentity(velloquin::velloquinIdentity());
   velloquin::kinds();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
 

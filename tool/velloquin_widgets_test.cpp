@@ -16,7 +16,7 @@
 
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
-#include "platform/widgetkit/test_environment.hpp"
+#include "platform/testing/test_environment.hpp"
 
 extern char** environ;
 

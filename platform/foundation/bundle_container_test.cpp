@@ -62,16 +62,16 @@ TEST_F(GroupContainer, RefusesIdentifiersThatLeaveTheContainersFolder) {
 }
 
 TEST(Bundle, MainIsTheGeneratedDictionaryUntilReplaced) {
-  const auto generated = Bundle::main().objectForInfoDictionaryKey("VelloquinAppGroup");
+  const auto generated = Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
   ASSERT_TRUE(generated.has_value());
   EXPECT_TRUE(generated->is_string());
 
-  Bundle::setMain(Bundle({{"VelloquinAppGroup", 42}, {"Other", "x"}}));
-  EXPECT_EQ(Bundle::main().objectForInfoDictionaryKey("VelloquinAppGroup"), nlohmann::json(42));
+  Bundle::setMain(Bundle({{"CFBundleShortVersionString", 42}, {"Other", "x"}}));
+  EXPECT_EQ(Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString"), nlohmann::json(42));
   EXPECT_EQ(Bundle::main().objectForInfoDictionaryKey("Missing"), std::nullopt);
 
   Bundle::setMain(std::nullopt);
-  EXPECT_EQ(Bundle::main().objectForInfoDictionaryKey("VelloquinAppGroup"), generated);
+  EXPECT_EQ(Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString"), generated);
 }
 
 TEST(Bundle, ADictionaryThatIsNoObjectIsEmpty) {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 class TemporaryFolder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "velloquin-files-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "file-io-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
   }

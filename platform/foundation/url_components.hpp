@@ -5,10 +5,10 @@
 // as one name or value and reads back unchanged.
 //
 //   foundation::URLComponents c;
-//   c.scheme = "velloquin";
+//   c.scheme = "board";
 //   c.host = "lernen";
 //   c.queryItems = {{"stapel", "Statistik & Methoden"}};
-//   c.string();   // "velloquin://lernen?stapel=Statistik%20%26%20Methoden"
+//   c.string();   // "board://lernen?stapel=Statistik%20%26%20Methoden"
 #pragma once
 
 #include <optional>

@@ -2,7 +2,7 @@
 //
 //   ui::Image("sun.max").font(ui::Font::system(10.5, ui::Font::Weight::semibold));
 //   ui::Label(ui::Text("Antwort zeigen"), "eye");
-//   ui::Link("velloquin://aufgabe/t1", row);
+//   ui::Link("board://aufgabe/t1", row);
 //   ui::Button(ui::IntentDescription{"ToggleTaskIntent", {{"taskId", "t1"}, {"done", true}}},
 //              ui::Text("Erledigt"));
 //   ui::GeometryReader([](const ui::GeometryProxy& g) {

@@ -12,6 +12,7 @@
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/environment_path.hpp"
 #include "platform/foundation/file_read.hpp"
+#include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
@@ -73,7 +74,7 @@ std::optional<fs::path> installedWidgetsPath() {
   } else {
     return std::nullopt;
   }
-  return config / "velloquin-widgets" / "installed.json";
+  return config / hostIdentity().folderName / "installed.json";
 }
 
 LoadedInstalledWidgets parseInstalledWidgets(std::string_view text, const std::string& source) {

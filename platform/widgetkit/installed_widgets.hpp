@@ -1,4 +1,5 @@
-// The registry of placed widgets: `${XDG_CONFIG_HOME:-$HOME/.config}/velloquin-widgets/installed.json`,
+// The registry of placed widgets: `${XDG_CONFIG_HOME:-$HOME/.config}/<folder>/installed.json`
+// (the folder name of the host identity),
 // a JSON list of {"id", "kind", "family", "configuration"}.
 //
 // A missing file is an empty list; a damaged one is an error with a German description

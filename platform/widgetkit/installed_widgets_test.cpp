@@ -8,13 +8,14 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/widgetkit/test_environment.hpp"
+#include "platform/testing/test_environment.hpp"
 
 namespace widgetkit {
 namespace {
 
 namespace fs = std::filesystem;
 using testing_support::ScopedEnvironment;
+using testing_support::ScopedHostIdentity;
 using testing_support::TemporaryFolder;
 
 std::string readAll(const fs::path& path) {
@@ -33,18 +34,19 @@ class InstalledWidgets : public testing::Test {
  protected:
   void SetUp() override { ASSERT_FALSE(config.path().empty()); }
 
+  ScopedHostIdentity identity;
   TemporaryFolder config;
-  fs::path path = config.path() / "velloquin-widgets" / "installed.json";
+  fs::path path = config.path() / "clock-widgets" / "installed.json";
 };
 
 TEST_F(InstalledWidgets, PathFollowsConfigHomeThenHome) {
   ScopedEnvironment environment;
   environment.set("XDG_CONFIG_HOME", "/cfg");
   environment.set("HOME", "/home/anna");
-  EXPECT_EQ(installedWidgetsPath(), fs::path("/cfg/velloquin-widgets/installed.json"));
+  EXPECT_EQ(installedWidgetsPath(), fs::path("/cfg/clock-widgets/installed.json"));
   for (const char* unusable : {"", "relative"}) {
     environment.set("XDG_CONFIG_HOME", std::string(unusable));
-    EXPECT_EQ(installedWidgetsPath(), fs::path("/home/anna/.config/velloquin-widgets/installed.json"));
+    EXPECT_EQ(installedWidgetsPath(), fs::path("/home/anna/.config/clock-widgets/installed.json"));
   }
   environment.set("XDG_CONFIG_HOME", std::nullopt);
   environment.set("HOME", std::nullopt);
@@ -59,9 +61,9 @@ TEST_F(InstalledWidgets, MissingFileIsAnEmptyList) {
 
 TEST_F(InstalledWidgets, SavedListReadsBackInOrder) {
   const std::vector<InstalledWidget> widgets{
-      {"b-2", "VelloquinToDos", WidgetFamily::systemLarge, {{"filter", "woche"}, {"board", "b1"}}},
-      {"a-1", "VelloquinHeute", WidgetFamily::systemExtraLarge, nlohmann::json::object()},
-      {"c-3", "VelloquinToDos", WidgetFamily::systemSmall, {{"showDone", true}}},
+      {"b-2", "BoardTasks", WidgetFamily::systemLarge, {{"filter", "woche"}, {"board", "b1"}}},
+      {"a-1", "BoardToday", WidgetFamily::systemExtraLarge, nlohmann::json::object()},
+      {"c-3", "BoardTasks", WidgetFamily::systemSmall, {{"showDone", true}}},
   };
   ASSERT_EQ(saveInstalledWidgets(path, widgets), std::nullopt);  // creates the folder too
   const auto loaded = loadInstalledWidgets(path);

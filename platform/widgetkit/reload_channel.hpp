@@ -4,7 +4,7 @@
 // Sending never blocks and never fails loudly: with no host listening the request is
 // dropped, as a reload for widgets nobody shows has nothing to do.
 //
-//   widgetkit::SocketReloadSink{}.reload("VelloquinToDos");
+//   widgetkit::SocketReloadSink{}.reload("BoardTasks");
 //
 // The host listens, and stops from another thread or a signal handler:
 //

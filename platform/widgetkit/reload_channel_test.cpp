@@ -10,7 +10,7 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/widgetkit/test_environment.hpp"
+#include "platform/testing/test_environment.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
 namespace widgetkit {
@@ -19,10 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using testing_support::ScopedEnvironment;
+using testing_support::ScopedHostIdentity;
 using testing_support::TemporaryFolder;
 
 TEST(ReloadDatagram, EncodesAndDecodesEveryRequest) {
-  const ReloadRequest requests[] = {{std::nullopt}, {"VelloquinToDos"}, {""}, {"reload-all"}, {"a:b\nc"}};
+  const ReloadRequest requests[] = {{std::nullopt}, {"BoardTasks"}, {""}, {"reload-all"}, {"a:b\nc"}};
   for (const auto& r : requests) {
     EXPECT_EQ(decodeReloadRequest(encodeReloadRequest(r)), r) << encodeReloadRequest(r);
   }
@@ -42,8 +43,9 @@ class ReloadChannel : public testing::Test {
     WidgetCenter::shared().setSink(nullptr);  // the real delivery
   }
 
-  fs::path folder() const { return runtime.path() / "velloquin-widgets"; }
+  fs::path folder() const { return runtime.path() / "clock-widgets"; }
 
+  ScopedHostIdentity identity;
   TemporaryFolder runtime;
   ScopedEnvironment environment;
 };
@@ -51,7 +53,7 @@ class ReloadChannel : public testing::Test {
 TEST_F(ReloadChannel, SocketLivesInTheRuntimeFolderOrAPerUserTempFolder) {
   EXPECT_EQ(centreSocketPath(), folder() / "centre.sock");
 
-  const fs::path perUser = fs::temp_directory_path() / ("velloquin-widgets-" + std::to_string(::geteuid()));
+  const fs::path perUser = fs::temp_directory_path() / ("clock-widgets-" + std::to_string(::geteuid()));
   for (const char* unusable : {"", "relative/run"}) {
     environment.set("XDG_RUNTIME_DIR", std::string(unusable));
     EXPECT_EQ(centreFolderPath(), perUser) << '"' << unusable << '"';
@@ -66,13 +68,13 @@ TEST_F(ReloadChannel, ListenerReceivesEachRequestInOrder) {
   EXPECT_EQ(checkPrivateFolder(folder()), FolderState::privateToUs);
 
   auto& center = WidgetCenter::shared();
-  center.reloadTimelines("VelloquinToDos");
+  center.reloadTimelines("BoardTasks");
   center.reloadAllTimelines();
-  center.reloadTimelines("VelloquinToDos");
+  center.reloadTimelines("BoardTasks");
 
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinToDos"});
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardTasks"});
   EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{});
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinToDos"});
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardTasks"});
   EXPECT_EQ(opened.listener->receive(50ms), std::nullopt);
 }
 
@@ -89,13 +91,13 @@ TEST_F(ReloadChannel, MalformedAndOversizedDatagramsAreSkipped) {
     ::sendto(raw, j.data(), j.size(), 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
   }
   ::close(raw);
-  SocketReloadSink{}.reload("VelloquinLernen");
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinLernen"});
+  SocketReloadSink{}.reload("BoardCards");
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardCards"});
 }
 
 TEST_F(ReloadChannel, WithoutListenerRequestsAreDroppedQuietly) {
   // No folder at all: the sender creates nothing.
-  WidgetCenter::shared().reloadTimelines("VelloquinToDos");
+  WidgetCenter::shared().reloadTimelines("BoardTasks");
   EXPECT_FALSE(fs::exists(folder()));
 
   // A socket file left by a host that died: sending is refused by the kernel, and the
@@ -115,8 +117,8 @@ TEST_F(ReloadChannel, WithoutListenerRequestsAreDroppedQuietly) {
 
   auto opened = ReloadListener::open();
   ASSERT_TRUE(opened.listener) << opened.error;
-  WidgetCenter::shared().reloadTimelines("VelloquinHeute");
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"VelloquinHeute"});
+  WidgetCenter::shared().reloadTimelines("BoardToday");
+  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardToday"});
 }
 
 TEST_F(ReloadChannel, OnlyOneListenerAndItCleansUp) {
@@ -147,7 +149,7 @@ TEST_F(ReloadChannel, ShutdownWakesAWaitingListener) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
   EXPECT_TRUE(listener.isShutDown());
 
-  SocketReloadSink{}.reload("VelloquinToDos");
+  SocketReloadSink{}.reload("BoardTasks");
   EXPECT_EQ(listener.receive(2s), std::nullopt);
 }
 
@@ -191,7 +193,7 @@ TEST_F(ReloadChannel, RefusesFoldersThatAreNotPrivateToUs) {
   address.sun_family = AF_UNIX;
   std::strcpy(address.sun_path, centreSocketPath().c_str());
   ASSERT_EQ(::bind(planted, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  SocketReloadSink{}.reload("VelloquinToDos");
+  SocketReloadSink{}.reload("BoardTasks");
   char byte;
   EXPECT_EQ(::recv(planted, &byte, 1, 0), -1);
   EXPECT_EQ(errno, EAGAIN);

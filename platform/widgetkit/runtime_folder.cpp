@@ -8,17 +8,18 @@
 #include <cstdlib>
 
 #include "platform/foundation/environment_path.hpp"
+#include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
 namespace fs = std::filesystem;
 
 fs::path centreFolderPath() {
-  if (auto runtime = foundation::absolutePathFromEnvironment("XDG_RUNTIME_DIR")) return *runtime / "velloquin-widgets";
+  if (auto runtime = foundation::absolutePathFromEnvironment("XDG_RUNTIME_DIR")) return *runtime / hostIdentity().folderName;
   std::error_code error;
   fs::path temp = fs::temp_directory_path(error);
   if (error || !temp.is_absolute()) temp = "/tmp";
-  return temp / fmt::format("velloquin-widgets-{}", ::geteuid());
+  return temp / fmt::format("{}-{}", hostIdentity().folderName, ::geteuid());
 }
 
 fs::path centreSocketPath() { return centreFolderPath() / "centre.sock"; }

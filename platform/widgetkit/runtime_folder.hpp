@@ -1,7 +1,8 @@
 // Where the host's reload socket lives, and how that folder is kept private.
 //
-// `${XDG_RUNTIME_DIR}/velloquin-widgets/centre.sock`; without a usable XDG_RUNTIME_DIR
-// (unset, empty or relative) a per-user folder under the temp dir stands in. The folder
+// `${XDG_RUNTIME_DIR}/<folder>/centre.sock`, the folder named by the host identity;
+// without a usable XDG_RUNTIME_DIR (unset, empty or relative) a per-user folder under
+// the temp dir stands in. The folder
 // must be ours and closed to everybody else (0700); anything else is refused, so nobody
 // can plant a socket that the tool would talk to or that the host would listen on.
 //

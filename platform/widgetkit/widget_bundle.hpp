@@ -1,12 +1,8 @@
-// The widgets a program offers, in the order the host lists them, and the host's entry:
-// a program's `main` hands its bundle type (anything whose `body()` gives the bundle) to
-// `WidgetBundle::main`, which answers the command line (host_commands.hpp).
+// The widgets a program offers, in the order the host lists them. A program's `main`
+// hands its bundle to the host it links, which answers the command line.
 //
 //   widgetkit::WidgetBundle bundle{{ClockWidget{}.body(), BoardWidget{}.body()}};
 //   bundle.widget("Clock");   // the clock widget, or nullptr for an unknown kind
-//
-//   struct ClockBundle { widgetkit::WidgetBundle body() const; };
-//   int main(int argc, char** argv) { return widgetkit::WidgetBundle::main<ClockBundle>(argc, argv); }
 #pragma once
 
 #include <string_view>
@@ -23,13 +19,6 @@ class WidgetBundle {
   const std::vector<Widget>& widgets() const { return widgets_; }
   /// The first widget of that kind (kinds are meant to be unique), or nullptr.
   const Widget* widget(std::string_view kind) const;
-
-  /// Runs the host command `argv` names; the exit status (0, or 2 with a German message).
-  template <class Bundle>
-  static int main(int argc, char** argv) {
-    return run(Bundle{}.body(), argc, argv);
-  }
-  static int run(const WidgetBundle& bundle, int argc, char** argv);
 
  private:
   std::vector<Widget> widgets_;

@@ -7,8 +7,8 @@
 //
 //   auto recorder = std::make_shared<widgetkit::RecordingReloadSink>();
 //   widgetkit::WidgetCenter::shared().setSink(recorder);
-//   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinToDos");
-//   recorder->requests();  // {"VelloquinToDos"}
+//   widgetkit::WidgetCenter::shared().reloadTimelines("BoardTasks");
+//   recorder->requests();  // {"BoardTasks"}
 //
 // The installed widgets are read from the registry (installed_widgets.hpp) on another
 // thread; the completion runs there:

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/test_environment.hpp"
+#include "platform/testing/test_environment.hpp"
 
 namespace widgetkit {
 namespace {
@@ -47,17 +47,17 @@ class CurrentConfigurationsTest : public testing::Test {
 
 TEST_F(CurrentConfigurationsTest, ListsTheRegistryOnAnotherThread) {
   ASSERT_EQ(saveInstalledWidgets(*installedWidgetsPath(),
-                                 {{"1", "VelloquinLernen", WidgetFamily::systemMedium, {}},
-                                  {"2", "VelloquinHeute", WidgetFamily::systemExtraLarge, {}},
-                                  {"3", "VelloquinLernen", WidgetFamily::systemMedium, {{"deck", "Latein"}}}}),
+                                 {{"1", "BoardCards", WidgetFamily::systemMedium, {}},
+                                  {"2", "BoardToday", WidgetFamily::systemExtraLarge, {}},
+                                  {"3", "BoardCards", WidgetFamily::systemMedium, {{"deck", "Latein"}}}}),
             std::nullopt);
   const Answer answer = askForConfigurations();
   EXPECT_NE(answer.thread, std::this_thread::get_id());
   const auto* widgets = std::get_if<std::vector<WidgetInfo>>(&answer.result);
   ASSERT_NE(widgets, nullptr);
-  EXPECT_EQ(*widgets, (std::vector<WidgetInfo>{{"VelloquinLernen", WidgetFamily::systemMedium},
-                                               {"VelloquinHeute", WidgetFamily::systemExtraLarge},
-                                               {"VelloquinLernen", WidgetFamily::systemMedium}}));
+  EXPECT_EQ(*widgets, (std::vector<WidgetInfo>{{"BoardCards", WidgetFamily::systemMedium},
+                                               {"BoardToday", WidgetFamily::systemExtraLarge},
+                                               {"BoardCards", WidgetFamily::systemMedium}}));
 }
 
 TEST_F(CurrentConfigurationsTest, NothingInstalledIsAnEmptyList) {
@@ -88,10 +88,10 @@ TEST_F(CurrentConfigurationsTest, ReportsADamagedRegistryOrAnUnknownHome) {
 TEST(RecordingReloadSink, KeepsRequestsInOrder) {
   auto recorder = std::make_shared<RecordingReloadSink>();
   WidgetCenter::shared().setSink(recorder);
-  WidgetCenter::shared().reloadTimelines("VelloquinToDos");
+  WidgetCenter::shared().reloadTimelines("BoardTasks");
   WidgetCenter::shared().reloadAllTimelines();
-  WidgetCenter::shared().reloadTimelines("VelloquinKalender");
-  EXPECT_EQ(recorder->requests(), (std::vector<std::string>{"VelloquinToDos", "*", "VelloquinKalender"}));
+  WidgetCenter::shared().reloadTimelines("BoardCalendar");
+  EXPECT_EQ(recorder->requests(), (std::vector<std::string>{"BoardTasks", "*", "BoardCalendar"}));
   WidgetCenter::shared().setSink(nullptr);
 }
 

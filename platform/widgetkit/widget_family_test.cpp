@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/widgetkit/rendering_mode.hpp"
-
 namespace widgetkit {
 namespace {
 
@@ -35,15 +33,6 @@ TEST(WidgetFamily, OnlyExactNamesParse) {
   for (const char* text : {"", "Small", "systemsmall", " small", "small ", "extralarge", "system", "xl"}) {
     EXPECT_EQ(parseWidgetFamily(text), std::nullopt) << '"' << text << '"';
   }
-}
-
-TEST(WidgetRenderingMode, ParsesCommandLineAndPlatformNames) {
-  EXPECT_EQ(parseRenderingMode("full"), WidgetRenderingMode::fullColor);
-  for (auto mode : {WidgetRenderingMode::fullColor, WidgetRenderingMode::accented, WidgetRenderingMode::vibrant}) {
-    EXPECT_EQ(parseRenderingMode(renderingModeName(mode)), mode);
-  }
-  EXPECT_EQ(parseRenderingMode("Accented"), std::nullopt);
-  EXPECT_EQ(parseRenderingMode(""), std::nullopt);
 }
 
 }  // namespace

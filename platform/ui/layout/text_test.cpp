@@ -13,7 +13,7 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 
 constexpr const char* kLong =
-    "Sobald Velloquin einmal läuft, erscheinen hier deine Daten und alles andere auch";
+    "Sobald die App einmal läuft, erscheinen hier deine Daten und alles andere auch";
 
 LaidOutWidget lay(const View& v, Size size = {300, 300}) {
   RenderOptions o;

@@ -14,7 +14,7 @@ RenderOptions smallWidget() {
   RenderOptions o;
   o.size = {170, 170};
   o.family = "systemSmall";
-  o.kind = "VelloquinProbe";
+  o.kind = "ProbeWidget";
   o.entryDate = foundation::Date{1741600800};  // 2025-03-10T10:00:00Z
   return o;
 }
@@ -32,13 +32,13 @@ std::vector<json> all(const json& root, const std::string& kind) {
 
 TEST(LayoutDump, RootCarriesTheWidgetFacts) {
   const RenderOptions o = smallWidget();
-  const View v = Text("Heute").widgetURL("velloquin://kalender");
+  const View v = Text("Heute").widgetURL("board://kalender");
   const json d = layoutDump(layoutWidget(v, o), o);
   EXPECT_EQ(d["kind"], "widget");
-  EXPECT_EQ(d["widgetKind"], "VelloquinProbe");
+  EXPECT_EQ(d["widgetKind"], "ProbeWidget");
   EXPECT_EQ(d["family"], "systemSmall");
   EXPECT_EQ(d["date"], "2025-03-10T10:00:00Z");
-  EXPECT_EQ(d["widgetURL"], "velloquin://kalender");
+  EXPECT_EQ(d["widgetURL"], "board://kalender");
   EXPECT_EQ(d["frame"], (json{{"x", 0}, {"y", 0}, {"width", 170}, {"height", 170}}));
 }
 
@@ -145,15 +145,15 @@ View tapTargets() {
   const View tick = Button(IntentDescription{"ToggleTaskIntent", {{"taskId", "t1"}, {"done", true}}},
                            Circle().strokeBorder(Color::black(), 1.4).frame(15, 15));
   const View row = HStack({.spacing = 8},
-                          {tick, Link("velloquin://aufgabe/t1",
+                          {tick, Link("board://aufgabe/t1",
                                       HStack({Text(std::string("Abgabe")), Spacer(0)}))})
                        .invalidatableContent();
   return VStack({.alignment = HorizontalAlignment::leading},
-                {row, Link("velloquin://kalender/2025-03-10",
+                {row, Link("board://kalender/2025-03-10",
                            Text("Morgen").frame({.maxWidth = infinity, .alignment = Alignment::leading})),
                  Spacer(0)})
       .padding(16)
-      .widgetURL("velloquin://heute");
+      .widgetURL("board://heute");
 }
 
 TEST(HitTesting, InnermostRegionUnderThePointWins) {
@@ -177,17 +177,17 @@ TEST(HitTesting, InnermostRegionUnderThePointWins) {
 
   const auto onTitle = hitTest(w, centre(links[0]));
   ASSERT_TRUE(onTitle && onTitle->url);
-  EXPECT_EQ(*onTitle->url, "velloquin://aufgabe/t1");
+  EXPECT_EQ(*onTitle->url, "board://aufgabe/t1");
   EXPECT_FALSE(onTitle->isWidgetURL);
 
   const auto onDay = hitTest(w, centre(links[1]));
   ASSERT_TRUE(onDay && onDay->url);
-  EXPECT_EQ(*onDay->url, "velloquin://kalender/2025-03-10");
+  EXPECT_EQ(*onDay->url, "board://kalender/2025-03-10");
 
   const auto elsewhere = hitTest(w, {160, 160});
   ASSERT_TRUE(elsewhere);
   EXPECT_TRUE(elsewhere->isWidgetURL);
-  EXPECT_EQ(*elsewhere->url, "velloquin://heute");
+  EXPECT_EQ(*elsewhere->url, "board://heute");
   EXPECT_FALSE(hitTest(w, {-1, 20}).has_value());
 }
 

@@ -64,7 +64,7 @@ View taskRow(const std::string& title, bool done, const std::string& due, Color 
   std::vector<View> parts{
       Button(IntentDescription{"ToggleTaskIntent", {{"taskId", title}, {"done", !done}}},
              checkCircle(done, 15, faint, ok)),
-      Link("velloquin://aufgabe/" + std::to_string(title.size()),
+      Link("board://aufgabe/" + std::to_string(title.size()),
            HStack({.spacing = 6},
                   {label.font(Font::system(12)), Spacer(4),
                    due.empty() ? EmptyView()
@@ -138,7 +138,7 @@ View mediumComposition() {
         .clipped(false)
         .foregroundStyle(text)
         .containerBackground(sheen)
-        .widgetURL("velloquin://kalender?tag=2025-03-17");
+        .widgetURL("board://kalender?tag=2025-03-17");
   });
 }
 

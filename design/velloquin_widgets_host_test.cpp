@@ -1,0 +1,388 @@
+// The extension's running hosts: the live host that keeps pictures current, and the
+// on-screen host under a private Xvfb.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <gio/gio.h>
+
+#include "design/extension_under_test.hpp"
+
+namespace velloquin {
+namespace {
+
+using namespace extension_testing;
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+TEST_F(Extension, LiveHostRedrawsOnReloadRequestsAndEndsOnSigterm) {
+  const auto todos = run({"add", "VelloquinToDos", "--family", "medium"});
+  const auto learn = run({"add", "VelloquinLernen", "--family", "small"});
+  ASSERT_EQ(todos.status, 0);
+  ASSERT_EQ(learn.status, 0);
+  const std::string todoId = todos.out.substr(0, todos.out.size() - 1);
+  const std::string learnId = learn.out.substr(0, learn.out.size() - 1);
+  const auto pictures = home.path() / "pictures";
+
+  Child host(VELLOQUIN_WIDGETS_PROGRAM, {"host", "--out", pictures.string(), "--now", kNow}, env);
+  ASSERT_TRUE(host.started());
+  const auto drawn = [](const std::string& id) {
+    return [id](const std::string& log) {
+      std::size_t count = 0;
+      for (auto at = log.find(id + ") gezeichnet"); at != std::string::npos; at = log.find(id + ") gezeichnet", at + 1)) {
+        ++count;
+      }
+      return count;
+    };
+  };
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(todoId)(log) == 1 && drawn(learnId)(log) == 1; },
+                             10s))
+      << host.out << host.err;
+  EXPECT_EQ(pngSize(pictures / (todoId + ".png")), (std::pair{728, 340}));
+  EXPECT_EQ(pngSize(pictures / (learnId + ".png")), (std::pair{340, 340}));
+
+  // The tool's request for one kind redraws that widget within a second, and only it.
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(run({"reload", "VelloquinToDos"}, VELLOQUIN_WIDGETS_TOOL).status, 0);
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(todoId)(log) == 2; }, 5s)) << host.out;
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s + 400ms);  // the tool itself waits 0.4 s
+  EXPECT_EQ(drawn(learnId)(host.out), 1u);
+
+  // A widget placed while the host runs shows up with the request `add` sends.
+  const auto later = run({"add", "VelloquinWeiter", "--family", "large"});
+  const std::string laterId = later.out.substr(0, later.out.size() - 1);
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(laterId)(log) == 1; }, 5s)) << host.out;
+
+  host.signal(SIGTERM);
+  EXPECT_EQ(host.wait(), 0) << host.err;
+  EXPECT_NE(host.out.find("Host beendet"), std::string::npos);
+  EXPECT_FALSE(fs::exists(socket()));
+}
+
+TEST_F(Extension, OnlyOneHostListensAtATime) {
+  widgetkit::ReloadListener::Opened first = widgetkit::ReloadListener::open(socket());
+  ASSERT_TRUE(first.listener) << first.error;
+  // A sound request that cannot be carried out: a failure at run time, not a usage error.
+  const auto second = run({"host", "--out", (home.path() / "pictures").string()});
+  EXPECT_EQ(second.status, 1);
+  EXPECT_FALSE(second.err.empty());
+}
+
+// ---- the on-screen host, under a private Xvfb
+
+/// Pixels of a PNG as 0xAARRGGBB (premultiplied, as Cairo keeps them); empty when unreadable.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+Picture readPicture(const fs::path& path) {
+  Picture picture;
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(surface);
+    picture.width = cairo_image_surface_get_width(surface);
+    picture.height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < picture.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      picture.pixels.insert(picture.pixels.end(), row, row + picture.width);
+    }
+  }
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
+/// The share of pixels whose colour differs by more than `tolerance` in a channel, the
+/// reference laid over black (a window without a compositor shows its clear corners so).
+double differingShare(const Picture& shot, const Picture& reference, int tolerance = 24) {
+  if (shot.width != reference.width || shot.height != reference.height || shot.pixels.empty()) return 1;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
+    for (int shift : {0, 8, 16}) {
+      const int a = static_cast<int>((shot.pixels[i] >> shift) & 0xff);
+      const int b = static_cast<int>((reference.pixels[i] >> shift) & 0xff);
+      if (std::abs(a - b) > tolerance) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(differing) / static_cast<double>(shot.pixels.size());
+}
+
+class OnScreen : public Extension {
+ protected:
+  void SetUp() override {
+    Extension::SetUp();
+    // -displayfd: the server picks a free display itself and names it on standard output.
+    server = std::make_unique<Child>("/usr/bin/Xvfb",
+                                     std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x800x24",
+                                                              "-nolisten", "tcp", "-noreset"},
+                                     env);
+    if (!server->started() || !server->readUntil([](const std::string& out) { return out.find('\n') != std::string::npos; }, 10s)) {
+      server.reset();
+      GTEST_SKIP() << "Xvfb lässt sich hier nicht starten";
+    }
+    display = ":" + server->out.substr(0, server->out.find('\n'));
+    // A stub opener first in PATH records the one argument it gets.
+    const auto bin = home.path() / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$HOME/geoeffnet\"\n"
+                                       "test -e \"$HOME/kein-programm\" && exit 3\nexit 0\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    for (auto& entry : env) {
+      if (entry.rfind("PATH=", 0) == 0) entry = "PATH=" + bin.string() + ":" + entry.substr(5);
+    }
+    env.erase(std::remove_if(env.begin(), env.end(),
+                             [](const std::string& e) {
+                               return e.rfind("DISPLAY=", 0) == 0 || e.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                                      e.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0;
+                             }),
+              env.end());
+    env.push_back("DISPLAY=" + display);
+  }
+  void TearDown() override {
+    if (server) {
+      server->signal(SIGTERM);
+      server->wait();
+    }
+  }
+
+  /// Runs an X tool on the private display; its standard output without the last newline.
+  std::string x(const std::vector<std::string>& args) {
+    const auto outcome = run(std::vector<std::string>(args.begin() + 1, args.end()), args.front());
+    EXPECT_EQ(outcome.status, 0) << args.front() << ": " << outcome.err;
+    std::string out = outcome.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+
+  Picture screenshot(const std::string& window, const std::string& name) {
+    const auto file = home.path() / (name + ".png");
+    x({"/usr/bin/import", "-window", window, file.string()});
+    return readPicture(file);
+  }
+
+  Picture offline(const std::vector<std::string>& args, const std::string& name) {
+    const auto file = home.path() / (name + ".png");
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--now", kNow, "--scale", "1", "--out", file.string()});
+    EXPECT_EQ(run(all).status, 0);
+    return readPicture(file);
+  }
+
+  /// Waits until the window's screenshot matches `reference`.
+  bool showsSoon(const std::string& window, const Picture& reference, const std::string& name) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      if (differingShare(screenshot(window, name), reference) < 0.01) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  std::unique_ptr<Child> server;
+  std::string display;
+};
+
+TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
+  fs::create_directories(widgetsFolder());
+  std::ofstream(widgetsFolder() / "snapshot.json") << kTapSnapshot;
+  const auto today = run({"add", "VelloquinHeute", "--family", "medium"});
+  const auto learn = run({"add", "VelloquinLernen", "--family", "small"});
+  ASSERT_EQ(today.status, 0);
+  ASSERT_EQ(learn.status, 0);
+  const std::string todayId = today.out.substr(0, today.out.size() - 1);
+  for (const char* kind : {"VelloquinToDos", "VelloquinWeiter", "VelloquinKalender", "VelloquinProjekte"}) {
+    ASSERT_EQ(run({"add", kind, "--family", "small"}).status, 0);
+  }
+
+  Child host(VELLOQUIN_WIDGETS_PROGRAM, {"desktop", "--now", kNow, "--scheme", "light"}, env);
+  ASSERT_TRUE(host.started());
+  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("6 Widgets") != std::string::npos; }, 10s))
+      << host.out << host.err;
+  const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", todayId});
+  ASSERT_FALSE(window.empty());
+
+  // On screen as in the offline picture of the same entry.
+  const std::vector<std::string> drawToday = {"render", "VelloquinHeute", "--family", "medium"};
+  const Picture before = offline(drawToday, "heute-vorher");
+  EXPECT_TRUE(showsSoon(window, before, "schirm-vorher"));
+  // Six widgets on screen stay within 60 MB.
+  const std::string status = readAll("/proc/" + std::to_string(host.pid()) + "/status");
+  const auto rss = status.find("VmRSS:");
+  ASSERT_NE(rss, std::string::npos);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory alone is larger
+  EXPECT_LE(std::stol(status.substr(rss + 6)), 60 * 1024) << status.substr(rss, 30);
+#endif
+  EXPECT_EQ(fs::exists(home.path() / "config" / "velloquin-widgets" / "positions.json"), true);
+
+  // A click on the tick circle runs the intent: queued for the organiser, and the row
+  // is gone once the widget reloads.
+  const auto dump = home.path() / "heute.json";
+  std::vector<std::string> drawDump = drawToday;
+  drawDump.insert(drawDump.end(), {"--now", kNow, "--out", dump.string()});
+  ASSERT_EQ(run(drawDump).status, 0);
+  const json laidOut = json::parse(readAll(dump));
+  const json* tick = findIntent(laidOut, "ToggleTaskIntent");
+  ASSERT_NE(tick, nullptr);
+  const auto& f = (*tick)["frame"];
+  const auto at = [](double v) { return std::to_string(static_cast<int>(v)); };
+  x({"/usr/bin/xdotool", "mousemove", "--window", window, at(f["x"].get<double>() + f["width"].get<double>() / 2),
+     at(f["y"].get<double>() + f["height"].get<double>() / 2), "click", "1"});
+  const Picture after = offline(drawToday, "heute-nachher");
+  ASSERT_GT(differingShare(before, after), 0.001);  // the offline picture saw the tick too
+  EXPECT_TRUE(showsSoon(window, after, "schirm-nachher"));
+  EXPECT_TRUE(fs::exists(widgetsFolder() / "Aktionen"));
+
+  // A click beside every button follows the widget's link: one argument to the opener.
+  x({"/usr/bin/xdotool", "mousemove", "--window", window, "350", "160", "click", "1"});
+  for (int i = 0; i < 50 && !fs::exists(home.path() / "geoeffnet"); ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(readAll(home.path() / "geoeffnet"), "velloquin://kalender?datum=2026-03-02\n");
+  // Nothing handles it: the user is told, in German.
+  std::ofstream(home.path() / "kein-programm") << "";
+  x({"/usr/bin/xdotool", "mousemove", "--window", window, "350", "160", "click", "1"});
+  host.readUntil([&](const std::string&) { return host.err.find("konnte nicht geöffnet werden") != std::string::npos; },
+                 5s);
+  EXPECT_NE(host.err.find("Der Link velloquin://kalender?datum=2026-03-02 konnte nicht geöffnet werden"),
+            std::string::npos)
+      << host.err;
+
+  host.signal(SIGTERM);
+  EXPECT_EQ(host.wait(), 0) << host.err;
+  EXPECT_NE(host.out.find("Host beendet"), std::string::npos);
+  EXPECT_FALSE(fs::exists(socket()));
+}
+
+/// The desktop portal's appearance setting on a private bus, answered from a thread of
+/// the test; `set` changes it and tells listeners, as a desktop does when the user
+/// switches to dark.
+class FakePortal {
+ public:
+  explicit FakePortal(const std::string& address) : address_(address) {
+    thread_ = std::thread([this] { serve(); });
+    std::unique_lock lock(mutex_);
+    ready_.wait_for(lock, 10s, [this] { return started_; });
+  }
+  ~FakePortal() {
+    if (loop_) g_main_loop_quit(loop_);
+    thread_.join();
+  }
+  bool owned() const { return owned_; }
+
+  void set(guint32 value) {
+    value_ = value;
+    g_dbus_connection_emit_signal(connection_, nullptr, "/org/freedesktop/portal/desktop",
+                                  "org.freedesktop.portal.Settings", "SettingChanged",
+                                  g_variant_new("(ssv)", "org.freedesktop.appearance", "color-scheme",
+                                                g_variant_new_uint32(value)),
+                                  nullptr);
+    g_dbus_connection_flush_sync(connection_, nullptr, nullptr);
+  }
+
+ private:
+  static void onCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method, GVariant*,
+                     GDBusMethodInvocation* invocation, gpointer self) {
+    if (g_strcmp0(method, "Read") != 0) {
+      g_dbus_method_invocation_return_dbus_error(invocation, "org.freedesktop.DBus.Error.UnknownMethod", "");
+      return;
+    }
+    const guint32 value = static_cast<FakePortal*>(self)->value_;
+    g_dbus_method_invocation_return_value(invocation,
+                                          g_variant_new("(v)", g_variant_new_variant(g_variant_new_uint32(value))));
+  }
+
+  void serve() {
+    GMainContext* context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    connection_ = g_dbus_connection_new_for_address_sync(
+        address_.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, nullptr);
+    if (connection_) {
+      GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(
+          "<node><interface name='org.freedesktop.portal.Settings'>"
+          "<method name='Read'><arg type='s' direction='in'/><arg type='s' direction='in'/>"
+          "<arg type='v' direction='out'/></method>"
+          "<signal name='SettingChanged'><arg type='s'/><arg type='s'/><arg type='v'/></signal>"
+          "</interface></node>",
+          nullptr);
+      static const GDBusInterfaceVTable vtable{onCall, nullptr, nullptr, {}};
+      g_dbus_connection_register_object(connection_, "/org/freedesktop/portal/desktop", node->interfaces[0], &vtable,
+                                        this, nullptr, nullptr);
+      g_dbus_node_info_unref(node);
+      GVariant* reply = g_dbus_connection_call_sync(
+          connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+          g_variant_new("(su)", "org.freedesktop.portal.Desktop", 0u), G_VARIANT_TYPE("(u)"),
+          G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
+      if (reply) {
+        owned_ = true;
+        g_variant_unref(reply);
+      }
+    }
+    loop_ = g_main_loop_new(context, FALSE);
+    {
+      std::lock_guard lock(mutex_);
+      started_ = true;
+    }
+    ready_.notify_all();
+    g_main_loop_run(loop_);
+    g_main_loop_unref(loop_);
+    if (connection_) g_object_unref(connection_);
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+  }
+
+  std::string address_;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  bool started_ = false;
+  std::atomic<bool> owned_{false};
+  std::atomic<guint32> value_{0};
+  GDBusConnection* connection_ = nullptr;
+  GMainLoop* loop_ = nullptr;
+};
+
+TEST_F(OnScreen, DesktopFollowsTheSwitchToDarkAndEndsWithTheSession) {
+  Child bus("/usr/bin/dbus-daemon", {"--session", "--nofork", "--nopidfile", "--print-address=1"}, env);
+  if (!bus.started() || !bus.readUntil([](const std::string& out) { return out.find('\n') != std::string::npos; }, 10s)) {
+    GTEST_SKIP() << "kein dbus-daemon für einen eigenen Sitzungsbus";
+  }
+  const std::string address = bus.out.substr(0, bus.out.find('\n'));
+  FakePortal portal(address);
+  ASSERT_TRUE(portal.owned());
+  env.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+
+  const auto learn = run({"add", "VelloquinLernen", "--family", "small"});
+  ASSERT_EQ(learn.status, 0);
+  const std::string learnId = learn.out.substr(0, learn.out.size() - 1);
+  Child host(VELLOQUIN_WIDGETS_PROGRAM, {"desktop", "--now", kNow}, env);
+  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("1 Widgets") != std::string::npos; }, 10s))
+      << host.out << host.err;
+  const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", learnId});
+
+  const std::vector<std::string> drawLearn = {"render", "VelloquinLernen", "--family", "small"};
+  const Picture light = offline(drawLearn, "hell");
+  EXPECT_TRUE(showsSoon(window, light, "schirm-hell"));
+  portal.set(1);
+  std::vector<std::string> drawDark = drawLearn;
+  drawDark.insert(drawDark.end(), {"--scheme", "dark"});
+  const Picture dark = offline(drawDark, "dunkel");
+  ASSERT_GT(differingShare(light, dark), 0.5);
+  EXPECT_TRUE(showsSoon(window, dark, "schirm-dunkel"));
+
+  // The display goes away with the session: a clean end all the same.
+  server->signal(SIGTERM);
+  server->wait();
+  server.reset();
+  EXPECT_EQ(host.wait(), 0) << host.err;
+  EXPECT_NE(host.out.find("Host beendet"), std::string::npos);
+  EXPECT_FALSE(fs::exists(socket()));
+  bus.signal(SIGTERM);
+  bus.wait();
+}
+
+}  // namespace
+}  // namespace velloquin

@@ -1,0 +1,35 @@
+// The seam between the host's commands and the on-screen host: `desktop` runs the runner
+// the program handed in (host_services.hpp), so programs and tests that do not link the
+// toolkit keep all other commands.
+//
+//   widgetkit::DesktopRunner runner = [](const auto& bundle, const auto& request, auto& out, auto& err) { … };
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+
+#include "platform/ui/color.hpp"
+#include "host/rendering_mode.hpp"
+#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetkit/widget_bundle.hpp"
+
+namespace widgetkit {
+
+struct DesktopRequest {
+  std::filesystem::path registry;
+  /// Shows the gallery previews (sample data) instead of the timelines.
+  bool preview = false;
+  /// Absent: follow the desktop's light/dark preference.
+  std::optional<ui::ColorScheme> scheme;
+  WidgetRenderingMode mode = WidgetRenderingMode::fullColor;
+  /// Bound already, so only one host runs per user.
+  ReloadListener* listener = nullptr;
+};
+
+/// Exit status (0 after a clean end).
+using DesktopRunner =
+    std::function<int(const WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err)>;
+
+}  // namespace widgetkit

@@ -1,0 +1,137 @@
+// "Widgets hinzufügen": every widget in bundle order with its name, description and a
+// live preview of each size; a click on a size places the widget there.
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/appintents/intent_registry.hpp"
+#include "host/editor/host_windows.hpp"
+#include "host/editor/widget_preview.hpp"
+#include "host/host_commands.hpp"
+#include "host/widget_catalogue.hpp"
+#include "host/widget_placement.hpp"
+
+namespace widgetkit::editor {
+namespace {
+
+constexpr double kPreviewScale = 0.5;
+
+struct AddWindow {
+  const WidgetBundle* bundle = nullptr;
+  std::filesystem::path registry;
+  GtkWidget* status = nullptr;
+  std::vector<std::unique_ptr<WidgetPreview>> previews;
+  int exitStatus = 0;
+};
+
+struct SizeChoice {
+  AddWindow* window;
+  std::string kind;
+  std::string name;
+  CatalogueSize size;
+};
+
+void place(GtkButton*, gpointer data) {
+  const auto* choice = static_cast<const SizeChoice*>(data);
+  auto* window = choice->window;
+  auto placed = placeWidget(*window->bundle, window->registry, choice->kind, choice->size.family, {},
+                            appintents::IntentRegistry::shared());
+  if (placed) {
+    gtk_label_set_text(GTK_LABEL(window->status),
+                       fmt::format("„{}“ ({}) hinzugefügt", choice->name, choice->size.title).c_str());
+  } else {
+    gtk_label_set_text(GTK_LABEL(window->status), placed.error().message.c_str());
+    window->exitStatus = 1;
+  }
+}
+
+GtkWidget* label(const std::string& text, const char* cssClass = nullptr) {
+  GtkWidget* l = gtk_label_new(text.c_str());
+  gtk_label_set_xalign(GTK_LABEL(l), 0);
+  gtk_label_set_line_wrap(GTK_LABEL(l), TRUE);
+  if (cssClass) gtk_style_context_add_class(gtk_widget_get_style_context(l), cssClass);
+  return l;
+}
+
+GtkWidget* itemBox(AddWindow& window, const CatalogueItem& item) {
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 6);
+  gtk_container_set_border_width(GTK_CONTAINER(box), 12);
+  GtkWidget* name = label(item.displayName);
+  PangoAttrList* bold = pango_attr_list_new();
+  pango_attr_list_insert(bold, pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+  pango_attr_list_insert(bold, pango_attr_scale_new(1.2));
+  gtk_label_set_attributes(GTK_LABEL(name), bold);
+  pango_attr_list_unref(bold);
+  gtk_box_pack_start(GTK_BOX(box), name, FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), label(item.description, "dim-label"), FALSE, FALSE, 0);
+
+  GtkWidget* sizes = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
+  const Widget* widget = window.bundle->widget(item.kind);
+  for (const auto& size : item.sizes) {
+    GtkWidget* button = gtk_button_new();
+    gtk_button_set_relief(GTK_BUTTON(button), GTK_RELIEF_NONE);
+    gtk_widget_set_tooltip_text(button, fmt::format("„{}“ in der Größe {} hinzufügen", item.displayName,
+                                                    size.title).c_str());
+    GtkWidget* inner = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
+    auto preview = WidgetPreview::make(*widget, WidgetConfiguration{}, size.family, EntrySource::preview);
+    if (preview) {
+      gtk_box_pack_start(GTK_BOX(inner), preview->area(kPreviewScale), FALSE, FALSE, 0);
+      window.previews.push_back(std::move(preview));
+    }
+    GtkWidget* title = gtk_label_new(size.title.c_str());
+    gtk_box_pack_start(GTK_BOX(inner), title, FALSE, FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(button), inner);
+    auto* choice = new SizeChoice{&window, item.kind, item.displayName, size};
+    g_signal_connect_data(button, "clicked", G_CALLBACK(place), choice,
+                          [](gpointer data, GClosure*) { delete static_cast<SizeChoice*>(data); }, GConnectFlags{});
+    gtk_widget_set_valign(button, GTK_ALIGN_END);
+    gtk_box_pack_start(GTK_BOX(sizes), button, FALSE, FALSE, 0);
+  }
+  gtk_box_pack_start(GTK_BOX(box), sizes, FALSE, FALSE, 0);
+  return box;
+}
+
+}  // namespace
+
+int runAddWidgetsWindow(const WidgetBundle& bundle) {
+  auto registry = installedWidgetsRegistry();
+  if (!registry) {
+    g_printerr("%s\n", registry.error().message.c_str());
+    return 2;
+  }
+  if (!gtk_init_check(nullptr, nullptr)) {
+    g_printerr("Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n");
+    return 1;
+  }
+  AddWindow window{&bundle, registry.value(), nullptr, {}, 0};
+  GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(top), "Widgets hinzufügen");
+  gtk_window_set_default_size(GTK_WINDOW(top), 860, 720);
+  g_signal_connect(top, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+  GtkWidget* outer = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
+  GtkWidget* list = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  for (const auto& item : widgetCatalogue(bundle)) {
+    gtk_box_pack_start(GTK_BOX(list), itemBox(window, item), FALSE, FALSE, 0);
+    gtk_box_pack_start(GTK_BOX(list), gtk_separator_new(GTK_ORIENTATION_HORIZONTAL), FALSE, FALSE, 0);
+  }
+  gtk_container_add(GTK_CONTAINER(scrolled), list);
+  gtk_box_pack_start(GTK_BOX(outer), scrolled, TRUE, TRUE, 0);
+  window.status = label("Eine Größe anklicken, um das Widget auf den Schreibtisch zu legen.");
+  gtk_widget_set_margin_start(window.status, 12);
+  gtk_widget_set_margin_end(window.status, 12);
+  gtk_widget_set_margin_top(window.status, 8);
+  gtk_widget_set_margin_bottom(window.status, 8);
+  gtk_box_pack_start(GTK_BOX(outer), window.status, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(top), outer);
+  gtk_widget_show_all(top);
+  gtk_main();
+  return window.exitStatus;
+}
+
+}  // namespace widgetkit::editor

@@ -1,0 +1,16 @@
+// The host's GTK windows: "Widgets hinzufügen" and "Widget bearbeiten …". A program that
+// links this library hands both to the host (host_services.hpp), so `add` without a kind
+// and `edit` without changes open them.
+#pragma once
+
+#include <string>
+
+#include "platform/widgetkit/widget_bundle.hpp"
+
+namespace widgetkit::editor {
+
+/// Each runs its window until it is closed; the exit status.
+int runAddWidgetsWindow(const WidgetBundle& bundle);
+int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id);
+
+}  // namespace widgetkit::editor

@@ -1,0 +1,42 @@
+#include "host/host_configuration.hpp"
+
+#include <fmt/format.h>
+
+#include "platform/foundation/utf8_text.hpp"
+
+namespace widgetkit {
+
+HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
+                                                  const appintents::ParameterAssignments& settings,
+                                                  const appintents::IntentRegistry& registry) {
+  const auto& intentType = widget.declaration().configurationIntent;
+  if (!intentType) {
+    if (settings.empty()) return WidgetConfiguration{};
+    return HostError{fmt::format("{} hat keine Einstellungen", widget.kind())};
+  }
+  if (settings.empty()) return WidgetConfiguration{};
+  // Values come from a command line or a file; a text setting may be shown as it stands.
+  appintents::ParameterAssignments valid;
+  for (const auto& [name, value] : settings) valid.emplace_back(name, foundation::validUTF8(value));
+  auto intent = registry.make(*intentType, valid);
+  if (!intent) return HostError{intent.error().message};
+  return WidgetConfiguration(std::move(intent).value());
+}
+
+appintents::ParameterAssignments settingsFromJSON(const nlohmann::json& configuration) {
+  appintents::ParameterAssignments settings;
+  if (!configuration.is_object()) return settings;
+  for (const auto& [name, value] : configuration.items()) {
+    if (value.is_null()) continue;
+    settings.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+  }
+  return settings;
+}
+
+nlohmann::json settingsToJSON(const appintents::ParameterAssignments& settings) {
+  nlohmann::json configuration = nlohmann::json::object();
+  for (const auto& [name, value] : settings) configuration[name] = value;
+  return configuration;
+}
+
+}  // namespace widgetkit

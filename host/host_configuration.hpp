@@ -1,0 +1,32 @@
+// A widget's configuration as the host builds it from texts: `--set NAME=VALUE` on the
+// command line, or the values an installed widget keeps in the registry.
+//
+// A configurable widget's intent is built by name through the intent registry, which
+// reads each text as a value of its parameter (an entity by its id, through the
+// entity's query). No texts means the default configuration.
+//
+//   auto configuration = widgetkit::makeConfiguration(widget, {{"filter", "woche"}},
+//                                                     appintents::IntentRegistry::shared());
+//   if (!configuration) std::cerr << configuration.error().message;
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/appintents/app_intent.hpp"
+#include "platform/appintents/intent_registry.hpp"
+#include "host/host_options.hpp"
+#include "platform/widgetkit/widget.hpp"
+
+namespace widgetkit {
+
+HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
+                                                  const appintents::ParameterAssignments& settings,
+                                                  const appintents::IntentRegistry& registry);
+
+/// The registry's configuration object as texts: strings as they are, other values as
+/// JSON ("true", "3"); nulls are left out.
+appintents::ParameterAssignments settingsFromJSON(const nlohmann::json& configuration);
+/// The texts as the registry keeps them, one string per name.
+nlohmann::json settingsToJSON(const appintents::ParameterAssignments& settings);
+
+}  // namespace widgetkit

@@ -1,0 +1,66 @@
+#include "host/host_drawing.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "platform/foundation/atomic_write.hpp"
+#include "platform/ui/render/renderer.hpp"
+#include "host/host_failure.hpp"
+#include "platform/widgetkit/system_error_text.hpp"
+
+namespace widgetkit {
+
+ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options) {
+  const Size size = displaySize(options.family);
+  ui::RenderOptions render;
+  render.size = {size.width, size.height};
+  render.scale = options.scale;
+  render.colorScheme = options.scheme;
+  render.renderingMode = options.mode;
+  render.family = std::string(familyName(options.family));
+  render.kind = widget.kind();
+  render.entryDate = entry.date();
+  render.cornerRadius = kHostCornerRadius;
+  return render;
+}
+
+HostResult<ui::LaidOutWidget> layOutEntry(const Widget& widget, const AnyTimelineEntry& entry,
+                                          const DrawingOptions& options) try {
+  auto view = widget.view(entry);
+  if (!view) return HostError{fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind()), true};
+  if (!widget.declaration().contentMarginsDisabled) *view = view->padding(kHostContentMargin);
+  return ui::layoutWidget(*view, renderOptions(widget, entry, options));
+} catch (...) {
+  return failureInFlight(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
+}
+
+bool isDrawingFile(const std::filesystem::path& path) {
+  static constexpr std::array<std::string_view, 4> endings{".png", ".svg", ".pdf", ".json"};
+  const std::string ending = path.extension().string();
+  return std::find(endings.begin(), endings.end(), ending) != endings.end();
+}
+
+std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options,
+                                   const std::filesystem::path& path) try {
+  if (!isDrawingFile(path)) {
+    return HostError{fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", path.string())};
+  }
+  auto laidOut = layOutEntry(widget, entry, options);
+  if (!laidOut) return laidOut.error();
+  const auto render = renderOptions(widget, entry, options);
+  // Every format is drawn whole first and then replaces the file atomically: a viewer of the
+  // live host's pictures never reads half a file, and a full disk leaves no torn one behind.
+  const auto bytes = ui::renderFileContent(laidOut.value(), render, path);
+  if (!bytes) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind()), true};
+  if (auto error = foundation::writeFileAtomically(path, *bytes)) {
+    return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code)), true};
+  }
+  return std::nullopt;
+} catch (...) {
+  // Running out of memory while drawing one widget must not end the live host.
+  return failureInFlight(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
+}
+
+}  // namespace widgetkit

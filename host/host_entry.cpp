@@ -1,0 +1,54 @@
+#include "host/host_entry.hpp"
+
+#include <fmt/format.h>
+
+#include "host/host_failure.hpp"
+
+namespace widgetkit {
+
+HostResult<AnyTimeline> fetchTimeline(const Widget& widget, const WidgetConfiguration& configuration,
+                                      WidgetFamily family) {
+  const std::string failed = fmt::format("{} hat keine Zeitleiste geliefert", widget.kind());
+  try {
+    auto timeline = widget.timeline(configuration, TimelineProviderContext::make(family));
+    if (!timeline) return HostError{failed, true};
+    return std::move(*timeline);
+  } catch (...) {
+    return failureInFlight(failed);
+  }
+}
+
+HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfiguration& configuration,
+                                         WidgetFamily family, EntrySource source,
+                                         std::optional<std::size_t> index, foundation::Date now) {
+  if (index && source != EntrySource::timeline) {
+    return HostError{"--entry gilt nur für die Zeitleiste, nicht mit --preview oder --placeholder"};
+  }
+  try {
+    switch (source) {
+      case EntrySource::placeholder: return widget.placeholder(TimelineProviderContext::make(family));
+      case EntrySource::preview: {
+        auto entry = widget.snapshot(configuration, TimelineProviderContext::make(family, /*isPreview=*/true));
+        if (!entry) return HostError{fmt::format("{} hat keine Vorschau geliefert", widget.kind()), true};
+        return std::move(*entry);
+      }
+      case EntrySource::timeline: break;
+    }
+  } catch (...) {
+    return failureInFlight(fmt::format("{} hat keinen Eintrag geliefert", widget.kind()));
+  }
+  auto timeline = fetchTimeline(widget, configuration, family);
+  if (!timeline) return timeline.error();
+  const auto& entries = timeline.value().entries();
+  if (entries.empty()) return HostError{fmt::format("Die Zeitleiste von {} ist leer", widget.kind()), true};
+  if (index) {
+    if (*index >= entries.size()) {
+      return HostError{fmt::format("Die Zeitleiste von {} hat nur {} Einträge (0 bis {})", widget.kind(),
+                                   entries.size(), entries.size() - 1)};
+    }
+    return entries[*index];
+  }
+  return *timeline.value().entry(now);
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,27 @@
+// Which of a widget's entries the host shows for a command: the timeline's entry at
+// `now` (or a chosen one), the provider's preview, or its placeholder.
+//
+//   auto entry = widgetkit::chooseEntry(widget, configuration, WidgetFamily::systemMedium,
+//                                       EntrySource::timeline, std::nullopt, Date::now());
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "platform/foundation/date.hpp"
+#include "host/host_options.hpp"
+#include "platform/widgetkit/widget.hpp"
+
+namespace widgetkit {
+
+/// The widget's timeline, or why there is none.
+HostResult<AnyTimeline> fetchTimeline(const Widget& widget, const WidgetConfiguration& configuration,
+                                      WidgetFamily family);
+
+/// `index` picks a timeline entry by its place in date order; it is refused with the
+/// preview and the placeholder, which are single entries.
+HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfiguration& configuration,
+                                         WidgetFamily family, EntrySource source,
+                                         std::optional<std::size_t> index, foundation::Date now);
+
+}  // namespace widgetkit

@@ -1,0 +1,27 @@
+// The optional on-screen parts a program hands its host: the desktop host and the two
+// editor windows live in their own libraries, so programs and tests that do not link the
+// toolkit keep every other command. What is left empty answers with a German refusal.
+//
+//   widgetkit::HostServices services{widgetkit::runDesktopHost, widgetkit::editor::runAddWidgetsWindow,
+//                                    widgetkit::editor::runEditWidgetWindow};
+//   widgetkit::runHost(bundle, argc, argv, services);
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "host/desktop_runner.hpp"
+#include "platform/widgetkit/widget_bundle.hpp"
+
+namespace widgetkit {
+
+struct HostServices {
+  /// `desktop`.
+  DesktopRunner desktopRunner;
+  /// "Widgets hinzufügen", for `add` without a kind where a display is; the exit status.
+  std::function<int(const WidgetBundle&)> addWidgetsWindow;
+  /// "Widget bearbeiten …", for `edit` without changes where a display is; the exit status.
+  std::function<int(const WidgetBundle&, const std::string& id)> editWidgetWindow;
+};
+
+}  // namespace widgetkit

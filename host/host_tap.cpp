@@ -1,0 +1,29 @@
+#include "host/host_tap.hpp"
+
+#include "platform/appintents/intent_registry.hpp"
+
+namespace widgetkit {
+
+std::optional<HostError> runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
+                                           std::shared_ptr<ReloadSink> sink) {
+  auto intent = appintents::IntentRegistry::shared().make(type, parameters);
+  if (!intent) return HostError{intent.error().message};
+  WidgetCenter::shared().setSink(std::move(sink));
+  auto result = intent.value().perform();
+  WidgetCenter::shared().setSink(nullptr);
+  if (!result) return HostError{result.error().message, true};
+  return std::nullopt;
+}
+
+std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<ReloadSink> sink) {
+  appintents::ParameterAssignments parameters;
+  for (const auto& [name, value] : intent.parameters.items()) {
+    if (value.is_null()) continue;
+    parameters.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+  }
+  return runIntentWithSink(intent.type, parameters, std::move(sink));
+}
+
+bool isOpenableLink(std::string_view url) { return !url.empty() && url.front() != '-'; }
+
+}  // namespace widgetkit

@@ -1,0 +1,31 @@
+// What a tap on a drawn widget does, shared by `tap` and the desktop host: the button's
+// intent runs in this process with its reload requests passed on; links go to the
+// desktop's opener.
+//
+//   auto reloads = widgetkit::runTappedIntent(*hit->intent, sink);   // error or nothing
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/appintents/app_intent.hpp"
+#include "platform/ui/element.hpp"
+#include "host/host_options.hpp"
+#include "platform/widgetkit/widget_center.hpp"
+
+namespace widgetkit {
+
+/// Runs the button's intent; its reload requests go to `sink` while it runs.
+std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<ReloadSink> sink);
+
+/// Runs the intent named `type` with the given parameters, its reloads going to `sink`.
+std::optional<HostError> runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
+                                           std::shared_ptr<ReloadSink> sink);
+
+/// False for links that cannot be handed to the opener as one argument: empty, or
+/// starting with "-" (it would read as an option).
+bool isOpenableLink(std::string_view url);
+
+}  // namespace widgetkit

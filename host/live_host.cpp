@@ -1,0 +1,172 @@
+#include "host/live_host.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "platform/appintents/intent_registry.hpp"
+#include "host/host_configuration.hpp"
+#include "host/host_entry.hpp"
+
+namespace widgetkit {
+
+using foundation::Date;
+
+bool isSafePictureName(std::string_view id) {
+  if (id.empty() || id == "." || id == "..") return false;
+  return std::all_of(id.begin(), id.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-';
+  });
+}
+
+LiveHost::LiveHost(const WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
+                   std::ostream& err)
+    : bundle_(bundle), options_(std::move(options)), output_(output), log_(log), err_(err) {}
+
+void LiveHost::syncRegistry() {
+  auto loaded = loadInstalledWidgets(options_.registry);
+  if (loaded.error) {
+    // A damaged list keeps what is shown; say so once, not at every request.
+    if (lastRegistryError_ != loaded.error) err_ << *loaded.error << '\n' << std::flush;
+    lastRegistryError_ = loaded.error;
+    return;
+  }
+  lastRegistryError_.reset();
+
+  std::set<std::string> present;
+  for (auto& installed : loaded.widgets) {
+    if (!isSafePictureName(installed.id)) {
+      err_ << fmt::format("Widget mit unbrauchbarer Kennung „{}“ übergangen\n", installed.id) << std::flush;
+      continue;
+    }
+    present.insert(installed.id);
+    auto existing = placed_.find(installed.id);
+    if (existing != placed_.end() && existing->second.installed == installed) continue;
+
+    Placed placed;
+    placed.installed = installed;
+    placed.widget = bundle_.widget(installed.kind);
+    if (!placed.widget) {
+      err_ << fmt::format("Widget {}: unbekannte Art {}\n", installed.id, installed.kind) << std::flush;
+      continue;
+    }
+    if (!placed.widget->supports(installed.family)) {
+      err_ << fmt::format("Widget {}: {} gibt es nicht in der Größe {}\n", installed.id, installed.kind,
+                          shortFamilyName(installed.family))
+           << std::flush;
+      continue;
+    }
+    auto configuration = makeConfiguration(*placed.widget, settingsFromJSON(installed.configuration),
+                                           appintents::IntentRegistry::shared());
+    if (!configuration) {
+      err_ << fmt::format("Widget {}: {}\n", installed.id, configuration.error().message) << std::flush;
+      continue;
+    }
+    placed.configuration = std::move(configuration).value();
+    placed_[installed.id] = std::move(placed);
+  }
+  for (auto it = placed_.begin(); it != placed_.end();) {
+    if (present.count(it->first)) {
+      ++it;
+      continue;
+    }
+    output_.withdraw(it->second.installed);
+    log_ << fmt::format("{} ({}) entfernt\n", it->second.installed.kind, it->first) << std::flush;
+    it = placed_.erase(it);
+  }
+}
+
+HostResult<AnyTimeline> LiveHost::previewTimeline(const Placed& placed) const {
+  auto entry = chooseEntry(*placed.widget, placed.configuration, placed.installed.family, EntrySource::preview,
+                           std::nullopt, Date::now());
+  if (!entry) return entry.error();
+  return AnyTimeline({std::move(entry).value()}, TimelineReloadPolicy::never());
+}
+
+void LiveHost::fetch(Placed& placed, Date now) {
+  placed.needsTimeline = false;
+  placed.lastFetch = now;
+  auto timeline = options_.preview ? previewTimeline(placed) : fetchTimeline(*placed.widget, placed.configuration,
+                                                                               placed.installed.family);
+  if (!timeline || timeline.value().entries().empty()) {
+    if (!timeline) err_ << timeline.error().message << '\n' << std::flush;
+    // Keep the last picture and ask again later.
+    placed.reloadAt = now.addingSeconds(static_cast<double>(kRetryInterval.count()));
+    return;
+  }
+  placed.timeline = std::move(timeline).value();
+  placed.reloadAt = placed.timeline->reloadDate();
+  placed.shownIndex.reset();  // a new timeline is always shown
+  placed.reloaded = true;
+}
+
+void LiveHost::show(Placed& placed, std::size_t index) {
+  if (!output_.show(placed.installed, *placed.widget, placed.timeline->entries()[index], placed.reloaded)) return;
+  placed.shownIndex = index;
+  placed.reloaded = false;
+}
+
+void LiveHost::refresh(Placed& placed, Date now) {
+  if (placed.reloadAt && *placed.reloadAt <= now) {
+    // A policy date that is already past would ask again and again; space the asks out.
+    const bool spacedOut =
+        !placed.lastFetch || now.timeIntervalSince(*placed.lastFetch) >= static_cast<double>(kRetryInterval.count());
+    if (spacedOut) placed.needsTimeline = true;
+  }
+  if (placed.needsTimeline) fetch(placed, now);
+  if (!placed.timeline) return;
+  const auto* entry = placed.timeline->entry(now);
+  const auto index = static_cast<std::size_t>(entry - placed.timeline->entries().data());
+  if (placed.shownIndex != index) show(placed, index);
+}
+
+void LiveHost::step(const ReloadBatch& requests) {
+  if (!requests.empty()) {
+    syncRegistry();
+    for (auto& [id, placed] : placed_) {
+      if (requests.covers(placed.installed.kind)) placed.needsTimeline = true;
+    }
+  }
+  const Date now = Date::now();
+  for (auto& [id, placed] : placed_) refresh(placed, now);
+}
+
+std::optional<Date> LiveHost::nextWake() const {
+  const Date now = Date::now();
+  std::optional<Date> wake;
+  const auto consider = [&](std::optional<Date> date) {
+    if (date && (!wake || *date < *wake)) wake = date;
+  };
+  for (const auto& [id, placed] : placed_) {
+    if (placed.timeline) consider(placed.timeline->nextEntryDate(now));
+    if (placed.reloadAt) {
+      const Date earliest =
+          placed.lastFetch ? placed.lastFetch->addingSeconds(static_cast<double>(kRetryInterval.count())) : now;
+      consider(std::max(*placed.reloadAt, earliest));
+    }
+  }
+  return wake;
+}
+
+void LiveHost::serve(ReloadListener& listener) {
+  auto wait = std::chrono::milliseconds(kLongestWait);
+  if (auto wake = nextWake()) {
+    const double seconds = std::max(0.0, wake->timeIntervalSince(Date::now()));
+    wait = std::min(wait, std::chrono::milliseconds(static_cast<long long>(seconds * 1000) + 1));
+  }
+  auto requests = listener.receiveBatch(wait);
+  if (listener.isShutDown()) return;
+  step(requests);
+}
+
+void LiveHost::run(ReloadListener& listener) {
+  syncRegistry();
+  log_ << fmt::format("Host läuft: {} Widgets, {}\n", placed_.size(), output_.description()) << std::flush;
+  step();
+  while (!listener.isShutDown()) serve(listener);
+  log_ << "Host beendet\n" << std::flush;
+}
+
+}  // namespace widgetkit

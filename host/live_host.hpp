@@ -1,0 +1,96 @@
+// The live host's scheduler: keeps each installed widget's current entry shown on an
+// output (pictures in a folder, or windows on the desktop).
+//
+// It shows each installed widget's entry for now, shows the next when its date comes,
+// asks the provider for a new timeline when the reload policy says so, and on
+// widget-centre requests for the widget's kind (or all kinds), re-reading the
+// installed-widget registry then so placed and removed widgets show up at once. A
+// burst of requests that queued up while a round ran is one more round, not one each.
+//
+//   auto opened = widgetkit::ReloadListener::open();
+//   widgetkit::PictureFolder pictures(folder, 2, std::cout, std::cerr);
+//   widgetkit::LiveHost host(bundle, {.registry = path}, pictures, std::cout, std::cerr);
+//   host.run(*opened.listener);   // returns once the listener is shut down
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "host/host_options.hpp"
+#include "host/host_output.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetkit/widget_bundle.hpp"
+
+namespace widgetkit {
+
+struct LiveHostOptions {
+  std::filesystem::path registry;
+  /// Shows each widget's gallery preview instead of its timeline.
+  bool preview = false;
+};
+
+class LiveHost {
+ public:
+  /// How long a widget whose provider gave nothing waits before the host asks again,
+  /// and the least time between two timelines the host asks for on its own.
+  static constexpr std::chrono::seconds kRetryInterval{60};
+  /// The longest the host sleeps before it looks at the clock again.
+  static constexpr std::chrono::seconds kLongestWait{60};
+
+  LiveHost(const WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
+           std::ostream& err);
+
+  /// Shows and keeps showing until `listener` is shut down.
+  void run(ReloadListener& listener);
+
+  /// Waits for requests until the next wake date (at most `kLongestWait`), then runs one
+  /// round for all that arrived.
+  void serve(ReloadListener& listener);
+
+  /// One round without waiting: re-reads the registry when there are requests, fetches
+  /// the timelines asked for or due, and shows what changed.
+  void step(const ReloadBatch& requests = {});
+
+  /// When the next entry date or reload date of any widget comes.
+  std::optional<foundation::Date> nextWake() const;
+
+ private:
+  struct Placed {
+    InstalledWidget installed;
+    const Widget* widget = nullptr;
+    WidgetConfiguration configuration;
+    std::optional<AnyTimeline> timeline;
+    bool needsTimeline = true;
+    std::optional<foundation::Date> lastFetch;
+    std::optional<foundation::Date> reloadAt;
+    /// Index of the shown entry; absent before the first and after a new timeline.
+    std::optional<std::size_t> shownIndex;
+    /// The next entry shown is the first of a new timeline.
+    bool reloaded = false;
+  };
+
+  void syncRegistry();
+  void refresh(Placed& placed, foundation::Date now);
+  void fetch(Placed& placed, foundation::Date now);
+  HostResult<AnyTimeline> previewTimeline(const Placed& placed) const;
+  void show(Placed& placed, std::size_t index);
+
+  const WidgetBundle& bundle_;
+  LiveHostOptions options_;
+  HostOutput& output_;
+  std::ostream& log_;
+  std::ostream& err_;
+  std::map<std::string, Placed> placed_;
+  std::optional<std::string> lastRegistryError_;
+};
+
+/// True when `id` can name a file in the picture folder: letters, digits, ".", "_" and
+/// "-", and not "." or "..".
+bool isSafePictureName(std::string_view id);
+
+}  // namespace widgetkit

@@ -1,0 +1,159 @@
+// The live host's rounds with the clock pinned: which pictures it draws as entry dates
+// and reload dates pass, and what requests change.
+#include "host/live_host.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <sstream>
+
+#include "platform/ui/ui.hpp"
+#include "host/picture_folder.hpp"
+#include "platform/testing/test_environment.hpp"
+#include "platform/widgetkit/widget_configuration.hpp"
+
+namespace widgetkit {
+namespace {
+
+using foundation::Date;
+using testing_support::TemporaryFolder;
+
+std::atomic<int> timelinesAsked{0};
+
+struct TickEntry {
+  Date date;
+};
+
+// Entries at 0, 100 and 200 seconds; a new timeline is due at 300.
+struct TickProvider {
+  using Entry = TickEntry;
+  Entry placeholder(const TimelineProviderContext&) const { return {Date{0}}; }
+  void getSnapshot(const TimelineProviderContext&, EntryCompletion<Entry> done) const { done({Date{0}}); }
+  void getTimeline(const TimelineProviderContext&, TimelineCompletion<Entry> done) const {
+    ++timelinesAsked;
+    done({{{Date{0}}, {Date{100}}, {Date{200}}}, TimelineReloadPolicy::after(Date{300})});
+  }
+};
+
+WidgetBundle tickBundle() {
+  return WidgetBundle({StaticConfiguration("Takt", TickProvider{}, [](const TickEntry&) { return ui::Text("Takt"); })
+                           .supportedFamilies({WidgetFamily::systemSmall})
+                           .contentMarginsDisabled()});
+}
+
+class LiveHostRounds : public testing::Test {
+ protected:
+  void SetUp() override {
+    timelinesAsked = 0;
+    Date::setFixedNow(Date{10});
+    ASSERT_FALSE(saveInstalledWidgets(registry(), {{"w1", "Takt", WidgetFamily::systemSmall, {}},
+                                                   {"../w2", "Takt", WidgetFamily::systemSmall, {}},
+                                                   {"w3", "Unbekannt", WidgetFamily::systemSmall, {}}}));
+  }
+  void TearDown() override { Date::setFixedNow(std::nullopt); }
+
+  std::filesystem::path registry() const { return folder.path() / "installed.json"; }
+  std::size_t draws() const {
+    const std::string text = log.str();
+    std::size_t count = 0;
+    for (auto at = text.find("gezeichnet"); at != std::string::npos; at = text.find("gezeichnet", at + 1)) ++count;
+    return count;
+  }
+
+  TemporaryFolder folder;
+  std::ostringstream log, err;
+  WidgetBundle bundle = tickBundle();
+  PictureFolder pictures{folder.path() / "bilder", 1, log, err};
+  LiveHost host{bundle, {registry()}, pictures, log, err};
+};
+
+TEST_F(LiveHostRounds, DrawsLaterEntriesAtTheirDatesAndAsksAgainAtTheReloadDate) {
+  host.step(ReloadRequest{});  // the first round reads the registry
+  EXPECT_EQ(draws(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "bilder" / "w1.png"));
+  EXPECT_EQ(timelinesAsked, 1);
+  EXPECT_EQ(host.nextWake(), Date{100});
+  // Unsafe ids and unknown kinds are reported, never drawn.
+  EXPECT_NE(err.str().find("„../w2“"), std::string::npos);
+  EXPECT_NE(err.str().find("unbekannte Art Unbekannt"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "w2.png"));
+
+  Date::setFixedNow(Date{50});
+  host.step();
+  EXPECT_EQ(draws(), 1u);  // still the first entry
+
+  Date::setFixedNow(Date{100});
+  host.step();
+  EXPECT_EQ(draws(), 2u);
+  EXPECT_EQ(host.nextWake(), Date{200});
+
+  Date::setFixedNow(Date{310});
+  host.step();
+  EXPECT_EQ(timelinesAsked, 2);
+  EXPECT_EQ(draws(), 3u);  // a new timeline is always drawn
+}
+
+TEST_F(LiveHostRounds, RequestsReloadOnlyTheirKindAndPickUpRegistryChanges) {
+  host.step(ReloadRequest{});
+  ASSERT_EQ(timelinesAsked, 1);
+
+  host.step(ReloadRequest{"Anderes"});
+  EXPECT_EQ(timelinesAsked, 1);
+  host.step(ReloadRequest{"Takt"});
+  EXPECT_EQ(timelinesAsked, 2);
+  EXPECT_EQ(draws(), 2u);
+
+  ASSERT_FALSE(saveInstalledWidgets(registry(), {}));
+  host.step(ReloadRequest{});
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "bilder" / "w1.png"));
+  EXPECT_EQ(host.nextWake(), std::nullopt);
+}
+
+TEST_F(LiveHostRounds, APastReloadDateIsAskedAgainOnlyAfterTheRetryInterval) {
+  host.step(ReloadRequest{});
+  Date::setFixedNow(Date{400});  // past the reload date: ask once
+  host.step();
+  EXPECT_EQ(timelinesAsked, 2);
+  host.step();  // the new timeline's reload date is past as well
+  EXPECT_EQ(timelinesAsked, 2);
+  EXPECT_EQ(host.nextWake(), Date{400 + LiveHost::kRetryInterval.count()});
+  Date::setFixedNow(Date{400 + LiveHost::kRetryInterval.count()});
+  host.step();
+  EXPECT_EQ(timelinesAsked, 3);
+}
+
+TEST_F(LiveHostRounds, ABurstOfQueuedRequestsIsOneRound) {
+  auto opened = ReloadListener::open(folder.path() / "centre.sock");
+  ASSERT_TRUE(opened.listener) << opened.error;
+  host.step(ReloadRequest{});
+  ASSERT_EQ(timelinesAsked, 1);
+
+  // Far more than the socket queues; whatever got through arrives before the round.
+  SocketReloadSink sink(opened.listener->socketPath());
+  for (int i = 0; i < 2000; ++i) sink.reload(i % 3 == 0 ? std::optional<std::string>{} : "Takt");
+  host.serve(*opened.listener);
+  EXPECT_EQ(timelinesAsked, 2);
+  EXPECT_EQ(draws(), 2u);
+
+  // Nothing is left over for later rounds.
+  EXPECT_TRUE(opened.listener->takeQueued().empty());
+}
+
+TEST(ReloadBatches, CoverTheKindsAskedForOrEveryKind) {
+  ReloadBatch none;
+  EXPECT_TRUE(none.empty());
+  EXPECT_FALSE(none.covers("Takt"));
+
+  ReloadBatch some(ReloadRequest{"Takt"});
+  some.add(ReloadRequest{"Uhr"});
+  EXPECT_FALSE(some.empty());
+  EXPECT_TRUE(some.covers("Takt"));
+  EXPECT_TRUE(some.covers("Uhr"));
+  EXPECT_FALSE(some.covers("Tak"));
+
+  some.add(ReloadRequest{});
+  EXPECT_TRUE(some.covers("Anderes"));
+}
+
+}  // namespace
+}  // namespace widgetkit

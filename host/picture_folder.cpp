@@ -1,0 +1,29 @@
+#include "host/picture_folder.hpp"
+
+#include <fmt/format.h>
+
+#include "host/host_drawing.hpp"
+
+namespace widgetkit {
+
+std::filesystem::path PictureFolder::pictureFile(const InstalledWidget& placed) const {
+  return folder_ / (placed.id + ".png");
+}
+
+bool PictureFolder::show(const InstalledWidget& placed, const Widget& widget, const AnyTimelineEntry& entry, bool) {
+  const DrawingOptions drawing{placed.family, ui::ColorScheme::light, WidgetRenderingMode::fullColor, scale_};
+  const auto file = pictureFile(placed);
+  if (auto error = drawEntry(widget, entry, drawing, file)) {
+    err_ << error->message << '\n' << std::flush;
+    return false;
+  }
+  log_ << fmt::format("{} ({}) gezeichnet: {}\n", placed.kind, placed.id, file.string()) << std::flush;
+  return true;
+}
+
+void PictureFolder::withdraw(const InstalledWidget& placed) {
+  std::error_code ignored;
+  std::filesystem::remove(pictureFile(placed), ignored);
+}
+
+}  // namespace widgetkit

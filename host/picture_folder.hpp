@@ -1,0 +1,35 @@
+// The live host's file output: one PNG per placed widget, named by its id, replaced
+// whole at each change so a viewer never reads half a picture.
+//
+//   widgetkit::PictureFolder pictures{folder, 2, std::cout, std::cerr};
+//   widgetkit::LiveHost host(bundle, {.registry = path}, pictures, std::cerr);
+#pragma once
+
+#include <filesystem>
+#include <ostream>
+
+#include "host/host_output.hpp"
+
+namespace widgetkit {
+
+class PictureFolder final : public HostOutput {
+ public:
+  PictureFolder(std::filesystem::path folder, double scale, std::ostream& log, std::ostream& err)
+      : folder_(std::move(folder)), scale_(scale), log_(log), err_(err) {}
+
+  bool show(const InstalledWidget& placed, const Widget& widget, const AnyTimelineEntry& entry,
+            bool reloaded) override;
+  void withdraw(const InstalledWidget& placed) override;
+  std::string description() const override { return "Bilder in " + folder_.string(); }
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path pictureFile(const InstalledWidget& placed) const;
+
+ private:
+  std::filesystem::path folder_;
+  double scale_;
+  std::ostream& log_;
+  std::ostream& err_;
+};
+
+}  // namespace widgetkit

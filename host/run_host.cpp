@@ -1,0 +1,19 @@
+#include "host/run_host.hpp"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/host_commands.hpp"
+
+namespace widgetkit {
+
+int runHost(const WidgetBundle& bundle, int argc, char** argv, const HostServices& services) {
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+  const int status = runHostCommand(bundle, words, std::cout, std::cerr, services);
+  std::cout.flush();
+  return status;
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,18 @@
+// The host's entry: a program's `main` adopts its identity, then hands its bundle and the
+// on-screen parts it links to `runHost`, which answers the command line.
+//
+//   int main(int argc, char** argv) {
+//     widgetkit::adoptHostIdentity({"ClockWidgets", "Clock Widgets", "clock-widgets", "clockctl"});
+//     return widgetkit::runHost(ClockBundle{}.body(), argc, argv, {});
+//   }
+#pragma once
+
+#include "host/host_services.hpp"
+#include "platform/widgetkit/widget_bundle.hpp"
+
+namespace widgetkit {
+
+/// Runs the host command `argv` names; the exit status (0, or 1 or 2 with a German message).
+int runHost(const WidgetBundle& bundle, int argc, char** argv, const HostServices& services);
+
+}  // namespace widgetkit

@@ -1,0 +1,92 @@
+#include "host/run_host.hpp"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/test_environment.hpp"
+
+namespace widgetkit {
+namespace {
+
+using testing_support::ScopedEnvironment;
+using testing_support::ScopedHostIdentity;
+using testing_support::TemporaryFolder;
+
+// The on-screen parts are reached only through what `main` hands in: each records its
+// call and answers with its own status, which must come back as the program's.
+class RunHost : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkdir((home.path() / "run").c_str(), 0700), 0);
+    environment.set("XDG_CONFIG_HOME", (home.path() / "config").string());
+    environment.set("XDG_RUNTIME_DIR", (home.path() / "run").string());
+    environment.set("DISPLAY", ":99");
+    environment.set("WAYLAND_DISPLAY", std::nullopt);
+    services.addWidgetsWindow = [this](const WidgetBundle& given) {
+      calls.push_back(&given == &bundle ? "add" : "add of another bundle");
+      return 3;
+    };
+    services.editWidgetWindow = [this](const WidgetBundle&, const std::string& id) {
+      calls.push_back("edit " + id);
+      return 4;
+    };
+    services.desktopRunner = [this](const WidgetBundle&, const DesktopRequest& request, std::ostream&, std::ostream&) {
+      calls.push_back(request.preview ? "desktop preview" : "desktop");
+      registry = request.registry;
+      return 5;
+    };
+  }
+
+  int run(std::vector<std::string> words, const HostServices& given) {
+    words.insert(words.begin(), "program");
+    std::vector<char*> argv;
+    for (auto& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    return runHost(bundle, static_cast<int>(words.size()), argv.data(), given);
+  }
+
+  ScopedHostIdentity identity;
+  TemporaryFolder home;
+  ScopedEnvironment environment;
+  WidgetBundle bundle{std::vector<Widget>{}};
+  HostServices services;
+  std::vector<std::string> calls;
+  std::filesystem::path registry;
+};
+
+TEST_F(RunHost, HandsRequestsToTheOnScreenPartsItWasGiven) {
+  struct Case {
+    std::vector<std::string> words;
+    int status;
+    std::string call;
+  };
+  const Case cases[] = {
+      {{"add"}, 3, "add"},
+      {{"edit", "k-7"}, 4, "edit k-7"},
+      {{"desktop", "--preview"}, 5, "desktop preview"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.front());
+    calls.clear();
+    EXPECT_EQ(run(c.words, services), c.status);
+    EXPECT_EQ(calls, std::vector<std::string>{c.call});
+  }
+  EXPECT_EQ(registry, home.path() / "config" / "clock-widgets" / "installed.json");
+}
+
+TEST_F(RunHost, WithoutThemTheSameRequestsAreRefused) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(run({"edit", "k-7"}, {}), 2);
+  EXPECT_EQ(run({"desktop"}, {}), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("edit ohne --family oder --set öffnet ein Fenster"), std::string::npos) << err;
+  EXPECT_NE(err.find("ohne Schreibtisch-Host gebaut"), std::string::npos) << err;
+  EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace
+}  // namespace widgetkit

@@ -1,0 +1,111 @@
+#include "host/widget_placement.hpp"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "platform/foundation/uuid.hpp"
+#include "host/host_configuration.hpp"
+#include "platform/widgetkit/widget_center.hpp"
+
+namespace widgetkit {
+
+HostResult<const Widget*> findWidgetKind(const WidgetBundle& bundle, std::string_view kind) {
+  if (const Widget* widget = bundle.widget(kind)) return widget;
+  std::string known;
+  for (const auto& w : bundle.widgets()) known += (known.empty() ? "" : ", ") + w.kind();
+  return HostError{fmt::format("Unbekannte Widget-Art: {} (bekannt: {})", kind, known)};
+}
+
+HostResult<WidgetFamily> checkedFamily(const Widget& widget, std::optional<WidgetFamily> asked) {
+  const auto& families = widget.declaration().supportedFamilies;
+  if (!asked) {
+    if (families.empty()) return HostError{fmt::format("{} hat keine Größe", widget.kind())};
+    return families.front();
+  }
+  if (!widget.supports(*asked)) {
+    std::string offered;
+    for (auto f : families) offered += (offered.empty() ? "" : ", ") + std::string(shortFamilyName(f));
+    return HostError{
+        fmt::format("{} gibt es nicht in der Größe {} (nur {})", widget.kind(), shortFamilyName(*asked), offered)};
+  }
+  return *asked;
+}
+
+HostResult<std::filesystem::path> installedWidgetsRegistry() {
+  auto path = installedWidgetsPath();
+  if (!path) return HostError{"Kein Ordner für die Einstellungen bekannt (weder XDG_CONFIG_HOME noch HOME gesetzt)"};
+  return *path;
+}
+
+appintents::ParameterAssignments mergeSettings(appintents::ParameterAssignments stored,
+                                               const appintents::ParameterAssignments& changes) {
+  for (const auto& change : changes) {
+    auto it = std::find_if(stored.begin(), stored.end(), [&](const auto& s) { return s.first == change.first; });
+    if (it != stored.end()) {
+      it->second = change.second;
+    } else {
+      stored.push_back(change);
+    }
+  }
+  return stored;
+}
+
+HostResult<InstalledWidget> placeWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
+                                        std::string_view kind, WidgetFamily family,
+                                        const appintents::ParameterAssignments& settings,
+                                        const appintents::IntentRegistry& intents) {
+  auto widget = findWidgetKind(bundle, kind);
+  if (!widget) return widget.error();
+  auto checked = checkedFamily(*widget.value(), family);
+  if (!checked) return checked.error();
+  if (auto configuration = makeConfiguration(*widget.value(), settings, intents); !configuration) {
+    return configuration.error();
+  }
+  InstalledWidget placed{foundation::UUID().uuidString(), widget.value()->kind(), family, settingsToJSON(settings)};
+  if (auto error = updateInstalledWidgets(registry, [&](auto& widgets) { widgets.push_back(placed); })) {
+    return HostError{*error, true};
+  }
+  WidgetCenter::shared().reloadTimelines(placed.kind);
+  return placed;
+}
+
+HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
+                                               std::string_view id, std::optional<WidgetFamily> family,
+                                               const appintents::ParameterAssignments& changes,
+                                               const appintents::IntentRegistry& intents) {
+  // Checked inside the lock, so a change made meanwhile by another process is the one built on.
+  std::optional<HostError> refused;
+  std::optional<InstalledWidget> changed;
+  auto error = updateInstalledWidgets(registry, [&](std::vector<InstalledWidget>& widgets) {
+    auto it = std::find_if(widgets.begin(), widgets.end(), [&](const InstalledWidget& w) { return w.id == id; });
+    if (it == widgets.end()) {
+      refused = HostError{fmt::format("Kein platziertes Widget mit der Kennung {}", id)};
+      return;
+    }
+    auto widget = findWidgetKind(bundle, it->kind);
+    if (!widget) {
+      refused = widget.error();
+      return;
+    }
+    auto checked = checkedFamily(*widget.value(), family.value_or(it->family));
+    if (!checked) {
+      refused = checked.error();
+      return;
+    }
+    const auto settings = mergeSettings(settingsFromJSON(it->configuration), changes);
+    if (auto configuration = makeConfiguration(*widget.value(), settings, intents); !configuration) {
+      refused = configuration.error();
+      return;
+    }
+    it->family = checked.value();
+    it->configuration = settingsToJSON(settings);
+    changed = *it;
+  });
+  if (error) return HostError{*error, true};
+  if (refused) return *refused;
+  WidgetCenter::shared().reloadTimelines(changed->kind);
+  return *changed;
+}
+
+}  // namespace widgetkit

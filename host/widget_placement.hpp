@@ -1,0 +1,51 @@
+// Placing and changing widgets in the registry of placed widgets, checked against the
+// bundle: the kind must be known, the size offered and the settings fit the widget's
+// configuration. The command line and the windows both go through here, so a widget
+// placed or edited either way is stored the same.
+//
+//   auto placed = widgetkit::placeWidget(bundle, registry, "BoardTasks", WidgetFamily::systemMedium,
+//                                        {{"filter", "woche"}}, appintents::IntentRegistry::shared());
+//   auto changed = widgetkit::changePlacedWidget(bundle, registry, placed.value().id,
+//                                                WidgetFamily::systemLarge, {}, registry);
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "platform/appintents/intent_registry.hpp"
+#include "host/host_options.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/widget_bundle.hpp"
+
+namespace widgetkit {
+
+/// The widget of that kind; an error naming the known kinds otherwise.
+HostResult<const Widget*> findWidgetKind(const WidgetBundle& bundle, std::string_view kind);
+
+/// The size asked for, or the widget's first; refused when the widget lacks it.
+HostResult<WidgetFamily> checkedFamily(const Widget& widget, std::optional<WidgetFamily> asked);
+
+/// The registry's path, or the error that none is known.
+HostResult<std::filesystem::path> installedWidgetsRegistry();
+
+/// Adds a widget with a new id and asks for a reload of its kind.
+HostResult<InstalledWidget> placeWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
+                                        std::string_view kind, WidgetFamily family,
+                                        const appintents::ParameterAssignments& settings,
+                                        const appintents::IntentRegistry& intents);
+
+/// Changes a placed widget's size (when given) and the named settings, keeping the
+/// others, and asks for a reload of its kind. An empty value is stored as given: it
+/// clears an optional choice.
+HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
+                                               std::string_view id, std::optional<WidgetFamily> family,
+                                               const appintents::ParameterAssignments& changes,
+                                               const appintents::IntentRegistry& intents);
+
+/// The stored settings with `changes` laid over them: a name already there keeps its
+/// place, a new one is added at the end.
+appintents::ParameterAssignments mergeSettings(appintents::ParameterAssignments stored,
+                                               const appintents::ParameterAssignments& changes);
+
+}  // namespace widgetkit
