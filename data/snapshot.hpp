@@ -3,7 +3,7 @@
 // Every member is optional unless noted: a missing key or JSON null is std::nullopt,
 // an empty text is a value. Readers treat an absent list like an empty one. The JSON
 // key of each member is its name exactly as written here. Decoding lives in
-// snapshot_decoding.hpp; nothing in this program writes a snapshot.
+// snapshot_decoding.hpp; only the demonstration writes one (snapshot_encoding.hpp).
 //
 //   std::optional<Snapshot> s = decodeSnapshot(bytes);
 //   for (const TaskItem& t : s->tasks.value_or(std::vector<TaskItem>{})) …

@@ -1,5 +1,6 @@
 // Entry of the widget extension: makes the intents known by name, then hands the bundle
 // and the host's on-screen parts to the widget host, which answers the command line.
+#include "design/preview_seed.hpp"
 #include "design/velloquin_identity.hpp"
 #include "design/velloquin_widgets_bundle.hpp"
 #include "host/desktop/desktop_host.hpp"
@@ -11,6 +12,6 @@ int main(int argc, char** argv) {
   widgetkit::adoptHostIdentity(velloquin::velloquinIdentity());
   velloquin::registerAppIntents(appintents::IntentRegistry::shared());
   const widgetkit::HostServices services{widgetkit::runDesktopHost, widgetkit::editor::runAddWidgetsWindow,
-                                         widgetkit::editor::runEditWidgetWindow};
+                                         widgetkit::editor::runEditWidgetWindow, velloquin::seedPreview};
   return widgetkit::runHost(velloquin::VelloquinWidgetsBundle{}.body(), argc, argv, services);
 }

@@ -96,8 +96,8 @@ std::string galleryIndex(const WidgetBundle& bundle, const std::vector<GalleryPi
 
 HostResult<std::vector<GalleryPicture>> writeGallery(const WidgetBundle& bundle, const GalleryOptions& options) {
   if (auto error = foundation::createDirectories(options.folder)) {
-    return HostError{fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.folder.string(),
-                                 systemErrorText(error->code)), true};
+    return HostError::failure(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.folder.string(),
+                                 systemErrorText(error->code)));
   }
   std::vector<GalleryPicture> pictures;
   for (const auto& widget : bundle.widgets()) {
@@ -116,7 +116,7 @@ HostResult<std::vector<GalleryPicture>> writeGallery(const WidgetBundle& bundle,
   }
   const auto index = options.folder / "index.html";
   if (auto error = foundation::writeFileAtomically(index, galleryIndex(bundle, pictures, options.now))) {
-    return HostError{fmt::format("{} kann nicht geschrieben werden: {}", index.string(), systemErrorText(error->code)), true};
+    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), systemErrorText(error->code)));
   }
   return pictures;
 }

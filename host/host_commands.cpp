@@ -36,6 +36,7 @@
 #include "host/host_tap.hpp"
 #include "host/live_host.hpp"
 #include "host/picture_folder.hpp"
+#include "host/preview_scratch.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
@@ -93,13 +94,24 @@ class Commands {
       return kHostFailure;
     }
     if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
-      out_ << hostHelp(hostIdentity());
-      return 0;
+      if (words.size() > 2) {
+        return fail(fmt::format("Zu viele Angaben: {} (Aufruf: {} help [BEFEHL])", words[2], program()));
+      }
+      if (words.size() == 2) {
+        const auto text = commandHelp(words[1], helpNames(), hostIdentity());
+        if (!text) {
+          return fail(fmt::format("Unbekannter Befehl: {} („{} --help“ zeigt die Befehle)", words[1], program()));
+        }
+        out_ << *text;
+      } else {
+        out_ << hostHelp(hostIdentity());
+      }
+      return delivered();
     }
     if (words[0] == "--version") {
       const auto version = foundation::Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
       out_ << program() << ' ' << (version && version->is_string() ? version->get<std::string>() : "?") << '\n';
-      return 0;
+      return delivered();
     }
     const std::string& command = words[0];
     const std::vector<std::string> rest(words.begin() + 1, words.end());
@@ -107,6 +119,8 @@ class Commands {
     struct Entry {
       std::vector<HostOption> options;
       Handler handler;
+      /// Runs until stopped and only logs; every other command's output is its result.
+      bool keepsRunning = false;
     };
     static const std::map<std::string, Entry, std::less<>> commands = {
         {"widgets", {{O::json}, &Commands::widgets}},
@@ -127,8 +141,8 @@ class Commands {
         {"edit", {{O::family, O::set}, &Commands::edit}},
         {"remove", {{}, &Commands::remove}},
         {"installed", {{O::json}, &Commands::installed}},
-        {"host", {{O::out, O::now, O::scale}, &Commands::host}},
-        {"desktop", {{O::preview, O::now, O::scheme, O::mode}, &Commands::desktop}},
+        {"host", {{O::out, O::now, O::scale}, &Commands::host, true}},
+        {"desktop", {{O::preview, O::now, O::scheme, O::mode}, &Commands::desktop, true}},
     };
     const auto found = commands.find(command);
     if (found == commands.end()) {
@@ -138,10 +152,11 @@ class Commands {
     if (!options) return fail(options.error().message);
     if (options.value().help) {
       out_ << *commandHelp(command, helpNames(), hostIdentity());
-      return 0;
+      return delivered();
     }
     if (options.value().now) Date::setFixedNow(options.value().now);
-    return (this->*found->second.handler)(options.value());
+    const int status = (this->*found->second.handler)(options.value());
+    return status == 0 && !found->second.keepsRunning ? delivered() : status;
   }
 
  private:
@@ -151,9 +166,24 @@ class Commands {
   }
   int fail(const HostError& error) {
     err_ << error.message << '\n';
-    return error.atRunTime ? kHostRunFailure : kHostFailure;
+    return error.kind == HostError::Kind::failure ? kHostRunFailure : kHostFailure;
   }
-  int failAtRunTime(const std::string& message) { return fail(HostError{message, true}); }
+  int failAtRunTime(const std::string& message) { return fail(HostError::failure(message)); }
+
+  /// 0 once everything written to `out` has arrived; a result that was lost (a full disk,
+  /// a closed pipe) is a failure like any other.
+  int delivered() {
+    errno = 0;
+    out_.flush();
+    if (out_) return 0;
+    const int error = errno;
+    return failAtRunTime(error ? fmt::format("Die Ausgabe kann nicht geschrieben werden: {}", systemErrorText(error))
+                               : std::string("Die Ausgabe kann nicht geschrieben werden"));
+  }
+  int anotherHostRuns(const std::string& message) {
+    err_ << message << '\n';
+    return kHostAlreadyRunning;
+  }
 
   HelpNames helpNames() const {
     HelpNames names;
@@ -293,9 +323,8 @@ class Commands {
     const auto folder = file.parent_path();
     std::error_code error;
     if (folder.empty() || std::filesystem::is_directory(folder, error)) return std::nullopt;
-    return HostError{fmt::format("Den Ordner {} gibt es nicht; {} wird nicht geschrieben", folder.string(),
-                                 file.filename().string()),
-                     true};
+    return HostError::failure(fmt::format("Den Ordner {} gibt es nicht; {} wird nicht geschrieben", folder.string(),
+                                 file.filename().string()));
   }
 
   int timeline(const HostOptions& options) {
@@ -417,6 +446,13 @@ class Commands {
     if (*options.x < 0 || *options.y < 0 || *options.x >= size.width || *options.y >= size.height) {
       return fail(fmt::format("Die Stelle {}, {} liegt außerhalb des Widgets ({} × {} Punkte)", *options.x, *options.y,
                               size.width, size.height));
+    }
+    // A tapped preview acts on its own copy, never on the data the preview only shows.
+    std::unique_ptr<PreviewScratch> scratch;
+    if (options.source == EntrySource::preview) {
+      auto opened = PreviewScratch::open(services_.previewSeed, centreFolderPath());
+      if (!opened) return fail(opened.error());
+      scratch = std::move(opened).value();
     }
     auto entry = chooseEntry(*s.widget, s.configuration, s.family, options.source, options.entry, Date::now());
     if (!entry) return fail(entry.error());
@@ -584,7 +620,7 @@ class Commands {
     auto path = registryPath();
     if (!path) return fail(path.error());
     auto opened = ReloadListener::open();
-    if (!opened.listener) return failAtRunTime(opened.error);
+    if (!opened.listener) return opened.anotherHostListens ? anotherHostRuns(opened.error) : failAtRunTime(opened.error);
     const auto folder = options.out.value_or(centreFolderPath() / "widgets");
     if (auto error = foundation::createDirectories(folder)) {
       return failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(error->code)));
@@ -601,7 +637,14 @@ class Commands {
     auto path = registryPath();
     if (!path) return fail(path.error());
     auto opened = ReloadListener::open();
-    if (!opened.listener) return fail(opened.error);
+    if (!opened.listener) return opened.anotherHostListens ? anotherHostRuns(opened.error) : failAtRunTime(opened.error);
+    std::unique_ptr<PreviewScratch> scratch;
+    if (options.source == EntrySource::preview) {
+      auto demo = PreviewScratch::open(services_.previewSeed, centreFolderPath());
+      if (!demo) return fail(demo.error());
+      scratch = std::move(demo).value();
+      err_ << scratch->notice() << std::endl;
+    }
     DesktopRequest request{path.value(), options.source == EntrySource::preview,
                            options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
                            opened.listener.get()};

@@ -23,6 +23,8 @@ namespace widgetkit {
 inline constexpr int kHostFailure = 2;
 /// Exit status of a command that failed while being carried out.
 inline constexpr int kHostRunFailure = 1;
+/// Exit status of `host` and `desktop` when another host already listens.
+inline constexpr int kHostAlreadyRunning = 3;
 
 /// `words` are the arguments after the program's name. Intents and entities are found in
 /// `appintents::IntentRegistry::shared()`; the on-screen parts in `services`.

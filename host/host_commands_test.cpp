@@ -3,7 +3,10 @@
 #include "host/host_commands.hpp"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include <gtest/gtest.h>
@@ -17,9 +20,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/appintents/intent_registry.hpp"
+#include "platform/foundation/group_container.hpp"
 #include "platform/foundation/iso8601.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/testing/test_environment.hpp"
+#include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 
@@ -36,6 +41,12 @@ std::vector<std::string>& performedItems() {
   return items;
 }
 
+/// Where each performed intent found the shared container.
+std::vector<std::optional<std::filesystem::path>>& performedIn() {
+  static std::vector<std::optional<std::filesystem::path>> containers;
+  return containers;
+}
+
 struct MarkItemIntent {
   static constexpr std::string_view typeName = "MarkItemIntent";
   static const appintents::LocalizedStringResource& title() {
@@ -46,6 +57,7 @@ struct MarkItemIntent {
   static auto parameters() { return std::tuple{&MarkItemIntent::item}; }
   appintents::IntentResult perform() const {
     performedItems().push_back(item.value());
+    performedIn().push_back(foundation::containerURL("group.test"));
     WidgetCenter::shared().reloadTimelines("Liste");
     WidgetCenter::shared().reloadAllTimelines();
     return {};
@@ -182,6 +194,7 @@ class HostCommands : public testing::Test {
     registry.registerIntent<MarkItemIntent>();
     registry.registerIntent<ListConfigIntent>();
     performedItems().clear();
+    performedIn().clear();
     foundation::TimeZone::setCurrent(foundation::TimeZone::gmt());
     environment.set("XDG_CONFIG_HOME", (folder.path() / "config").string());
     environment.set("XDG_RUNTIME_DIR", (folder.path() / "run").string());
@@ -193,7 +206,7 @@ class HostCommands : public testing::Test {
 
   Outcome run(const std::vector<std::string>& words) {
     std::ostringstream out, err;
-    const int status = runHostCommand(bundle, words, out, err);
+    const int status = runHostCommand(bundle, words, out, err, services);
     return {status, out.str(), err.str()};
   }
 
@@ -210,6 +223,7 @@ class HostCommands : public testing::Test {
   TemporaryFolder folder;
   ScopedEnvironment environment;
   WidgetBundle bundle = testBundle();
+  HostServices services;
 };
 
 /// Every text the dump shows, in drawing order.
@@ -279,6 +293,88 @@ TEST_F(HostCommands, TapRunsTheButtonUnderThePointOrOpensItsLink) {
   EXPECT_EQ(outside.status, kHostFailure);
   EXPECT_EQ(outside.err, "Die Stelle 20, 171 liegt außerhalb des Widgets (170 × 170 Punkte)\n");
   EXPECT_EQ(performedItems().size(), 1u);
+}
+
+TEST_F(HostCommands, ATappedPreviewActsOnlyInAScratchContainerThatIsGoneAfterwards) {
+  namespace fs = std::filesystem;
+  ASSERT_EQ(::mkdir((folder.path() / "run").c_str(), 0700), 0);
+  const fs::path runtime = centreFolderPath();
+  ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
+  // Left by a host that was killed: its process is gone, so is its scratch.
+  fs::create_directories(runtime / "demo-99999999" / "Widgets");
+  std::vector<fs::path> seeded;
+  services.previewSeed = [&](const fs::path& container) {
+    seeded.push_back(container);
+    std::ofstream(container / "probe") << "x";
+    return foundation::Result<std::string, foundation::FileError>(std::string("Beispieldaten"));
+  };
+
+  const std::vector<std::string> row{"tap", "Liste", "--now", "2026-03-02T10:30Z", "--x", "20", "--y", "55"};
+  auto preview = row;
+  preview.push_back("--preview");
+  const auto tapped = run(preview);
+  EXPECT_EQ(tapped.status, 0) << tapped.err;
+  ASSERT_EQ(seeded.size(), 1u);
+  EXPECT_EQ(seeded[0].parent_path(), runtime);
+  EXPECT_EQ(seeded[0].filename(), fmt::format("demo-{}", ::getpid()));
+  ASSERT_EQ(performedIn().size(), 1u);
+  EXPECT_EQ(performedIn()[0], seeded[0]);
+  EXPECT_FALSE(fs::exists(seeded[0]));
+  EXPECT_FALSE(fs::exists(runtime / "demo-99999999"));
+
+  // Without --preview the action reaches the real container.
+  environment.set("XDG_DATA_HOME", (folder.path() / "data").string());
+  EXPECT_EQ(run(row).status, 0);
+  ASSERT_EQ(performedIn().size(), 2u);
+  EXPECT_EQ(performedIn()[1], folder.path() / "data" / "group-containers" / "group.test");
+  EXPECT_EQ(seeded.size(), 1u);
+}
+
+TEST_F(HostCommands, APreviewThatCannotBeCopiedRunsNothing) {
+  ASSERT_EQ(::mkdir((folder.path() / "run").c_str(), 0700), 0);
+  services.previewSeed = [](const std::filesystem::path&) {
+    return foundation::Result<std::string, foundation::FileError>(foundation::FileError::posix(ENOSPC));
+  };
+  const auto tapped = run({"tap", "Liste", "--preview", "--x", "20", "--y", "55"});
+  EXPECT_EQ(tapped.status, kHostRunFailure);
+  EXPECT_NE(tapped.err.find("kein Platz mehr frei"), std::string::npos) << tapped.err;
+  EXPECT_TRUE(performedItems().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(centreFolderPath()));
+}
+
+/// An output whose every write fails, as standard output on a full disk.
+class FullDisk : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(HostCommands, AResultThatCannotBeWrittenIsAFailure) {
+  ASSERT_EQ(::mkdir((folder.path() / "run").c_str(), 0700), 0);
+  const std::vector<std::vector<std::string>> commands = {
+      {"widgets"}, {"widgets", "--json"}, {"--version"}, {"--help"}, {"help", "render"}, {"render", "--help"},
+      {"timeline", "Liste", "--now", "2026-03-02T10:30Z"}, {"perform", "MarkItemIntent", "item=z1"},
+      {"installed"}, {"add", "Liste", "--family", "small"},
+  };
+  for (const auto& words : commands) {
+    SCOPED_TRACE(testing::PrintToString(words));
+    FullDisk disk;
+    std::ostream out(&disk);
+    std::ostringstream err;
+    EXPECT_EQ(runHostCommand(bundle, words, out, err), kHostRunFailure);
+    EXPECT_EQ(err.str().rfind("Die Ausgabe kann nicht geschrieben werden", 0), 0u) << err.str();
+  }
+}
+
+TEST_F(HostCommands, HelpNamesTheCommandAskedAbout) {
+  for (const auto& words : std::vector<std::vector<std::string>>{{"help", "render"}, {"--help", "render"}}) {
+    const auto outcome = run(words);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, run({"render", "--help"}).out);
+  }
+  const auto unknown = run({"help", "zeichne"});
+  EXPECT_EQ(unknown.status, kHostFailure);
+  EXPECT_EQ(unknown.err, "Unbekannter Befehl: zeichne („ClockWidgets --help“ zeigt die Befehle)\n");
 }
 
 TEST_F(HostCommands, PerformReportsTheReloadsItAskedFor) {

@@ -29,7 +29,7 @@ ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& en
 HostResult<ui::LaidOutWidget> layOutEntry(const Widget& widget, const AnyTimelineEntry& entry,
                                           const DrawingOptions& options) try {
   auto view = widget.view(entry);
-  if (!view) return HostError{fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind()), true};
+  if (!view) return HostError::failure(fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind()));
   if (!widget.declaration().contentMarginsDisabled) *view = view->padding(kHostContentMargin);
   return ui::layoutWidget(*view, renderOptions(widget, entry, options));
 } catch (...) {
@@ -53,9 +53,9 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
   // Every format is drawn whole first and then replaces the file atomically: a viewer of the
   // live host's pictures never reads half a file, and a full disk leaves no torn one behind.
   const auto bytes = ui::renderFileContent(laidOut.value(), render, path);
-  if (!bytes) return HostError{fmt::format("{} konnte nicht gezeichnet werden", widget.kind()), true};
+  if (!bytes) return HostError::failure(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
   if (auto error = foundation::writeFileAtomically(path, *bytes)) {
-    return HostError{fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code)), true};
+    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code)));
   }
   return std::nullopt;
 } catch (...) {

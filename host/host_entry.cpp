@@ -11,7 +11,7 @@ HostResult<AnyTimeline> fetchTimeline(const Widget& widget, const WidgetConfigur
   const std::string failed = fmt::format("{} hat keine Zeitleiste geliefert", widget.kind());
   try {
     auto timeline = widget.timeline(configuration, TimelineProviderContext::make(family));
-    if (!timeline) return HostError{failed, true};
+    if (!timeline) return HostError::failure(failed);
     return std::move(*timeline);
   } catch (...) {
     return failureInFlight(failed);
@@ -29,7 +29,7 @@ HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfi
       case EntrySource::placeholder: return widget.placeholder(TimelineProviderContext::make(family));
       case EntrySource::preview: {
         auto entry = widget.snapshot(configuration, TimelineProviderContext::make(family, /*isPreview=*/true));
-        if (!entry) return HostError{fmt::format("{} hat keine Vorschau geliefert", widget.kind()), true};
+        if (!entry) return HostError::failure(fmt::format("{} hat keine Vorschau geliefert", widget.kind()));
         return std::move(*entry);
       }
       case EntrySource::timeline: break;
@@ -40,7 +40,7 @@ HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfi
   auto timeline = fetchTimeline(widget, configuration, family);
   if (!timeline) return timeline.error();
   const auto& entries = timeline.value().entries();
-  if (entries.empty()) return HostError{fmt::format("Die Zeitleiste von {} ist leer", widget.kind()), true};
+  if (entries.empty()) return HostError::failure(fmt::format("Die Zeitleiste von {} ist leer", widget.kind()));
   if (index) {
     if (*index >= entries.size()) {
       return HostError{fmt::format("Die Zeitleiste von {} hat nur {} Einträge (0 bis {})", widget.kind(),

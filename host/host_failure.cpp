@@ -13,12 +13,12 @@ HostError failureInFlight(std::string_view doing) {
   try {
     throw;
   } catch (const std::bad_alloc&) {
-    return HostError{fmt::format("{}: nicht genug Speicher", doing), true};
+    return HostError::failure(fmt::format("{}: nicht genug Speicher", doing));
   } catch (const std::exception& error) {
     // Library messages may quote raw input bytes.
-    return HostError{fmt::format("{}: {}", doing, foundation::validUTF8(error.what())), true};
+    return HostError::failure(fmt::format("{}: {}", doing, foundation::validUTF8(error.what())));
   } catch (...) {
-    return HostError{fmt::format("{}: unbekannter Fehler", doing), true};
+    return HostError::failure(fmt::format("{}: unbekannter Fehler", doing));
   }
 }
 

@@ -27,9 +27,16 @@ namespace widgetkit {
 
 /// A command that cannot be carried out: the German message for standard error.
 struct HostError {
+  enum class Kind {
+    /// The request itself is wrong (unknown command, option, kind, size or setting).
+    badRequest,
+    /// The request was sound but carrying it out failed (a file, a link, the registry).
+    failure,
+  };
   std::string message;
-  /// The request was sound but carrying it out failed (a file, a link, the registry).
-  bool atRunTime = false;
+  Kind kind = Kind::badRequest;
+
+  static HostError failure(std::string message) { return {std::move(message), Kind::failure}; }
 };
 
 template <class T>

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/desktop_runner.hpp"
+#include "host/preview_scratch.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace widgetkit {
@@ -22,6 +23,9 @@ struct HostServices {
   std::function<int(const WidgetBundle&)> addWidgetsWindow;
   /// "Widget bearbeiten …", for `edit` without changes where a display is; the exit status.
   std::function<int(const WidgetBundle&, const std::string& id)> editWidgetWindow;
+  /// What a preview that runs actions (`desktop --preview`, `tap --preview`) runs them on;
+  /// left empty, such a preview starts from an empty scratch container.
+  PreviewSeed previewSeed;
 };
 
 }  // namespace widgetkit

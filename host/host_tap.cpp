@@ -8,10 +8,11 @@ std::optional<HostError> runIntentWithSink(std::string_view type, const appinten
                                            std::shared_ptr<ReloadSink> sink) {
   auto intent = appintents::IntentRegistry::shared().make(type, parameters);
   if (!intent) return HostError{intent.error().message};
-  WidgetCenter::shared().setSink(std::move(sink));
-  auto result = intent.value().perform();
-  WidgetCenter::shared().setSink(nullptr);
-  if (!result) return HostError{result.error().message, true};
+  const auto result = [&] {
+    ScopedReloadSink reporting(std::move(sink));
+    return intent.value().perform();
+  }();
+  if (!result) return HostError::failure(result.error().message);
   return std::nullopt;
 }
 

@@ -64,7 +64,7 @@ HostResult<InstalledWidget> placeWidget(const WidgetBundle& bundle, const std::f
   }
   InstalledWidget placed{foundation::UUID().uuidString(), widget.value()->kind(), family, settingsToJSON(settings)};
   if (auto error = updateInstalledWidgets(registry, [&](auto& widgets) { widgets.push_back(placed); })) {
-    return HostError{*error, true};
+    return HostError::failure(*error);
   }
   WidgetCenter::shared().reloadTimelines(placed.kind);
   return placed;
@@ -102,7 +102,7 @@ HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const
     it->configuration = settingsToJSON(settings);
     changed = *it;
   });
-  if (error) return HostError{*error, true};
+  if (error) return HostError::failure(*error);
   if (refused) return *refused;
   WidgetCenter::shared().reloadTimelines(changed->kind);
   return *changed;

@@ -1,32 +1,61 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder and checks that it holds what a desktop
-# set-up needs, where the system looks for it, and names the fonts as dependencies.
-# Skips (status 77) where cpack or dpkg-deb are missing.
+# Builds the Debian package from the build folder, checks that it holds what a desktop
+# set-up needs where the system looks for it, that its dependencies come from the
+# programs' libraries plus the fonts, that the unpacked host starts, and that lintian
+# finds no errors. Skips (status 77) where cpack, dpkg-deb or lintian are missing.
 set -euo pipefail
 build_dir=$1
-command -v cpack >/dev/null && command -v dpkg-deb >/dev/null || { echo "cpack or dpkg-deb missing"; exit 77; }
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+  command -v "$tool" >/dev/null || { echo "$tool missing (scripts/setup installs it)"; exit 77; }
+done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; exit 1; }
 deb=$(ls "$out"/*.deb)
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 status=0
+problem() { echo "$*"; status=1; }
+
 for file in ./usr/bin/VelloquinWidgets ./usr/bin/velloquin-widgets \
             ./usr/lib/systemd/user/velloquin-widgets.service ./etc/xdg/autostart/velloquin-widgets.desktop \
-            ./usr/share/man/man1/VelloquinWidgets.1 ./usr/share/man/man1/velloquin-widgets.1 \
+            ./usr/share/man/man1/VelloquinWidgets.1.gz ./usr/share/man/man1/velloquin-widgets.1.gz \
+            ./usr/share/doc/velloquin-widgets/copyright ./usr/share/doc/velloquin-widgets/changelog.gz \
             ./usr/share/bash-completion/completions/VelloquinWidgets ./usr/share/zsh/vendor-completions/_VelloquinWidgets; do
-  grep -qxF "$file" <<<"$contents" || { echo "missing from the package: $file"; status=1; }
+  grep -qxF "$file" <<<"$contents" || problem "missing from the package: $file"
 done
+
+# Libraries from the scan (the two that nothing else pulls in among them), fonts by name.
 depends=$(dpkg-deb -f "$deb" Depends)
-for font in fonts-inter fonts-noto-core fonts-quicksand fonts-noto-color-emoji fonts-material-design-icons-iconfont; do
-  grep -q "\b$font\b" <<<"$depends" || { echo "not a dependency: $font"; status=1; }
+for package in libc6 libsimdjson14 libgtk-layer-shell0 libgtk-3-0 fonts-inter fonts-noto-core fonts-quicksand \
+               fonts-noto-color-emoji fonts-material-design-icons-iconfont; do
+  grep -qE "(^|[ ,])$package( |,|$)" <<<"$depends" || problem "not a dependency: $package"
 done
+grep -q -- "-dev\b" <<<"$depends" && problem "a development package as dependency: $depends"
+grep -qw fonts-noto-extra <<<"$(dpkg-deb -f "$deb" Recommends)" || problem "fonts-noto-extra is not recommended"
+[[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 3 ]] || problem "no extended description"
+
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qxF /etc/xdg/autostart/velloquin-widgets.desktop ||
-  { echo "the autostart entry is not a conffile"; status=1; }
-# The unit starts the on-screen host with the session and reloads through the control tool.
+  problem "the autostart entry is not a conffile"
+
+# The unit and the autostart entry name the installed programs by absolute path; the unit
+# gives up on the statuses for "no display" and "another host runs".
 unit=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/lib/systemd/user/velloquin-widgets.service)
-for line in "ExecStart=VelloquinWidgets desktop" "ExecReload=velloquin-widgets reload" "Restart=on-failure" \
-            "WantedBy=graphical-session.target" "PartOf=graphical-session.target"; do
-  grep -qxF "$line" <<<"$unit" || { echo "unit lacks: $line"; status=1; }
+for line in "ExecStart=/usr/bin/VelloquinWidgets desktop" "ExecReload=/usr/bin/velloquin-widgets reload" \
+            "Restart=on-failure" "RestartPreventExitStatus=2 3" "WantedBy=graphical-session.target" \
+            "PartOf=graphical-session.target"; do
+  grep -qxF "$line" <<<"$unit" || problem "unit lacks: $line"
 done
+entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./etc/xdg/autostart/velloquin-widgets.desktop)
+for line in "TryExec=/usr/bin/VelloquinWidgets" "Exec=/usr/bin/VelloquinWidgets desktop" "X-systemd-skip=true"; do
+  grep -qxF "$line" <<<"$entry" || problem "autostart entry lacks: $line"
+done
+
+# The programs of the package start with the libraries the package asks for.
+dpkg-deb -x "$deb" "$out/root"
+"$out/root/usr/bin/VelloquinWidgets" --version >/dev/null || problem "the packaged host does not start"
+
+if ! lintian --fail-on error --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1; then
+  cat "$out/lintian.log"
+  problem "lintian reports errors"
+fi
 exit $status

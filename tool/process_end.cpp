@@ -7,25 +7,34 @@
 #include <mutex>
 #include <string>
 
+#include "platform/widgetkit/system_error_text.hpp"
+
 namespace velloquin {
 namespace {
 std::mutex ending;
 
-void writeAll(int fd, std::string_view bytes) {
+/// The errno of the write that failed, or 0 when every byte was written.
+int writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return;  // nowhere left to report to
+      return errno;
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return 0;
 }
 }  // namespace
 
 void endProcess(int status, int fd, std::string_view bytes) {
   ending.lock();  // never released: the process ends while holding it
-  writeAll(fd, bytes);
+  const int error = writeAll(fd, bytes);
+  if (error != 0 && fd == STDOUT_FILENO) {
+    // An output that did not arrive is a failure like any other, and is said where it can be.
+    writeAll(STDERR_FILENO, "Die Ausgabe kann nicht geschrieben werden: " + widgetkit::systemErrorText(error) + "\n");
+    status = 2;
+  }
   // No static destructors: another thread may still be running inside them otherwise.
   std::_Exit(status);
 }

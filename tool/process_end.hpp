@@ -4,18 +4,22 @@
 //
 //   velloquin::fail("Unbekannte Widget-Art: " + kind);   // stderr + line feed, status 2
 //   velloquin::finish("[]");                              // stdout as given, status 0
+//                                                         // (2 and a message when it cannot be written)
 #pragma once
 
 #include <string_view>
 
 namespace velloquin {
 
+/// Writes `bytes` to `fd` and exits with `status`; a failed write to standard output is
+/// reported on standard error and ends with status 2 instead.
 [[noreturn]] void endProcess(int status, int fd, std::string_view bytes);
 
 /// Writes the message and a line feed to standard error and exits with status 2.
 [[noreturn]] void fail(std::string_view message);
 
-/// Writes the bytes to standard output, without a line feed, and exits with status 0.
+/// Writes the bytes to standard output, without a line feed, and exits with status 0; when
+/// they cannot be written, says so on standard error and exits with status 2.
 [[noreturn]] void finish(std::string_view output);
 
 }  // namespace velloquin

@@ -80,6 +80,7 @@ class Tool : public testing::Test {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    if (outputFile) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile->c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
 
     Outcome result;
@@ -125,6 +126,8 @@ class Tool : public testing::Test {
 
   TemporaryFolder home;
   std::map<std::string, std::optional<std::string>> environment;
+  /// Standard output goes to this file instead of the test.
+  std::optional<fs::path> outputFile;
 };
 
 TEST_F(Tool, WrongOrMissingCommandShowsUsage) {
@@ -225,6 +228,15 @@ TEST_F(Tool, InstalledPrintsTheRegistryAsCompactJson) {
             R"([{"family":"systemMedium","kind":"VelloquinLernen"},)"
             R"({"family":"systemExtraLarge","kind":"VelloquinHeute"},)"
             R"({"family":"systemMedium","kind":"VelloquinLernen"}])");
+}
+
+TEST_F(Tool, AListThatCannotBeWrittenIsAFailure) {
+  outputFile = "/dev/full";
+  const Outcome full = run({"installed"});
+  EXPECT_EQ(full.status, 2);
+  EXPECT_EQ(full.err, "Die Ausgabe kann nicht geschrieben werden: kein Platz mehr frei\n");
+  // A reload prints nothing, so nothing can fail to arrive.
+  EXPECT_EQ(run({"reload", "VelloquinToDos"}).status, 0);
 }
 
 TEST_F(Tool, InstalledReportsWhatTheCentreCouldNotRead) {

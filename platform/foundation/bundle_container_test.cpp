@@ -61,6 +61,22 @@ TEST_F(GroupContainer, RefusesIdentifiersThatLeaveTheContainersFolder) {
   EXPECT_TRUE(containerURL("group...a").has_value());
 }
 
+TEST_F(GroupContainer, ARedirectHoldsOnlyWhileItLivesAndNests) {
+  ::setenv("XDG_DATA_HOME", "/data/home", 1);
+  const std::filesystem::path usual("/data/home/group-containers/group.a");
+  {
+    ContainerRedirect demo("/run/demo-1");
+    EXPECT_EQ(containerURL("group.a"), std::filesystem::path("/run/demo-1"));
+    EXPECT_EQ(containerURL("../x"), std::nullopt);  // still refused
+    {
+      ContainerRedirect inner("/run/demo-2");
+      EXPECT_EQ(containerURL("group.a"), std::filesystem::path("/run/demo-2"));
+    }
+    EXPECT_EQ(containerURL("group.a"), std::filesystem::path("/run/demo-1"));
+  }
+  EXPECT_EQ(containerURL("group.a"), usual);
+}
+
 TEST(Bundle, MainIsTheGeneratedDictionaryUntilReplaced) {
   const auto generated = Bundle::main().objectForInfoDictionaryKey("CFBundleShortVersionString");
   ASSERT_TRUE(generated.has_value());

@@ -2,9 +2,15 @@
 
 #include "platform/foundation/environment_path.hpp"
 #include <string>
+#include <utility>
 
 namespace foundation {
 namespace {
+
+std::optional<std::filesystem::path>& redirectedContainer() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
+}
 
 std::optional<std::filesystem::path> dataHome() {
   if (auto xdg = absolutePathFromEnvironment("XDG_DATA_HOME")) return xdg;
@@ -22,9 +28,19 @@ bool isSafePathComponent(std::string_view name) {
 
 std::optional<std::filesystem::path> containerURL(std::string_view groupIdentifier) {
   if (!isSafePathComponent(groupIdentifier)) return std::nullopt;
+  if (const auto& redirected = redirectedContainer()) return *redirected;
   auto home = dataHome();
   if (!home) return std::nullopt;
   return *home / "group-containers" / std::string(groupIdentifier);
 }
+
+}  // namespace foundation
+
+namespace foundation {
+
+ContainerRedirect::ContainerRedirect(std::filesystem::path folder)
+    : previous_(std::exchange(redirectedContainer(), std::move(folder))) {}
+
+ContainerRedirect::~ContainerRedirect() { redirectedContainer() = std::move(previous_); }
 
 }  // namespace foundation

@@ -93,7 +93,8 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
   if (::lstat(socketPath.c_str(), &existing) == 0) {
     if (!S_ISSOCK(existing.st_mode)) return {nullptr, fmt::format("{} ist keine Socket-Datei.", socketPath.string())};
     if (someoneListens(address)) {
-      return {nullptr, fmt::format("Ein anderer Widget-Host empfängt bereits Anfragen über {}.", socketPath.string())};
+      return {nullptr, fmt::format("Ein anderer Widget-Host empfängt bereits Anfragen über {}.", socketPath.string()),
+              true};
     }
     ::unlink(socketPath.c_str());  // left behind by a host that ended without cleaning up
   }
@@ -108,6 +109,10 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
   // The kernel then tells us each sender's user, so requests of other users are ignored.
   if (::setsockopt(socket.get(), SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
       ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    if (errno == EADDRINUSE) {  // another host bound it since we looked
+      return {nullptr, fmt::format("Ein anderer Widget-Host empfängt bereits Anfragen über {}.", socketPath.string()),
+              true};
+    }
     return {nullptr, fmt::format("Der Socket {} kann nicht geöffnet werden: {}", socketPath.string(),
                                  systemErrorText(errno))};
   }
@@ -117,7 +122,8 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
   }
   return {std::unique_ptr<ReloadListener>(
               new ReloadListener(socket.release(), wakeup.release(), socketPath, bound.st_dev, bound.st_ino)),
-          {}};
+          {},
+          false};
 }
 
 ReloadListener::ReloadListener(int socket, int wakeup, fs::path socketPath, dev_t device, ino_t inode)

@@ -80,6 +80,8 @@ class ReloadListener {
     std::unique_ptr<ReloadListener> listener;
     /// German description when `listener` is null.
     std::string error;
+    /// The refusal is another host listening there already (not a broken folder or socket).
+    bool anotherHostListens = false;
   };
 
   /// Prepares the private folder and binds the socket. Refuses when another listener is

@@ -127,6 +127,7 @@ TEST_F(ReloadChannel, OnlyOneListenerAndItCleansUp) {
   auto second = ReloadListener::open();
   EXPECT_FALSE(second.listener);
   EXPECT_NE(second.error.find("Ein anderer Widget-Host"), std::string::npos) << second.error;
+  EXPECT_TRUE(second.anotherHostListens);
 
   first.listener.reset();
   EXPECT_FALSE(fs::exists(centreSocketPath()));
@@ -182,6 +183,7 @@ TEST_F(ReloadChannel, RefusesFoldersThatAreNotPrivateToUs) {
     auto opened = ReloadListener::open();
     EXPECT_FALSE(opened.listener);
     EXPECT_NE(opened.error.find(c.message), std::string::npos) << opened.error;
+    EXPECT_FALSE(opened.anotherHostListens);  // a broken folder is no reason to stand back
   }
 
   // A socket bound by hand in a folder open to the group never gets the request.

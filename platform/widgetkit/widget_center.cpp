@@ -2,6 +2,7 @@
 
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
@@ -59,6 +60,11 @@ void WidgetCenter::getCurrentConfigurations(std::function<void(CurrentConfigurat
 void WidgetCenter::setSink(std::shared_ptr<ReloadSink> sink) {
   std::lock_guard lock(mutex_);
   sink_ = std::move(sink);
+}
+
+std::shared_ptr<ReloadSink> WidgetCenter::exchangeSink(std::shared_ptr<ReloadSink> sink) {
+  std::lock_guard lock(mutex_);
+  return std::exchange(sink_, std::move(sink));
 }
 
 std::shared_ptr<ReloadSink> WidgetCenter::sink() const {

@@ -9,6 +9,7 @@
 //   widgetkit::WidgetCenter::shared().setSink(recorder);
 //   widgetkit::WidgetCenter::shared().reloadTimelines("BoardTasks");
 //   recorder->requests();  // {"BoardTasks"}
+//   { widgetkit::ScopedReloadSink only(recorder); intent.perform(); }  // the sink before is back
 //
 // The installed widgets are read from the registry (installed_widgets.hpp) on another
 // thread; the completion runs there:
@@ -76,12 +77,28 @@ class WidgetCenter {
 
   /// Replaces where requests go; nullptr restores the default delivery.
   void setSink(std::shared_ptr<ReloadSink> sink);
+  /// `setSink`, giving back the sink set before (nullptr for the default delivery).
+  std::shared_ptr<ReloadSink> exchangeSink(std::shared_ptr<ReloadSink> sink);
 
  private:
   std::shared_ptr<ReloadSink> sink() const;
 
   mutable std::mutex mutex_;
   std::shared_ptr<ReloadSink> sink_;
+};
+
+/// Sends the requests to `sink` for as long as it lives, then to the sink before, also
+/// when the code in between throws.
+class ScopedReloadSink {
+ public:
+  explicit ScopedReloadSink(std::shared_ptr<ReloadSink> sink)
+      : previous_(WidgetCenter::shared().exchangeSink(std::move(sink))) {}
+  ~ScopedReloadSink() { WidgetCenter::shared().setSink(std::move(previous_)); }
+  ScopedReloadSink(const ScopedReloadSink&) = delete;
+  ScopedReloadSink& operator=(const ScopedReloadSink&) = delete;
+
+ private:
+  std::shared_ptr<ReloadSink> previous_;
 };
 
 /// The default delivery: the running host's socket.

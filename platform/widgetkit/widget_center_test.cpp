@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include "platform/widgetkit/installed_widgets.hpp"
@@ -93,6 +94,21 @@ TEST(RecordingReloadSink, KeepsRequestsInOrder) {
   WidgetCenter::shared().reloadTimelines("BoardCalendar");
   EXPECT_EQ(recorder->requests(), (std::vector<std::string>{"BoardTasks", "*", "BoardCalendar"}));
   WidgetCenter::shared().setSink(nullptr);
+}
+
+TEST(ScopedReloadSink, PutsBackTheSinkBeforeEvenWhenLeftByAnException) {
+  auto outer = std::make_shared<RecordingReloadSink>();
+  auto inner = std::make_shared<RecordingReloadSink>();
+  ScopedReloadSink first(outer);
+  try {
+    ScopedReloadSink second(inner);
+    WidgetCenter::shared().reloadTimelines("innen");
+    throw std::runtime_error("abgebrochen");
+  } catch (const std::runtime_error&) {
+  }
+  WidgetCenter::shared().reloadTimelines("außen");
+  EXPECT_EQ(inner->requests(), std::vector<std::string>{"innen"});
+  EXPECT_EQ(outer->requests(), std::vector<std::string>{"außen"});
 }
 
 }  // namespace

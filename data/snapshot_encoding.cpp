@@ -1,0 +1,59 @@
+#include "data/snapshot_encoding.hpp"
+
+#include <nlohmann/json.hpp>
+
+template <typename T>
+struct nlohmann::adl_serializer<std::optional<T>> {
+  static void to_json(json& j, const std::optional<T>& value) {
+    if (value) {
+      j = *value;
+    } else {
+      j = nullptr;
+    }
+  }
+  static void from_json(const json& j, std::optional<T>& value) {
+    if (j.is_null()) {
+      value.reset();
+    } else {
+      value = j.get<T>();
+    }
+  }
+};
+
+namespace velloquin {
+
+// The keys are the member names, so each record lists its members once here.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NoteBlock, k, x, l, d, c, i, n)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NoteItem, id, title, type, folder, pinned, daily, icon, updatedAt, blocks)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TaskItem, id, title, boardId, project, icon, done, due, prio, doneAt, order, col,
+                                   check, mine)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BoardRef, id, title, icon, main)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ProgressInfo, pct, val, target, unit)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TaskBrief, id, title, due)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SessionBrief, date, time, topic, no, room)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ProjectItem, id, title, icon, color, kind, due, progress, open, done, overdue, soon,
+                                   total, next, session, papers, updatedAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PaperTarget, value, unit)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PaperSection, t, w)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PaperItem, id, title, projectId, project, icon, due, words, chars, pages, target,
+                                   pct, updatedAt, sections)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EventItem, id, ref, kind, title, start, end, allDay, color, location)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlanSlot, t, e, title, kind)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DueBrief, id, title, late)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DayPlanLite, date, free, total, off, from, to, items)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DayPlan, date, free, total, off, from, to, items, due, tomorrow)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(QuoteItem, id, docId, text, cite, src, color, comment)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DeckInfo, name, total, due, fresh)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CardSRS, i, e, r, l)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CardItem, id, deck, type, front, back, text, cite, due, isNew, created, hard, ai,
+                                   srs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LearnData, newPerDay, newRoom, factor, maxDays, reviewedToday, streak, total, decks,
+                                   cards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Snapshot, v, generatedAt, appVersion, appliedActions, notes, tasks, boards, projects,
+                                   papers, events, learn, today, quotes)
+
+std::string encodeSnapshot(const Snapshot& snapshot) {
+  return nlohmann::json(snapshot).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace velloquin

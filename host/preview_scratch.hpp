@@ -1,0 +1,53 @@
+// The private container a preview runs its clicks in. A preview shows content that is
+// not the user's (or must not change it), yet its buttons should work: the content is
+// put into a scratch folder `demo-<pid>` in the host's runtime folder, every container
+// lookup of the process goes there while the scratch lives, and the folder is removed
+// when it ends. Scratch folders of processes that are gone are removed on the next open.
+//
+//   auto scratch = widgetkit::PreviewScratch::open(services.previewSeed, centreFolderPath());
+//   if (!scratch) return fail(scratch.error());
+//   err << scratch.value()->notice() << '\n';   // "Vorschau mit Beispieldaten: …"
+//   runIntent(…);                                // writes only below scratch.value()->folder()
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "host/host_options.hpp"
+#include "platform/foundation/file_error.hpp"
+#include "platform/foundation/group_container.hpp"
+#include "platform/foundation/result.hpp"
+
+namespace widgetkit {
+
+/// Fills an empty scratch container with what previews show. Gives a short German name
+/// for what it put there ("Beispieldaten"), or the error of the write that failed.
+using PreviewSeed =
+    std::function<foundation::Result<std::string, foundation::FileError>(const std::filesystem::path& container)>;
+
+class PreviewScratch {
+ public:
+  /// Creates and fills the scratch folder below `runtimeFolder` (made private if missing)
+  /// and redirects the containers to it. `seed` may be empty: the scratch then starts empty.
+  static HostResult<std::unique_ptr<PreviewScratch>> open(const PreviewSeed& seed,
+                                                          const std::filesystem::path& runtimeFolder);
+  ~PreviewScratch();
+  PreviewScratch(const PreviewScratch&) = delete;
+  PreviewScratch& operator=(const PreviewScratch&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  /// One German sentence for the start message: what is shown and that clicks stay private.
+  std::string notice() const;
+
+ private:
+  PreviewScratch(std::filesystem::path folder, std::string content);
+
+  std::filesystem::path folder_;
+  std::string content_;
+  std::optional<foundation::ContainerRedirect> redirect_;
+};
+
+}  // namespace widgetkit

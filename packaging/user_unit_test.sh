@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs into a ~/.local of a throw-away home and lets systemd check the user unit
+# where `systemd --user` finds it; the autostart entry must land where the session reads
+# it. Skips (status 77) without systemd-analyze.
+set -euo pipefail
+build_dir=$1
+command -v systemd-analyze >/dev/null || { echo "systemd-analyze missing"; exit 77; }
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+export HOME=$home XDG_RUNTIME_DIR=$home/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cmake --install "$build_dir" --prefix "$home/.local" >"$home/install.log" 2>&1 || { cat "$home/install.log"; exit 1; }
+status=0
+unit=$home/.local/share/systemd/user/velloquin-widgets.service
+entry=$home/.config/autostart/velloquin-widgets.desktop
+[[ -f $unit ]] || { echo "no unit where systemd --user looks: $unit"; exit 1; }
+[[ -f $entry ]] || { echo "no autostart entry where the session looks: $entry"; status=1; }
+grep -qxF "ExecStart=$home/.local/bin/VelloquinWidgets desktop" "$unit" || { echo "ExecStart is not absolute"; status=1; }
+grep -qxF "TryExec=$home/.local/bin/VelloquinWidgets" "$entry" || { echo "TryExec is not absolute"; status=1; }
+if ! systemd-analyze --user verify "$unit" >"$home/verify.log" 2>&1; then
+  cat "$home/verify.log"
+  echo "systemd-analyze rejects the unit"
+  status=1
+fi
+exit $status
