@@ -264,5 +264,14 @@ TEST_F(Extension, GalleryDrawsEveryWidgetFamilySchemeAndModeFromTheSample) {
   EXPECT_LT(index.find("id=\"VelloquinProjekte\""), index.find("id=\"VelloquinLernen\""));
 }
 
+TEST_F(Extension, ResultsThatCannotBeWrittenEndWithStatusOne) {
+  for (const std::string command : {"widgets", "--version", "--help", "help render", "timeline VelloquinToDos"}) {
+    SCOPED_TRACE(command);
+    const auto outcome = run({"-c", "exec \"$0\" " + command + " >/dev/full", VELLOQUIN_WIDGETS_PROGRAM}, "/bin/sh");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.err.rfind("Die Ausgabe kann nicht geschrieben werden", 0), 0u) << outcome.err;
+  }
+}
+
 }  // namespace
 }  // namespace velloquin

@@ -54,7 +54,7 @@ done
 dpkg-deb -x "$deb" "$out/root"
 "$out/root/usr/bin/VelloquinWidgets" --version >/dev/null || problem "the packaged host does not start"
 
-if ! lintian --fail-on error --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1; then
+if ! lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
   cat "$out/lintian.log"
   problem "lintian reports errors"
 fi

@@ -8,7 +8,8 @@ command -v systemd-analyze >/dev/null || { echo "systemd-analyze missing"; exit 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 unset XDG_DATA_HOME XDG_CONFIG_HOME
-export HOME=$home XDG_RUNTIME_DIR=$home/run
+# As for a user with a ~/.local install: its programs (and so its man pages) on the PATH.
+export HOME=$home XDG_RUNTIME_DIR=$home/run PATH=$home/.local/bin:$PATH
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 cmake --install "$build_dir" --prefix "$home/.local" >"$home/install.log" 2>&1 || { cat "$home/install.log"; exit 1; }
 status=0

@@ -1,0 +1,135 @@
+// The on-screen host under test: a private Xvfb for each test, a stub link opener first
+// in PATH that records what it is asked to open, screenshots of a window and pictures
+// drawn offline to compare them with.
+//
+//   TEST_F(OnScreen, Shows) { … EXPECT_TRUE(showsSoon(window, offline({"render", …}, "a"), "b")); }
+#pragma once
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "design/extension_under_test.hpp"
+
+namespace velloquin::extension_testing {
+
+/// Pixels of a PNG as 0xAARRGGBB (premultiplied, as Cairo keeps them); empty when unreadable.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+inline Picture readPicture(const fs::path& path) {
+  Picture picture;
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(surface);
+    picture.width = cairo_image_surface_get_width(surface);
+    picture.height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < picture.height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      picture.pixels.insert(picture.pixels.end(), row, row + picture.width);
+    }
+  }
+  cairo_surface_destroy(surface);
+  return picture;
+}
+
+/// The share of pixels whose colour differs by more than `tolerance` in a channel, the
+/// reference laid over black (a window without a compositor shows its clear corners so).
+inline double differingShare(const Picture& shot, const Picture& reference, int tolerance = 24) {
+  if (shot.width != reference.width || shot.height != reference.height || shot.pixels.empty()) return 1;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
+    for (int shift : {0, 8, 16}) {
+      const int a = static_cast<int>((shot.pixels[i] >> shift) & 0xff);
+      const int b = static_cast<int>((reference.pixels[i] >> shift) & 0xff);
+      if (std::abs(a - b) > tolerance) {
+        ++differing;
+        break;
+      }
+    }
+  }
+  return static_cast<double>(differing) / static_cast<double>(shot.pixels.size());
+}
+
+class OnScreen : public Extension {
+ protected:
+  void SetUp() override {
+    Extension::SetUp();
+    // -displayfd: the server picks a free display itself and names it on standard output.
+    server = std::make_unique<Child>("/usr/bin/Xvfb",
+                                     std::vector<std::string>{"-displayfd", "1", "-screen", "0", "1280x800x24",
+                                                              "-nolisten", "tcp", "-noreset"},
+                                     env);
+    if (!server->started() || !server->readUntil([](const std::string& out) { return out.find('\n') != std::string::npos; }, 10s)) {
+      server.reset();
+      GTEST_SKIP() << "Xvfb lässt sich hier nicht starten";
+    }
+    display = ":" + server->out.substr(0, server->out.find('\n'));
+    // A stub opener first in PATH records the one argument it gets.
+    const auto bin = home.path() / "bin";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$HOME/geoeffnet\"\n"
+                                       "test -e \"$HOME/kein-programm\" && exit 3\nexit 0\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    for (auto& entry : env) {
+      if (entry.rfind("PATH=", 0) == 0) entry = "PATH=" + bin.string() + ":" + entry.substr(5);
+    }
+    env.erase(std::remove_if(env.begin(), env.end(),
+                             [](const std::string& e) {
+                               return e.rfind("DISPLAY=", 0) == 0 || e.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+                                      e.rfind("DBUS_SESSION_BUS_ADDRESS=", 0) == 0;
+                             }),
+              env.end());
+    env.push_back("DISPLAY=" + display);
+  }
+  void TearDown() override {
+    if (server) {
+      server->signal(SIGTERM);
+      server->wait();
+    }
+  }
+
+  /// Runs an X tool on the private display; its standard output without the last newline.
+  std::string x(const std::vector<std::string>& args) {
+    const auto outcome = run(std::vector<std::string>(args.begin() + 1, args.end()), args.front());
+    EXPECT_EQ(outcome.status, 0) << args.front() << ": " << outcome.err;
+    std::string out = outcome.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+
+  Picture screenshot(const std::string& window, const std::string& name) {
+    const auto file = home.path() / (name + ".png");
+    x({"/usr/bin/import", "-window", window, file.string()});
+    return readPicture(file);
+  }
+
+  Picture offline(const std::vector<std::string>& args, const std::string& name) {
+    const auto file = home.path() / (name + ".png");
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--now", kNow, "--scale", "1", "--out", file.string()});
+    EXPECT_EQ(run(all).status, 0);
+    return readPicture(file);
+  }
+
+  /// Waits until the window's screenshot matches `reference`.
+  bool showsSoon(const std::string& window, const Picture& reference, const std::string& name) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+      if (differingShare(screenshot(window, name), reference) < 0.01) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
+  std::unique_ptr<Child> server;
+  std::string display;
+};
+
+}  // namespace velloquin::extension_testing

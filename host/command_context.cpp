@@ -1,0 +1,83 @@
+#include "host/command_context.hpp"
+
+#include <cerrno>
+
+#include <fmt/format.h>
+
+#include "host/host_configuration.hpp"
+#include "host/widget_placement.hpp"
+#include "platform/appintents/intent_registry.hpp"
+#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetkit/system_error_text.hpp"
+
+namespace widgetkit {
+
+ExitStatus CommandContext::fail(std::string_view message) {
+  err << message << '\n';
+  return ExitStatus::badRequest;
+}
+
+ExitStatus CommandContext::fail(const HostError& error) {
+  err << error.message << '\n';
+  return error.kind == HostError::Kind::failure ? ExitStatus::failure : ExitStatus::badRequest;
+}
+
+ExitStatus CommandContext::failAtRunTime(std::string_view message) {
+  err << message << '\n';
+  return ExitStatus::failure;
+}
+
+ExitStatus CommandContext::anotherHostRuns(std::string_view message) {
+  err << message << '\n';
+  return ExitStatus::anotherHostRuns;
+}
+
+ExitStatus CommandContext::delivered() {
+  errno = 0;
+  out.flush();
+  if (out) return ExitStatus::ok;
+  // The stream keeps no error of its own; errno names it when the flush was what failed.
+  const int error = errno;
+  if (error == 0) return failAtRunTime("Die Ausgabe kann nicht geschrieben werden");
+  return failAtRunTime(fmt::format("Die Ausgabe kann nicht geschrieben werden: {}", systemErrorText(error)));
+}
+
+std::optional<HostError> CommandContext::expectArguments(const HostOptions& options, std::size_t least,
+                                                         std::size_t most, std::string_view usage) const {
+  const auto count = options.arguments.size();
+  if (count >= least && count <= most) return std::nullopt;
+  if (count > most) {
+    return HostError{fmt::format("Zu viele Angaben: {} (Aufruf: {} {})", options.arguments[most], program(), usage)};
+  }
+  return HostError{fmt::format("Angaben fehlen (Aufruf: {} {})", program(), usage)};
+}
+
+HostResult<ShownWidget> CommandContext::resolveShown(const HostOptions& options) const {
+  auto widget = findWidgetKind(bundle, options.arguments.at(0));
+  if (!widget) return widget.error();
+  auto family = checkedFamily(*widget.value(), options.family);
+  if (!family) return family.error();
+  auto configuration = makeConfiguration(*widget.value(), options.settings, appintents::IntentRegistry::shared());
+  if (!configuration) return configuration.error();
+  return ShownWidget{widget.value(), family.value(), std::move(configuration).value()};
+}
+
+HelpNames CommandContext::helpNames() const {
+  HelpNames names;
+  for (const auto& widget : bundle.widgets()) names.kinds.push_back(widget.kind());
+  for (const auto& intent : appintents::IntentRegistry::shared().intents()) {
+    if (!intent.isConfiguration) names.actions.push_back(intent.typeName);
+  }
+  for (const auto& entity : appintents::IntentRegistry::shared().entityTypes()) {
+    names.entities.push_back(entity.typeName);
+  }
+  return names;
+}
+
+const std::string& CommandContext::program() { return hostIdentity().programName; }
+
+DrawingOptions drawingOptions(const HostOptions& options, WidgetFamily family) {
+  return DrawingOptions{family, options.scheme, options.mode, options.scale};
+}
+
+}  // namespace widgetkit

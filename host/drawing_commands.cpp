@@ -1,0 +1,95 @@
+#include "host/drawing_commands.hpp"
+
+#include <fmt/format.h>
+
+#include "host/command_printers.hpp"
+#include "host/gallery.hpp"
+#include "host/host_entry.hpp"
+#include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/utf8_text.hpp"
+#include "platform/widgetkit/system_error_text.hpp"
+
+namespace widgetkit {
+namespace {
+
+using foundation::Date;
+
+/// Files are only written into folders that are there: a typo must not leave new folders behind.
+std::optional<HostError> expectFolderOf(const std::filesystem::path& file) {
+  const auto folder = file.parent_path();
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return std::nullopt;
+  return HostError::failure(fmt::format("Den Ordner {} gibt es nicht; {} wird nicht geschrieben", folder.string(),
+                                        file.filename().string()));
+}
+
+}  // namespace
+
+ExitStatus renderCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 1, 1, "render ART --out DATEI [Optionen]")) {
+    return context.fail(*error);
+  }
+  if (!options.out) return context.fail("render braucht --out DATEI");
+  if (!isDrawingFile(*options.out)) {
+    return context.fail(
+        fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", options.out->string()));
+  }
+  if (auto error = expectFolderOf(*options.out)) return context.fail(*error);
+  auto shown = context.resolveShown(options);
+  if (!shown) return context.fail(shown.error());
+  const auto& s = shown.value();
+  auto entry = chooseEntry(*s.widget, s.configuration, s.family, options.source, options.entry, Date::now());
+  if (!entry) return context.fail(entry.error());
+  if (auto error = drawEntry(*s.widget, entry.value(), drawingOptions(options, s.family), *options.out)) {
+    return context.fail(*error);
+  }
+  return ExitStatus::ok;
+}
+
+ExitStatus timelineCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 1, 1, "timeline ART [Optionen]")) return context.fail(*error);
+  if (options.source != EntrySource::timeline || options.entry) {
+    return context.fail("timeline zeigt die ganze Zeitleiste; --preview, --placeholder und --entry gelten hier nicht");
+  }
+  auto shown = context.resolveShown(options);
+  if (!shown) return context.fail(shown.error());
+  const auto& s = shown.value();
+  auto timeline = fetchTimeline(*s.widget, s.configuration, s.family);
+  if (!timeline) return context.fail(timeline.error());
+  const auto& t = timeline.value();
+
+  TimelineReport report{s.widget->kind(), s.family, Date::now(), &t, {}};
+  if (options.out) {
+    if (auto error = foundation::createDirectories(*options.out)) {
+      return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.out->string(),
+                                               systemErrorText(error->code)));
+    }
+    for (std::size_t i = 0; i < t.entries().size(); ++i) {
+      const auto file = *options.out / fmt::format("{}-{}-{}.png", s.widget->kind(), shortFamilyName(s.family), i);
+      if (auto error = drawEntry(*s.widget, t.entries()[i], drawingOptions(options, s.family), file)) {
+        return context.fail(*error);
+      }
+      report.files.push_back(foundation::validUTF8(file.string()));  // a folder name may be any bytes
+    }
+  }
+  printTimeline(context.out, report, options.json);
+  return ExitStatus::ok;
+}
+
+ExitStatus galleryCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 0, 0, "gallery [--out ORDNER] [--preview] [--now ZEIT]")) {
+    return context.fail(*error);
+  }
+  GalleryOptions gallery;
+  gallery.folder = options.out.value_or("gallery");
+  gallery.source = options.source;
+  gallery.now = Date::now();
+  gallery.scale = options.scale;
+  auto written = writeGallery(context.bundle, gallery);
+  if (!written) return context.fail(written.error());
+  context.out << fmt::format("{} Bilder und {} geschrieben\n", written.value().size(),
+                             (gallery.folder / "index.html").string());
+  return ExitStatus::ok;
+}
+
+}  // namespace widgetkit

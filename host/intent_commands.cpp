@@ -1,0 +1,97 @@
+#include "host/intent_commands.hpp"
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "host/host_entry.hpp"
+#include "host/host_tap.hpp"
+#include "host/link_opener.hpp"
+#include "host/preview_scratch.hpp"
+#include "platform/ui/render/hit_testing.hpp"
+#include "platform/widgetkit/runtime_folder.hpp"
+#include "platform/widgetkit/widget_center.hpp"
+
+namespace widgetkit {
+namespace {
+
+/// Receives an action's reload requests: keeps them to report, and passes them on to
+/// the running host.
+class ReportingReloadSink final : public ReloadSink {
+ public:
+  void reload(const std::optional<std::string>& kind) override {
+    recorded_.reload(kind);
+    delivery_->reload(kind);
+  }
+  std::vector<std::string> requests() const { return recorded_.requests(); }
+
+ private:
+  RecordingReloadSink recorded_;
+  std::shared_ptr<ReloadSink> delivery_ = makeDefaultReloadSink();
+};
+
+ExitStatus report(CommandContext& context, const std::optional<HostError>& error, const ReportingReloadSink& sink) {
+  if (error) return context.fail(*error);
+  for (const auto& kind : sink.requests()) context.out << kind << '\n';
+  return ExitStatus::ok;
+}
+
+}  // namespace
+
+ExitStatus performCommand(CommandContext& context, const HostOptions& options) {
+  if (options.arguments.empty()) {
+    return context.fail(fmt::format("Angaben fehlen (Aufruf: {} perform AKTION NAME=WERT …)", context.program()));
+  }
+  appintents::ParameterAssignments parameters;
+  for (std::size_t i = 1; i < options.arguments.size(); ++i) {
+    auto assignment = splitAssignment(options.arguments[i]);
+    if (!assignment) {
+      return context.fail(fmt::format("Ungültige Angabe: „{}“ (erwartet: NAME=WERT)", options.arguments[i]));
+    }
+    parameters.push_back(std::move(*assignment));
+  }
+  auto sink = std::make_shared<ReportingReloadSink>();
+  return report(context, runIntentWithSink(options.arguments[0], parameters, sink), *sink);
+}
+
+ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 1, 1, "tap ART --x X --y Y [Optionen]")) {
+    return context.fail(*error);
+  }
+  if (!options.x || !options.y) return context.fail("tap braucht --x und --y");
+  auto shown = context.resolveShown(options);
+  if (!shown) return context.fail(shown.error());
+  const auto& s = shown.value();
+  const Size size = displaySize(s.family);
+  if (*options.x < 0 || *options.y < 0 || *options.x >= size.width || *options.y >= size.height) {
+    return context.fail(fmt::format("Die Stelle {}, {} liegt außerhalb des Widgets ({} × {} Punkte)", *options.x,
+                                    *options.y, size.width, size.height));
+  }
+  // A tapped preview acts on its own copy, never on the data the preview only shows.
+  std::unique_ptr<PreviewScratch> scratch;
+  if (options.source == EntrySource::preview) {
+    auto opened = PreviewScratch::open(context.services.previewSeed, centreFolderPath());
+    if (!opened) return context.fail(opened.error());
+    scratch = std::move(opened).value();
+  }
+  auto entry =
+      chooseEntry(*s.widget, s.configuration, s.family, options.source, options.entry, foundation::Date::now());
+  if (!entry) return context.fail(entry.error());
+  auto laidOut = layOutEntry(*s.widget, entry.value(), drawingOptions(options, s.family));
+  if (!laidOut) return context.fail(laidOut.error());
+  const auto hit = ui::hitTest(laidOut.value(), ui::Point{*options.x, *options.y});
+  if (!hit || (!hit->intent && !hit->url)) {
+    return context.fail(fmt::format("An der Stelle {}, {} ist nichts zum Antippen", *options.x, *options.y));
+  }
+  if (hit->intent) {
+    auto sink = std::make_shared<ReportingReloadSink>();
+    return report(context, runTappedIntent(*hit->intent, sink), *sink);
+  }
+  if (!options.print) {
+    if (auto error = openLink(*hit->url)) return context.fail(*error);
+  }
+  context.out << *hit->url << '\n';
+  return ExitStatus::ok;
+}
+
+}  // namespace widgetkit

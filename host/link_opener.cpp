@@ -1,0 +1,36 @@
+#include "host/link_opener.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "host/host_tap.hpp"
+
+extern char** environ;
+
+namespace widgetkit {
+
+std::optional<HostError> openLink(const std::string& url) {
+  if (!isOpenableLink(url)) return HostError{fmt::format("Ungültiger Link: „{}“", url)};
+  std::string program = "xdg-open";
+  std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
+  pid_t child = 0;
+  if (const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ)) {
+    return HostError::failure(
+        fmt::format("Der Link {} kann nicht geöffnet werden: xdg-open fehlt ({})", url, std::strerror(error)));
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return HostError::failure(fmt::format("Der Link {} konnte nicht geöffnet werden", url));
+  }
+  return std::nullopt;
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,104 @@
+#include "host/registry_commands.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "host/terminal_text.hpp"
+#include "host/widget_placement.hpp"
+#include "platform/appintents/intent_registry.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/widget_center.hpp"
+
+namespace widgetkit {
+namespace {
+
+bool hasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+ExitStatus addCommand(CommandContext& context, const HostOptions& options) {
+  if (options.arguments.empty() && !options.family && options.settings.empty() && hasDisplay() &&
+      context.services.addWidgetsWindow) {
+    return ExitStatus{context.services.addWidgetsWindow(context.bundle)};
+  }
+  if (auto error = context.expectArguments(options, 1, 1, "add ART --family GRÖSSE [--set NAME=WERT …]")) {
+    return context.fail(*error);
+  }
+  if (!options.family) return context.fail("add braucht --family GRÖSSE");
+  auto path = installedWidgetsRegistry();
+  if (!path) return context.fail(path.error());
+  auto placed = placeWidget(context.bundle, path.value(), options.arguments[0], *options.family, options.settings,
+                            appintents::IntentRegistry::shared());
+  if (!placed) return context.fail(placed.error());
+  context.out << placed.value().id << '\n';
+  return ExitStatus::ok;
+}
+
+ExitStatus editCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 1, 1, "edit KENNUNG [--family GRÖSSE] [--set NAME=WERT …]")) {
+    return context.fail(*error);
+  }
+  auto path = installedWidgetsRegistry();
+  if (!path) return context.fail(path.error());
+  const std::string& id = options.arguments[0];
+  if (!options.family && options.settings.empty()) {
+    if (!hasDisplay() || !context.services.editWidgetWindow) {
+      return context.fail(
+          "edit ohne --family oder --set öffnet ein Fenster und braucht dafür einen Bildschirm "
+          "(DISPLAY oder WAYLAND_DISPLAY)");
+    }
+    return ExitStatus{context.services.editWidgetWindow(context.bundle, id)};
+  }
+  auto changed = changePlacedWidget(context.bundle, path.value(), id, options.family, options.settings,
+                                    appintents::IntentRegistry::shared());
+  if (!changed) return context.fail(changed.error());
+  return ExitStatus::ok;
+}
+
+ExitStatus removeCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 1, 1, "remove KENNUNG")) return context.fail(*error);
+  auto path = installedWidgetsRegistry();
+  if (!path) return context.fail(path.error());
+  const std::string& id = options.arguments[0];
+  std::optional<std::string> kind;
+  if (auto error = updateInstalledWidgets(path.value(), [&](auto& widgets) {
+        auto it = std::find_if(widgets.begin(), widgets.end(), [&](const InstalledWidget& w) { return w.id == id; });
+        if (it == widgets.end()) return;
+        kind = it->kind;
+        widgets.erase(it);
+      })) {
+    return context.failAtRunTime(*error);
+  }
+  if (!kind) return context.fail(fmt::format("Kein platziertes Widget mit der Kennung {}", id));
+  WidgetCenter::shared().reloadTimelines(*kind);
+  return ExitStatus::ok;
+}
+
+ExitStatus installedCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 0, 0, "installed [--json]")) return context.fail(*error);
+  auto path = installedWidgetsRegistry();
+  if (!path) return context.fail(path.error());
+  auto loaded = loadInstalledWidgets(path.value());
+  if (loaded.error) return context.failAtRunTime(*loaded.error);
+  if (options.json) {
+    context.out << serializeInstalledWidgets(loaded.widgets);
+    return ExitStatus::ok;
+  }
+  if (loaded.widgets.empty()) context.out << "Keine Widgets platziert\n";
+  for (const auto& w : loaded.widgets) {
+    // The registry is a file anyone may have edited: nothing in it may steer the terminal.
+    context.out << fmt::format("{}  {}  {}  {}\n", terminalSafe(w.id), terminalSafe(w.kind),
+                               shortFamilyName(w.family), terminalSafe(w.configuration.dump()));
+  }
+  return ExitStatus::ok;
+}
+
+}  // namespace widgetkit

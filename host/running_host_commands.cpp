@@ -1,0 +1,66 @@
+#include "host/running_host_commands.hpp"
+
+#include <fmt/format.h>
+
+#include "host/live_host.hpp"
+#include "host/picture_folder.hpp"
+#include "host/preview_scratch.hpp"
+#include "host/stop_signals.hpp"
+#include "platform/foundation/atomic_write.hpp"
+#include "host/widget_placement.hpp"
+#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetkit/runtime_folder.hpp"
+#include "platform/widgetkit/system_error_text.hpp"
+
+namespace widgetkit {
+namespace {
+
+ExitStatus refuse(CommandContext& context, const ReloadListener::Opened& opened) {
+  return opened.anotherHostListens ? context.anotherHostRuns(opened.error) : context.failAtRunTime(opened.error);
+}
+
+}  // namespace
+
+ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 0, 0, "host [--out ORDNER] [--now ZEIT] [--scale S]")) {
+    return context.fail(*error);
+  }
+  auto path = installedWidgetsRegistry();
+  if (!path) return context.fail(path.error());
+  auto opened = ReloadListener::open();
+  if (!opened.listener) return refuse(context, opened);
+  const auto folder = options.out.value_or(centreFolderPath() / "widgets");
+  if (auto error = foundation::createDirectories(folder)) {
+    return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(),
+                                             systemErrorText(error->code)));
+  }
+  PictureFolder pictures(folder, options.scale, context.out, context.err);
+  LiveHost live(context.bundle, {path.value()}, pictures, context.out, context.err);
+  runUntilSignalled(*opened.listener, [&] { live.run(*opened.listener); });
+  return ExitStatus::ok;
+}
+
+ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
+  if (auto error = context.expectArguments(options, 0, 0, "desktop [--preview] [--scheme S] [--mode M]")) {
+    return context.fail(*error);
+  }
+  const auto& runner = context.services.desktopRunner;
+  if (!runner) return context.fail("Dieses Programm wurde ohne Schreibtisch-Host gebaut; „host“ schreibt Bilder");
+  auto path = installedWidgetsRegistry();
+  if (!path) return context.fail(path.error());
+  auto opened = ReloadListener::open();
+  if (!opened.listener) return refuse(context, opened);
+  std::unique_ptr<PreviewScratch> scratch;
+  if (options.source == EntrySource::preview) {
+    auto demo = PreviewScratch::open(context.services.previewSeed, centreFolderPath());
+    if (!demo) return context.fail(demo.error());
+    scratch = std::move(demo).value();
+    context.err << scratch->notice() << std::endl;
+  }
+  DesktopRequest request{path.value(), options.source == EntrySource::preview,
+                         options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
+                         opened.listener.get()};
+  return ExitStatus{runner(context.bundle, request, context.out, context.err)};
+}
+
+}  // namespace widgetkit

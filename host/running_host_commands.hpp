@@ -1,0 +1,16 @@
+// The commands that run until stopped: `host` (keeps a picture of every placed widget
+// current in a folder) and `desktop` (shows them on the desktop). Only one host listens
+// per user; a second one ends with `ExitStatus::anotherHostRuns`.
+//
+//   ExitStatus status = widgetkit::desktopCommand(context, options);   // until Ctrl-C
+#pragma once
+
+#include "host/command_context.hpp"
+
+namespace widgetkit {
+
+ExitStatus hostCommand(CommandContext& context, const HostOptions& options);
+/// With --preview the clicks run in a private scratch copy (preview_scratch.hpp).
+ExitStatus desktopCommand(CommandContext& context, const HostOptions& options);
+
+}  // namespace widgetkit

@@ -1,0 +1,15 @@
+// Ctrl-C and SIGTERM end a running host cleanly: while `body` runs, either signal shuts
+// the listener down (the host's loop then returns), and the handlers before are put back.
+//
+//   widgetkit::runUntilSignalled(*listener, [&] { live.run(*listener); });
+#pragma once
+
+#include <functional>
+
+#include "platform/widgetkit/reload_channel.hpp"
+
+namespace widgetkit {
+
+void runUntilSignalled(ReloadListener& listener, const std::function<void()>& body);
+
+}  // namespace widgetkit
