@@ -1,6 +1,6 @@
-// The on-screen host under test: a private Xvfb for each test, a stub link opener first
-// in PATH that records what it is asked to open, screenshots of a window and pictures
-// drawn offline to compare them with.
+// The on-screen host under test: a private Xvfb for each test, a stub link opener (the
+// desktop's handler for our links) that records what it is asked to open, screenshots
+// of a window and pictures drawn offline to compare them with.
 //
 //   TEST_F(OnScreen, Shows) { … EXPECT_TRUE(showsSoon(window, offline({"render", …}, "a"), "b")); }
 #pragma once
@@ -72,15 +72,20 @@ class OnScreen : public Extension {
       GTEST_SKIP() << "Xvfb lässt sich hier nicht starten";
     }
     display = ":" + server->out.substr(0, server->out.find('\n'));
-    // A stub opener first in PATH records the one argument it gets.
+    // A stub opener, the desktop's handler for our links, records the one argument it
+    // gets.
     const auto bin = home.path() / "bin";
     fs::create_directories(bin);
-    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$HOME/geoeffnet\"\n"
-                                       "test -e \"$HOME/kein-programm\" && exit 3\nexit 0\n";
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    for (auto& entry : env) {
-      if (entry.rfind("PATH=", 0) == 0) entry = "PATH=" + bin.string() + ":" + entry.substr(5);
-    }
+    std::ofstream(bin / "oeffner") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$HOME/geoeffnet\"\n";
+    fs::permissions(bin / "oeffner", fs::perms::owner_all);
+    const auto applications = home.path() / "data" / "applications";
+    fs::create_directories(applications);
+    std::ofstream(applications / "oeffner.desktop")
+        << "[Desktop Entry]\nType=Application\nName=Öffner\nExec=" << (bin / "oeffner").string()
+        << " %u\nMimeType=x-scheme-handler/velloquin;\nNoDisplay=true\n";
+    fs::create_directories(home.path() / "config");
+    std::ofstream(home.path() / "config" / "mimeapps.list")
+        << "[Default Applications]\nx-scheme-handler/velloquin=oeffner.desktop\n";
     env.erase(std::remove_if(env.begin(), env.end(),
                              [](const std::string& e) {
                                return e.rfind("DISPLAY=", 0) == 0 || e.rfind("WAYLAND_DISPLAY=", 0) == 0 ||

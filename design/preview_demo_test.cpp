@@ -56,8 +56,6 @@ TEST_F(PreviewDemo, TicksAndTurnedCardsShowAndStayInAScratchCopyThatIsGoneAtTheE
   const auto learn = run({"add", "VelloquinLernen", "--family", "medium"});
   ASSERT_EQ(today.status, 0);
   ASSERT_EQ(learn.status, 0);
-  const std::string todayId = today.out.substr(0, today.out.size() - 1);
-  const std::string learnId = learn.out.substr(0, learn.out.size() - 1);
   const auto organiser = home.path() / "data";
   const auto before = filesBelow(organiser);
 
@@ -70,7 +68,7 @@ TEST_F(PreviewDemo, TicksAndTurnedCardsShowAndStayInAScratchCopyThatIsGoneAtTheE
   EXPECT_TRUE(fs::exists(scratch / "Widgets" / "snapshot.json"));
 
   const std::vector<std::string> drawToday = {"render", "VelloquinHeute", "--family", "medium"};
-  const std::string todayWindow = x({"/usr/bin/xdotool", "search", "--sync", "--name", todayId});
+  const std::string todayWindow = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
   std::vector<std::string> previewToday = drawToday;
   previewToday.push_back("--preview");
   const Picture sample = offline(previewToday, "heute-beispiel");
@@ -79,7 +77,7 @@ TEST_F(PreviewDemo, TicksAndTurnedCardsShowAndStayInAScratchCopyThatIsGoneAtTheE
   EXPECT_TRUE(changesSoon(todayWindow, sample, "heute-nachher"));
 
   const std::vector<std::string> drawLearn = {"render", "VelloquinLernen", "--family", "medium"};
-  const std::string learnWindow = x({"/usr/bin/xdotool", "search", "--sync", "--name", learnId});
+  const std::string learnWindow = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Lernkarten · Mittel$"});
   const Picture card = screenshot(learnWindow, "lernen-vorher");
   clickButton(learnWindow, drawLearn, "RevealCardIntent");
   EXPECT_TRUE(changesSoon(learnWindow, card, "lernen-nachher"));

@@ -81,7 +81,6 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   const auto learn = run({"add", "VelloquinLernen", "--family", "small"});
   ASSERT_EQ(today.status, 0);
   ASSERT_EQ(learn.status, 0);
-  const std::string todayId = today.out.substr(0, today.out.size() - 1);
   for (const char* kind : {"VelloquinToDos", "VelloquinWeiter", "VelloquinKalender", "VelloquinProjekte"}) {
     ASSERT_EQ(run({"add", kind, "--family", "small"}).status, 0);
   }
@@ -90,7 +89,7 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   ASSERT_TRUE(host.started());
   ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("6 Widgets") != std::string::npos; }, 10s))
       << host.out << host.err;
-  const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", todayId});
+  const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
   ASSERT_FALSE(window.empty());
 
   // On screen as in the offline picture of the same entry.
@@ -125,11 +124,15 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   EXPECT_TRUE(fs::exists(widgetsFolder() / "Aktionen"));
 
   // A click beside every button follows the widget's link: one argument to the opener.
+  // (A press sooner after the last would be the second of a double click.)
+  std::this_thread::sleep_for(500ms);
   x({"/usr/bin/xdotool", "mousemove", "--window", window, "350", "160", "click", "1"});
   for (int i = 0; i < 50 && !fs::exists(home.path() / "geoeffnet"); ++i) std::this_thread::sleep_for(100ms);
   EXPECT_EQ(readAll(home.path() / "geoeffnet"), "velloquin://kalender?datum=2026-03-02\n");
   // Nothing handles it: the user is told, in German.
-  std::ofstream(home.path() / "kein-programm") << "";
+  fs::remove(home.path() / "data" / "applications" / "oeffner.desktop");
+  fs::remove(home.path() / "config" / "mimeapps.list");
+  std::this_thread::sleep_for(500ms);
   x({"/usr/bin/xdotool", "mousemove", "--window", window, "350", "160", "click", "1"});
   host.readUntil([&](const std::string&) { return host.err.find("konnte nicht geöffnet werden") != std::string::npos; },
                  5s);
@@ -244,13 +247,11 @@ TEST_F(OnScreen, DesktopFollowsTheSwitchToDarkAndEndsWithTheSession) {
   ASSERT_TRUE(portal.owned());
   env.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
 
-  const auto learn = run({"add", "VelloquinLernen", "--family", "small"});
-  ASSERT_EQ(learn.status, 0);
-  const std::string learnId = learn.out.substr(0, learn.out.size() - 1);
+  ASSERT_EQ(run({"add", "VelloquinLernen", "--family", "small"}).status, 0);
   Child host(VELLOQUIN_WIDGETS_PROGRAM, {"desktop", "--now", kNow}, env);
-  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("1 Widgets") != std::string::npos; }, 10s))
+  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("läuft: 1 Widget (") != std::string::npos; }, 10s))
       << host.out << host.err;
-  const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", learnId});
+  const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Lernkarten · Klein$"});
 
   const std::vector<std::string> drawLearn = {"render", "VelloquinLernen", "--family", "small"};
   const Picture light = offline(drawLearn, "hell");

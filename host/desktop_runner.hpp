@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 #include <ostream>
 
 #include "platform/ui/color.hpp"
@@ -24,6 +26,8 @@ struct DesktopRequest {
   /// Absent: follow the desktop's light/dark preference.
   std::optional<ui::ColorScheme> scheme;
   WidgetRenderingMode mode = WidgetRenderingMode::fullColor;
+  /// Options the host passes on to the windows it opens (`--now`, `--scheme`, `--mode`).
+  std::vector<std::string> passedOn;
   /// Bound already, so only one host runs per user.
   ReloadListener* listener = nullptr;
 };

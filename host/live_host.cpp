@@ -133,6 +133,10 @@ void LiveHost::step(const ReloadBatch& requests) {
   for (auto& [id, placed] : placed_) refresh(placed, now);
 }
 
+void LiveHost::showAgain(const std::string& id) {
+  if (auto found = placed_.find(id); found != placed_.end()) found->second.shownIndex.reset();
+}
+
 std::optional<Date> LiveHost::nextWake() const {
   const Date now = Date::now();
   std::optional<Date> wake;

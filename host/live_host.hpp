@@ -56,6 +56,9 @@ class LiveHost {
   /// the timelines asked for or due, and shows what changed.
   void step(const ReloadBatch& requests = {});
 
+  /// Shows the widget's current entry again next round: the output could not take it.
+  void showAgain(const std::string& id);
+
   /// When the next entry date or reload date of any widget comes.
   std::optional<foundation::Date> nextWake() const;
 

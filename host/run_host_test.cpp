@@ -26,16 +26,22 @@ class RunHost : public testing::Test {
     environment.set("XDG_RUNTIME_DIR", (home.path() / "run").string());
     environment.set("DISPLAY", ":99");
     environment.set("WAYLAND_DISPLAY", std::nullopt);
-    services.addWidgetsWindow = [this](const WidgetBundle& given) {
-      calls.push_back(&given == &bundle ? "add" : "add of another bundle");
+    const auto look = [](const WindowLook& given) {
+      return std::string(given.scheme == ui::ColorScheme::dark ? " dunkel " : " hell ") +
+             std::string(renderingModeName(given.mode));
+    };
+    services.addWidgetsWindow = [this, look](const WidgetBundle& given, const WindowLook& drawn) {
+      calls.push_back((&given == &bundle ? "add" : "add of another bundle") + look(drawn));
       return 3;
     };
-    services.editWidgetWindow = [this](const WidgetBundle&, const std::string& id) {
-      calls.push_back("edit " + id);
+    services.editWidgetWindow = [this, look](const WidgetBundle&, const std::string& id, const WindowLook& drawn) {
+      calls.push_back("edit " + id + look(drawn));
       return 4;
     };
     services.desktopRunner = [this](const WidgetBundle&, const DesktopRequest& request, std::ostream&, std::ostream&) {
-      calls.push_back(request.preview ? "desktop preview" : "desktop");
+      std::string passedOn;
+      for (const auto& word : request.passedOn) passedOn += " " + word;
+      calls.push_back((request.preview ? "desktop preview" : "desktop") + passedOn);
       registry = request.registry;
       return 5;
     };
@@ -65,9 +71,15 @@ TEST_F(RunHost, HandsRequestsToTheOnScreenPartsItWasGiven) {
     std::string call;
   };
   const Case cases[] = {
-      {{"add"}, 3, "add"},
-      {{"edit", "k-7"}, 4, "edit k-7"},
-      {{"desktop", "--preview"}, 5, "desktop preview"},
+      {{"add"}, 3, "add hell fullColor"},
+      {{"edit", "k-7"}, 4, "edit k-7 hell fullColor"},
+      {{"desktop", "--preview"}, 5, "desktop preview --mode fullColor"},
+      // The desktop passes how it draws on to the windows it opens, and they draw so.
+      {{"desktop", "--now", "2026-03-02T10:15+01:00", "--scheme", "dark", "--mode", "accented"},
+       5,
+       "desktop --now 2026-03-02T09:15:00Z --scheme dark --mode accented"},
+      {{"add", "--now", "2026-03-02T09:15:00Z", "--scheme", "dark", "--mode", "accented"}, 3, "add dunkel accented"},
+      {{"edit", "k-7", "--scheme", "light", "--mode", "vibrant"}, 4, "edit k-7 hell vibrant"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.words.front());

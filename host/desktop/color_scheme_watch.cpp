@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "host/desktop/gtk_handles.hpp"
+
 namespace widgetkit {
 namespace {
 constexpr const char* kNamespace = "org.freedesktop.appearance";
@@ -13,10 +15,8 @@ bool hasSessionBus() {
   if (const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
   const char* runtime = g_getenv("XDG_RUNTIME_DIR");
   if (!runtime || !*runtime) return false;
-  gchar* socket = g_build_filename(runtime, "bus", nullptr);
-  const bool exists = g_file_test(socket, G_FILE_TEST_EXISTS);
-  g_free(socket);
-  return exists;
+  const GCharHandle socket(g_build_filename(runtime, "bus", nullptr));
+  return g_file_test(socket.get(), G_FILE_TEST_EXISTS);
 }
 
 ui::ColorScheme schemeFromPortalValue(guint32 value) {
@@ -30,17 +30,22 @@ ColorSchemeWatch::ColorSchemeWatch(std::function<void(ui::ColorScheme)> changed)
       "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
       nullptr, nullptr);
   }
-  if (auto value = readPortal()) {
-    portalAnswers_ = true;
-    current_ = schemeFromPortalValue(*value);
-    g_signal_connect(portal_, "g-signal", G_CALLBACK(onPortalSignal), this);
-    return;
-  }
+  // GTK's own preference counts whenever the portal has none (or there is no portal).
   if (GtkSettings* settings = gtk_settings_get_default()) {
     gtkHandler_ = g_signal_connect(settings, "notify::gtk-application-prefer-dark-theme", G_CALLBACK(onGtkPreference),
                                    this);
-    current_ = fromGtk();
   }
+  if (auto value = readPortal()) {
+    portalAnswers_ = true;
+    portalValue_ = *value;
+    g_signal_connect(portal_, "g-signal", G_CALLBACK(onPortalSignal), this);
+  }
+  current_ = resolved();
+}
+
+ui::ColorScheme ColorSchemeWatch::resolved() const {
+  if (portalAnswers_ && portalValue_ != 0) return schemeFromPortalValue(portalValue_);
+  return gtkHandler_ ? fromGtk() : ui::ColorScheme::light;
 }
 
 ColorSchemeWatch::~ColorSchemeWatch() {
@@ -55,22 +60,18 @@ ColorSchemeWatch::~ColorSchemeWatch() {
 
 std::optional<guint32> ColorSchemeWatch::readPortal() {
   if (!portal_) return std::nullopt;
-  GVariant* reply = g_dbus_proxy_call_sync(portal_, "Read", g_variant_new("(ss)", kNamespace, kKey),
-                                           G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
+  VariantHandle reply(g_dbus_proxy_call_sync(portal_, "Read", g_variant_new("(ss)", kNamespace, kKey),
+                                             G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr));
   if (!reply) return std::nullopt;
   // The value comes wrapped once or twice in variants, depending on the portal's age.
-  GVariant* value = nullptr;
-  g_variant_get(reply, "(v)", &value);
-  while (value && g_variant_is_of_type(value, G_VARIANT_TYPE_VARIANT)) {
-    GVariant* inner = g_variant_get_variant(value);
-    g_variant_unref(value);
-    value = inner;
+  GVariant* first = nullptr;
+  g_variant_get(reply.get(), "(v)", &first);
+  VariantHandle value(first);
+  while (value && g_variant_is_of_type(value.get(), G_VARIANT_TYPE_VARIANT)) {
+    value.reset(g_variant_get_variant(value.get()));
   }
-  std::optional<guint32> result;
-  if (value && g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) result = g_variant_get_uint32(value);
-  if (value) g_variant_unref(value);
-  g_variant_unref(reply);
-  return result;
+  if (value && g_variant_is_of_type(value.get(), G_VARIANT_TYPE_UINT32)) return g_variant_get_uint32(value.get());
+  return std::nullopt;
 }
 
 void ColorSchemeWatch::onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVariant* parameters, gpointer self) {
@@ -79,15 +80,18 @@ void ColorSchemeWatch::onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVaria
   const gchar* key = nullptr;
   GVariant* value = nullptr;
   g_variant_get(parameters, "(&s&sv)", &space, &key, &value);
-  if (g_strcmp0(space, kNamespace) == 0 && g_strcmp0(key, kKey) == 0 && g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) {
-    static_cast<ColorSchemeWatch*>(self)->update(schemeFromPortalValue(g_variant_get_uint32(value)));
+  VariantHandle owned(value);
+  if (g_strcmp0(space, kNamespace) == 0 && g_strcmp0(key, kKey) == 0 &&
+      g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) {
+    auto* watch = static_cast<ColorSchemeWatch*>(self);
+    watch->portalValue_ = g_variant_get_uint32(value);
+    watch->update(watch->resolved());
   }
-  g_variant_unref(value);
 }
 
 void ColorSchemeWatch::onGtkPreference(GObject*, GParamSpec*, gpointer self) {
   auto* watch = static_cast<ColorSchemeWatch*>(self);
-  watch->update(watch->fromGtk());
+  watch->update(watch->resolved());
 }
 
 ui::ColorScheme ColorSchemeWatch::fromGtk() const {

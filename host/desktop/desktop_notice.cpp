@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include "host/desktop/color_scheme_watch.hpp"
+#include "host/desktop/gtk_handles.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 
 namespace widgetkit {
@@ -11,23 +12,20 @@ namespace {
 
 bool notify(const std::string& message) {
   if (!hasSessionBus()) return false;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  const GObjectHandle<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
   if (!bus) return false;
   GVariantBuilder actions;
   g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
   GVariantBuilder hints;
   g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
   const char* name = hostIdentity().displayName.c_str();
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+  const VariantHandle reply(g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
       "Notify",
       g_variant_new("(susssasa{sv}i)", name, 0u, "dialog-warning", name,
                     message.c_str(), &actions, &hints, -1),
-      G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr);
-  g_object_unref(bus);
-  if (!reply) return false;
-  g_variant_unref(reply);
-  return true;
+      G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr));
+  return reply != nullptr;
 }
 
 struct Watch {

@@ -6,10 +6,46 @@
 
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/file_read.hpp"
+#include "platform/foundation/json_on_demand.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
+namespace {
+
+namespace json = foundation::json;
+
+/// Far beyond any screen, near enough to zero that no sum of them overflows.
+constexpr std::int64_t kFarthest = 100'000;
+
+bool readCoordinate(json::Value& value, std::optional<int>& out) {
+  std::int64_t number = 0;
+  if (!json::read(value, number) || number < -kFarthest || number > kFarthest) return false;
+  out = static_cast<int>(number);
+  return true;
+}
+
+/// One widget's place; absent when any part of it does not fit.
+std::optional<WidgetPlace> readPlace(json::Value& value) {
+  std::optional<int> x, y;
+  std::string output;
+  bool fits = true;
+  const bool isObject = json::forEachField(value, [&](std::string_view key, json::Value& member) {
+    if (key == "x") {
+      fits = readCoordinate(member, x) && fits;
+    } else if (key == "y") {
+      fits = readCoordinate(member, y) && fits;
+    } else if (key == "output") {
+      fits = json::read(member, output) && fits;
+    } else {
+      json::skip(member);
+    }
+  });
+  if (!isObject || !fits || !x || !y) return std::nullopt;
+  return WidgetPlace{std::move(output), {*x, *y}};
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> widgetPositionsPath() {
   auto registry = installedWidgetsPath();
@@ -18,51 +54,44 @@ std::optional<std::filesystem::path> widgetPositionsPath() {
 }
 
 LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path) {
-  std::error_code missing;
-  if (!std::filesystem::exists(path, missing)) return {};
-  auto text = foundation::readFile(path);
+  auto text = foundation::readFile(path, kWidgetPositionsSizeLimit);
   if (!text) {
+    if (text.error().code == ENOENT) return {};
+    if (text.error().code == EFBIG) {
+      return {{}, fmt::format("{} ist größer als {} MiB; die Widgets werden neu verteilt", path.string(),
+                              kWidgetPositionsSizeLimit >> 20)};
+    }
     return {{}, fmt::format("{} kann nicht gelesen werden: {}", path.string(), systemErrorText(text.error().code))};
   }
-  const auto document = nlohmann::json::parse(text.value(), nullptr, /*allow_exceptions=*/false);
-  if (!document.is_object()) return {{}, fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string())};
   LoadedWidgetPositions loaded;
-  for (const auto& [id, point] : document.items()) {
-    // One odd entry costs that widget its place, not the others theirs.
-    if (!point.is_object() || !point.contains("x") || !point.contains("y")) continue;
-    const auto& x = point["x"];
-    const auto& y = point["y"];
-    if (!x.is_number_integer() || !y.is_number_integer()) continue;
-    const auto fits = [](const nlohmann::json& v) {
-      return v.get<double>() >= -100'000 && v.get<double>() <= 100'000;
-    };
-    if (!fits(x) || !fits(y)) continue;
-    loaded.points[id] = {x.get<int>(), y.get<int>()};
-  }
+  const auto error = json::readObjectDocument(text.value(), [&](json::Value& root) {
+    json::forEachField(root, [&](std::string_view id, json::Value& value) {
+      // One odd entry costs that widget its place, not the others theirs.
+      if (auto place = readPlace(value)) {
+        loaded.places[std::string(id)] = std::move(*place);
+      } else {
+        loaded.places.erase(std::string(id));
+      }
+    });
+  });
+  if (error) return {{}, fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string())};
   return loaded;
 }
 
 std::optional<std::string> saveWidgetPositions(const std::filesystem::path& path,
-                                               const std::map<std::string, DesktopPoint>& points) {
+                                               const std::map<std::string, WidgetPlace>& places) {
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [id, point] : points) document[id] = {{"x", point.x}, {"y", point.y}};
-  if (auto error = foundation::writeFileAtomically(path, document.dump(2) + "\n")) {
+  for (const auto& [id, place] : places) {
+    auto& entry = document[id];
+    if (!place.output.empty()) entry["output"] = place.output;
+    entry["x"] = place.point.x;
+    entry["y"] = place.point.y;
+  }
+  const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (auto error = foundation::writeFileAtomically(path, text)) {
     return fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code));
   }
   return std::nullopt;
-}
-
-DesktopPoint freeSpot(const DesktopRect& area, int width, int height, const std::vector<DesktopRect>& taken, int gap) {
-  constexpr int step = 8;
-  for (int y = area.y + gap; y + height <= area.y + area.height; y += step) {
-    for (int x = area.x + gap; x + width <= area.x + area.width; x += step) {
-      const DesktopRect wanted{x - gap, y - gap, width + 2 * gap, height + 2 * gap};
-      const bool clear =
-          std::none_of(taken.begin(), taken.end(), [&](const DesktopRect& r) { return r.intersects(wanted); });
-      if (clear) return {x, y};
-    }
-  }
-  return {area.x + gap, area.y + gap};
 }
 
 }  // namespace widgetkit

@@ -1,17 +1,18 @@
-// Where the desktop host keeps each placed widget: its top-left corner in points,
-// by widget id, in positions.json beside the installed-widget registry (never in it,
-// so what the registry prints stays the same).
+// Where the desktop host keeps each placed widget: the output (monitor) it is on and its
+// top-left corner on that output in points, by widget id, in positions.json beside the
+// installed-widget registry (never in it, so what the registry prints stays the same).
+// Files of older hosts, with a place on the whole desktop and no output, are still read.
 //
 //   auto positions = widgetkit::loadWidgetPositions(path);   // damaged: empty, error set
-//   positions.points["id"] = {40, 60};
-//   widgetkit::saveWidgetPositions(path, positions.points);
+//   positions.places["id"] = {"HDMI-1", {40, 60}};
+//   widgetkit::saveWidgetPositions(path, positions.places);
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace widgetkit {
 
@@ -26,13 +27,28 @@ struct DesktopRect {
   bool intersects(const DesktopRect& other) const {
     return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
   }
+  bool contains(const DesktopRect& other) const {
+    return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;
+  }
+  friend bool operator==(const DesktopRect&, const DesktopRect&) = default;
+};
+
+struct WidgetPlace {
+  /// The output's name; empty in files of older hosts, whose point is on the whole desktop.
+  std::string output;
+  /// From the output's top-left corner (or the desktop's, without an output).
+  DesktopPoint point;
+  friend bool operator==(const WidgetPlace&, const WidgetPlace&) = default;
 };
 
 struct LoadedWidgetPositions {
-  std::map<std::string, DesktopPoint> points;
-  /// German description of why the file could not be read; `points` is empty then.
+  std::map<std::string, WidgetPlace> places;
+  /// German description of why the file could not be read; `places` is empty then.
   std::optional<std::string> error;
 };
+
+/// The largest positions.json read; a larger one is set aside like a damaged one.
+inline constexpr std::uint64_t kWidgetPositionsSizeLimit = std::uint64_t{4} << 20;
 
 /// positions.json beside installed.json; absent when no configuration folder is known.
 std::optional<std::filesystem::path> widgetPositionsPath();
@@ -42,12 +58,6 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path);
 
 /// Replaces the file atomically; the error text when that failed.
 std::optional<std::string> saveWidgetPositions(const std::filesystem::path& path,
-                                               const std::map<std::string, DesktopPoint>& points);
-
-/// The first spot in `area`, in rows from its top-left corner, where a `width` × `height`
-/// widget keeps `gap` points from every rectangle in `taken`; the area's corner when
-/// none is left.
-DesktopPoint freeSpot(const DesktopRect& area, int width, int height, const std::vector<DesktopRect>& taken,
-                      int gap = 16);
+                                               const std::map<std::string, WidgetPlace>& places);
 
 }  // namespace widgetkit

@@ -1,5 +1,5 @@
 // Where widgets sit on the desktop: the file survives odd content without losing the
-// good entries, and new widgets find a spot clear of the others.
+// good entries, reads what older hosts wrote, and refuses to read without bound.
 #include "host/desktop/widget_positions.hpp"
 
 #include <gtest/gtest.h>
@@ -17,21 +17,22 @@ TEST(WidgetPositions, RoundTripAndMissingFile) {
   TemporaryFolder folder;
   const auto path = folder.path() / "positions.json";
   auto missing = loadWidgetPositions(path);
-  EXPECT_TRUE(missing.points.empty());
+  EXPECT_TRUE(missing.places.empty());
   EXPECT_FALSE(missing.error);
 
-  const std::map<std::string, DesktopPoint> points{{"a", {16, 16}}, {"b", {-40, 900}}};
-  ASSERT_FALSE(saveWidgetPositions(path, points));
+  const std::map<std::string, WidgetPlace> places{
+      {"a", {"DP-1", {16, 16}}}, {"b", {"HDMI-1", {-40, 900}}}, {"c", {"", {3, 4}}}, {"d", {"Bildschirm „2“", {1, 2}}}};
+  ASSERT_FALSE(saveWidgetPositions(path, places));
   auto loaded = loadWidgetPositions(path);
   EXPECT_FALSE(loaded.error);
-  EXPECT_EQ(loaded.points, points);
+  EXPECT_EQ(loaded.places, places);
 }
 
 TEST(WidgetPositions, OddContentCostsOnlyTheOddEntries) {
   struct Case {
     const char* name;
-    const char* text;
-    std::map<std::string, DesktopPoint> expected;
+    std::string text;
+    std::map<std::string, WidgetPlace> expected;
     bool damaged;
   };
   const Case cases[] = {
@@ -41,9 +42,22 @@ TEST(WidgetPositions, OddContentCostsOnlyTheOddEntries) {
       {"odd entries beside good ones",
        R"({"good": {"x": 5, "y": 6}, "text": {"x": "5", "y": 6}, "fraction": {"x": 1.5, "y": 2},
            "huge": {"x": 1e300, "y": 0}, "far": {"x": 99999999999, "y": 0},
-           "wraps": {"x": 18446744073709551615, "y": 0}, "half": {"x": 1}, "null": null})",
-       {{"good", {5, 6}}},
+           "wraps": {"x": 18446744073709551615, "y": 0}, "half": {"x": 1}, "null": null,
+           "output not text": {"output": 7, "x": 1, "y": 1}})",
+       {{"good", {"", {5, 6}}}},
        false},
+      {"older and newer places side by side, unknown members passed over",
+       R"({"old": {"x": 5, "y": 6}, "new": {"output": "DP-2", "x": 7, "y": 8, "later": [1, {"a": 2}]}})",
+       {{"old", {"", {5, 6}}}, {"new", {"DP-2", {7, 8}}}},
+       false},
+      {"the last of a repeated id counts, also when it is odd",
+       R"({"a": {"x": 1, "y": 1}, "a": {"x": 2, "y": 2}, "b": {"x": 1, "y": 1}, "b": {"x": "no"}})",
+       {{"a", {"", {2, 2}}}},
+       false},
+      {"larger than the bound",
+       "{\"a\": {\"x\": 1, \"y\": 1}" + std::string(kWidgetPositionsSizeLimit, ' ') + "}",
+       {},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -51,33 +65,8 @@ TEST(WidgetPositions, OddContentCostsOnlyTheOddEntries) {
     const auto path = folder.path() / "positions.json";
     std::ofstream(path) << c.text;
     const auto loaded = loadWidgetPositions(path);
-    EXPECT_EQ(loaded.points, c.expected);
+    EXPECT_EQ(loaded.places, c.expected);
     EXPECT_EQ(loaded.error.has_value(), c.damaged);
-  }
-}
-
-TEST(WidgetPositions, NewWidgetsFindAClearSpot) {
-  const DesktopRect screen{0, 0, 1280, 800};
-  struct Case {
-    const char* name;
-    std::vector<DesktopRect> taken;
-    DesktopPoint expected;
-  };
-  const Case cases[] = {
-      {"empty desktop: the top-left corner", {}, {16, 16}},
-      {"beside the first widget", {{16, 16, 170, 170}}, {208, 16}},
-      {"below a full row",
-       {{0, 0, 1280, 170}},
-       {16, 192}},
-      {"no room left: the corner again", {{0, 0, 1280, 800}}, {16, 16}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto spot = freeSpot(screen, 170, 170, c.taken);
-    EXPECT_EQ(spot, c.expected);
-    if (c.name != std::string("no room left: the corner again")) {
-      for (const auto& r : c.taken) EXPECT_FALSE(r.intersects({spot.x, spot.y, 170, 170}));
-    }
   }
 }
 

@@ -25,6 +25,7 @@ struct AddWindow {
   GtkWidget* status = nullptr;
   std::vector<std::unique_ptr<WidgetPreview>> previews;
   int exitStatus = 0;
+  WindowLook look;
 };
 
 struct SizeChoice {
@@ -76,7 +77,7 @@ GtkWidget* itemBox(AddWindow& window, const CatalogueItem& item) {
     gtk_widget_set_tooltip_text(button, fmt::format("„{}“ in der Größe {} hinzufügen", item.displayName,
                                                     size.title).c_str());
     GtkWidget* inner = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
-    auto preview = WidgetPreview::make(*widget, WidgetConfiguration{}, size.family, EntrySource::preview);
+    auto preview = WidgetPreview::make(*widget, WidgetConfiguration{}, size.family, EntrySource::preview, window.look);
     if (preview) {
       gtk_box_pack_start(GTK_BOX(inner), preview->area(kPreviewScale), FALSE, FALSE, 0);
       window.previews.push_back(std::move(preview));
@@ -96,7 +97,7 @@ GtkWidget* itemBox(AddWindow& window, const CatalogueItem& item) {
 
 }  // namespace
 
-int runAddWidgetsWindow(const WidgetBundle& bundle) {
+int runAddWidgetsWindow(const WidgetBundle& bundle, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
     g_printerr("%s\n", registry.error().message.c_str());
@@ -106,7 +107,7 @@ int runAddWidgetsWindow(const WidgetBundle& bundle) {
     g_printerr("Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n");
     return 1;
   }
-  AddWindow window{&bundle, registry.value(), nullptr, {}, 0};
+  AddWindow window{&bundle, registry.value(), nullptr, {}, 0, look};
   GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(top), "Widgets hinzufügen");
   gtk_window_set_default_size(GTK_WINDOW(top), 860, 720);

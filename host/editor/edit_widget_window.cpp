@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -34,11 +35,12 @@ struct EditWindow {
   GtkWidget* status = nullptr;
   std::unique_ptr<WidgetPreview> preview;
   int exitStatus = 0;
+  WindowLook look;
 
   void showPreview() {
     if (GtkWidget* old = gtk_bin_get_child(GTK_BIN(previewFrame))) gtk_widget_destroy(old);
     auto configuration = makeConfiguration(*widget, settingsFromJSON(placed.configuration), IntentRegistry::shared());
-    preview = configuration ? WidgetPreview::make(*widget, configuration.value(), placed.family, EntrySource::preview)
+    preview = configuration ? WidgetPreview::make(*widget, configuration.value(), placed.family, EntrySource::preview, look)
                             : nullptr;
     if (preview) {
       gtk_container_add(GTK_CONTAINER(previewFrame), preview->area(kPreviewScale));
@@ -246,7 +248,7 @@ GtkWidget* control(EditWindow& window, const FormRow& row) {
 
 }  // namespace
 
-int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id) {
+int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
     g_printerr("%s\n", registry.error().message.c_str());
@@ -284,6 +286,7 @@ int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id) {
 
   EditWindow window;
   window.bundle = &bundle;
+  window.look = look;
   window.widget = widget.value();
   window.registry = registry.value();
   window.placed = *found;
@@ -324,7 +327,38 @@ int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id) {
   gtk_container_add(GTK_CONTAINER(top), outer);
   window.showPreview();
   gtk_widget_show_all(top);
+
+  // Removed elsewhere (the desktop's menu, `remove`): nothing is left to edit.
+  struct Watch {
+    std::filesystem::path registry;
+    std::string id;
+    GtkWidget* top;
+  } watch{registry.value(), id, top};
+  GFile* file = g_file_new_for_path(registry.value().c_str());
+  GFileMonitor* monitor = g_file_monitor_file(file, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr);
+  g_object_unref(file);
+  if (monitor) {
+    auto changed = +[](GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer data) {
+      auto* seen = static_cast<Watch*>(data);
+      bool present = true;
+      try {
+        const auto now = loadInstalledWidgets(seen->registry);
+        // A damaged list says nothing about our widget.
+        present = now.error || std::any_of(now.widgets.begin(), now.widgets.end(),
+                                           [&](const InstalledWidget& w) { return w.id == seen->id; });
+      } catch (...) {  // nothing may unwind into the toolkit
+      }
+      if (present || !seen->top) return;
+      g_printerr("Das Widget wurde entfernt; „Widget bearbeiten“ schließt sich.\n");
+      gtk_widget_destroy(std::exchange(seen->top, nullptr));
+    };
+    g_signal_connect(monitor, "changed", G_CALLBACK(changed), &watch);
+  }
   gtk_main();
+  if (monitor) {
+    g_signal_handlers_disconnect_by_data(monitor, &watch);
+    g_object_unref(monitor);
+  }
   return window.exitStatus;
 }
 

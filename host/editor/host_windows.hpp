@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "host/host_services.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace widgetkit::editor {
 
 /// Each runs its window until it is closed; the exit status.
-int runAddWidgetsWindow(const WidgetBundle& bundle);
-int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id);
+/// Their previews drawn in `look`.
+int runAddWidgetsWindow(const WidgetBundle& bundle, const WindowLook& look);
+int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id, const WindowLook& look);
 
 }  // namespace widgetkit::editor

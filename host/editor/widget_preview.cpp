@@ -8,10 +8,11 @@
 namespace widgetkit::editor {
 
 std::unique_ptr<WidgetPreview> WidgetPreview::make(const Widget& widget, const WidgetConfiguration& configuration,
-                                                   WidgetFamily family, EntrySource source) {
+                                                   WidgetFamily family, EntrySource source,
+                                                   const WindowLook& look) {
   auto entry = chooseEntry(widget, configuration, family, source, std::nullopt, foundation::Date::now());
   if (!entry) return nullptr;
-  const DrawingOptions drawing{family};
+  const DrawingOptions drawing{family, look.scheme, look.mode};
   auto laidOut = layOutEntry(widget, entry.value(), drawing);
   if (!laidOut) return nullptr;
   return std::unique_ptr<WidgetPreview>(

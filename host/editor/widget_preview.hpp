@@ -10,6 +10,7 @@
 #include "platform/ui/element.hpp"
 #include "platform/ui/render/render_options.hpp"
 #include "host/host_options.hpp"
+#include "host/host_services.hpp"
 #include "platform/widgetkit/widget.hpp"
 
 namespace widgetkit::editor {
@@ -18,7 +19,7 @@ class WidgetPreview {
  public:
   /// Absent when the widget gives no preview for that size.
   static std::unique_ptr<WidgetPreview> make(const Widget& widget, const WidgetConfiguration& configuration,
-                                             WidgetFamily family, EntrySource source);
+                                             WidgetFamily family, EntrySource source, const WindowLook& look);
 
   /// A drawing area of the size in points times `scale`; it keeps this preview alive.
   GtkWidget* area(double scale);

@@ -157,6 +157,11 @@ void ReloadBatch::add(const ReloadRequest& request) {
   }
 }
 
+void ReloadBatch::merge(const ReloadBatch& other) {
+  everything_ = everything_ || other.everything_;
+  kinds_.insert(other.kinds_.begin(), other.kinds_.end());
+}
+
 bool ReloadBatch::covers(std::string_view kind) const { return everything_ || kinds_.find(kind) != kinds_.end(); }
 
 ReloadListener::Read ReloadListener::readOne(std::optional<ReloadRequest>& request) {

@@ -45,6 +45,7 @@ class ReloadBatch {
   ReloadBatch(const ReloadRequest& request) { add(request); }  // NOLINT: one request is a batch
 
   void add(const ReloadRequest& request);
+  void merge(const ReloadBatch& other);
   bool empty() const { return !everything_ && kinds_.empty(); }
   /// True when a request in the batch asks for `kind` (or for every kind).
   bool covers(std::string_view kind) const;

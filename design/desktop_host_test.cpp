@@ -1,0 +1,252 @@
+// The desktop host under a user's hands: one click is one action, whatever a double
+// click or an impatient second click would land on, and the host keeps answering while
+// a large snapshot is read.
+#include <X11/Xlib.h>
+#include <poll.h>
+
+#include <algorithm>
+
+#include "design/on_screen_under_test.hpp"
+
+namespace velloquin {
+namespace {
+
+using namespace extension_testing;
+using nlohmann::json;
+
+/// Two tasks due today, so a second press on the first tick would land on the second
+/// once the first is gone, and one question card.
+std::string dueSnapshot(std::size_t paddingTasks = 0) {
+  std::string tasks = R"({"id": "t1", "title": "Protokoll abgeben", "done": false, "due": "2026-03-02"},
+                         {"id": "t2", "title": "Folien lesen", "done": false, "due": "2026-03-02"})";
+  for (std::size_t i = 0; i < paddingTasks; ++i) {
+    tasks += R"(,{"id": "p)" + std::to_string(i) + R"(", "title": "Aufgabe für später mit einem längeren Titel )" +
+             std::to_string(i) + R"(", "done": false, "due": "2026-06-01"})";
+  }
+  return R"({"v": 1, "generatedAt": 1772442000000, "tasks": [)" + tasks + R"(],
+    "today": {"date": "2026-03-02", "from": "09:00", "to": "17:00", "items": [],
+              "due": [{"id": "t1", "title": "Protokoll abgeben", "late": false},
+                      {"id": "t2", "title": "Folien lesen", "late": false}]},
+    "learn": {"cards": [{"id": "k1", "deck": "Statistik", "type": "qa", "front": "Was misst der Median?",
+                         "back": "Den mittleren Wert.", "due": 1772442000000, "isNew": false}]}})";
+}
+
+/// Asks the window's toolkit for an answer (the window manager's ping), which only its
+/// main loop gives.
+class WindowPing {
+ public:
+  WindowPing(const std::string& display, const std::string& window)
+      : display_(XOpenDisplay(display.c_str())), window_(std::stoul(window)) {
+    if (!display_) return;
+    root_ = DefaultRootWindow(display_);
+    protocols_ = XInternAtom(display_, "WM_PROTOCOLS", False);
+    ping_ = XInternAtom(display_, "_NET_WM_PING", False);
+    XSelectInput(display_, root_, SubstructureNotifyMask);
+  }
+  ~WindowPing() {
+    if (display_) XCloseDisplay(display_);
+  }
+  WindowPing(const WindowPing&) = delete;
+  WindowPing& operator=(const WindowPing&) = delete;
+
+  /// How long the answer took; absent when none came within `patience`.
+  std::optional<std::chrono::milliseconds> ping(std::chrono::milliseconds patience) {
+    if (!display_) return std::nullopt;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = protocols_;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(ping_);
+    event.xclient.data.l[1] = ++stamp_;
+    event.xclient.data.l[2] = static_cast<long>(window_);
+    const auto start = std::chrono::steady_clock::now();
+    XSendEvent(display_, window_, False, NoEventMask, &event);
+    XFlush(display_);
+    while (true) {
+      while (XPending(display_)) {
+        XEvent answer;
+        XNextEvent(display_, &answer);
+        if (answer.type == ClientMessage && answer.xclient.data.l[0] == static_cast<long>(ping_) &&
+            answer.xclient.data.l[1] == stamp_) {
+          return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        }
+      }
+      const auto left = patience - (std::chrono::steady_clock::now() - start);
+      if (left <= 0ms) return std::nullopt;
+      pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+      ::poll(&fd, 1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()) + 1);
+    }
+  }
+
+ private:
+  Display* display_;
+  Window window_;
+  Window root_ = 0;
+  Atom protocols_ = 0;
+  Atom ping_ = 0;
+  long stamp_ = 0;
+};
+
+class DesktopUse : public OnScreen {
+ protected:
+  /// The middle of the first button running `intent` in the widget's layout.
+  std::pair<std::string, std::string> button(const std::string& kind, const std::string& family,
+                                             const std::string& intent) {
+    const auto dump = home.path() / (kind + "-" + family + ".json");
+    EXPECT_EQ(run({"render", kind, "--family", family, "--now", kNow, "--out", dump.string()}).status, 0);
+    const json laidOut = json::parse(readAll(dump));
+    const json* found = findIntent(laidOut, intent);
+    if (!found) {
+      ADD_FAILURE() << "kein Knopf für " << intent;
+      return {"0", "0"};
+    }
+    const auto& f = (*found)["frame"];
+    const auto at = [](double v) { return std::to_string(static_cast<int>(v)); };
+    return {at(f["x"].get<double>() + f["width"].get<double>() / 2),
+            at(f["y"].get<double>() + f["height"].get<double>() / 2)};
+  }
+
+  /// The actions queued for the organiser, by type.
+  std::vector<std::string> queuedActions() {
+    std::vector<std::string> types;
+    std::error_code missing;
+    for (const auto& file : fs::directory_iterator(widgetsFolder() / "Aktionen", missing)) {
+      const auto action = json::parse(readAll(file.path()), nullptr, false);
+      types.push_back(action.is_object() ? action.value("type", "?") : "?");
+    }
+    std::sort(types.begin(), types.end());
+    return types;
+  }
+
+  std::unique_ptr<Child> startHost(const std::string& started) {
+    auto host = std::make_unique<Child>(VELLOQUIN_WIDGETS_PROGRAM,
+                                        std::vector<std::string>{"desktop", "--now", kNow, "--scheme", "light"}, env);
+    EXPECT_TRUE(host->readUntil([&](const std::string& log) { return log.find(started) != std::string::npos; }, 20s))
+        << host->out << host->err;
+    return host;
+  }
+};
+
+TEST_F(DesktopUse, ADoubleClickRunsOneActionAndNeverTheOneBelow) {
+  fs::create_directories(widgetsFolder());
+  std::ofstream(widgetsFolder() / "snapshot.json") << dueSnapshot();
+  ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
+  ASSERT_EQ(run({"add", "VelloquinLernen", "--family", "small"}).status, 0);
+  const auto [tickX, tickY] = button("VelloquinHeute", "medium", "ToggleTaskIntent");
+  const auto [revealX, revealY] = button("VelloquinLernen", "small", "RevealCardIntent");
+  auto host = startHost("läuft: 2 Widgets");
+
+  const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
+  x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "--repeat", "2", "--delay", "80", "1"});
+  const std::string learn = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Lernkarten · Klein$"});
+  x({"/usr/bin/xdotool", "mousemove", "--window", learn, revealX, revealY, "click", "--repeat", "2", "--delay", "80",
+     "1"});
+
+  // The card turned over (the overlay says so), and only then is anything judged.
+  for (int i = 0; i < 50; ++i) {
+    const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+    if (state.is_object() && state.value("reveal", "") == "k1") break;
+    std::this_thread::sleep_for(100ms);
+  }
+  std::this_thread::sleep_for(1s);  // room for a second action, were one coming
+  EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"});
+  const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+  ASSERT_TRUE(state.is_object());
+  EXPECT_EQ(state.value("reveal", ""), "k1");
+  EXPECT_TRUE(state["tasks"].contains("t1"));
+  EXPECT_FALSE(state["tasks"].contains("t2")) << "the second press ticked the row that moved up";
+
+  host->signal(SIGTERM);
+  EXPECT_EQ(host->wait(), 0) << host->err;
+}
+
+TEST_F(DesktopUse, ALongPressDragsAndAWidgetDroppedBeyondTheEdgeComesBackInside) {
+  ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
+  auto host = startHost("läuft: 1 Widget (");
+  const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
+  const auto positions = home.path() / "config" / "velloquin-widgets" / "positions.json";
+  const auto placeOf = [&] {
+    const auto all = json::parse(readAll(positions), nullptr, false);
+    return all.is_object() && all.size() == 1 ? all.begin().value() : json();
+  };
+  ASSERT_EQ(placeOf().value("x", -1), 16) << readAll(positions);
+
+  // Held still for longer than the long press, then pulled far past the right edge.
+  x({"/usr/bin/xdotool", "mousemove", "--window", today, "100", "100", "mousedown", "1"});
+  std::this_thread::sleep_for(800ms);
+  x({"/usr/bin/xdotool", "mousemove", "1000", "300"});
+  std::this_thread::sleep_for(100ms);
+  x({"/usr/bin/xdotool", "mousemove", "1250", "300", "mouseup", "1"});
+  for (int i = 0; i < 50 && placeOf().value("x", -1) == 16; ++i) std::this_thread::sleep_for(100ms);
+
+  // Back inside the screen (1280 wide, a 364-point widget), at the height it was dropped.
+  const json place = placeOf();
+  EXPECT_EQ(place.value("x", -1), 1280 - 364) << place.dump();
+  EXPECT_EQ(place.value("y", -1), 16 + 300 - 116) << place.dump();
+  EXPECT_FALSE(place.value("output", "").empty()) << place.dump();
+  const std::string geometry = x({"/usr/bin/xdotool", "getwindowgeometry", today});
+  EXPECT_NE(geometry.find("Position: 916,200"), std::string::npos) << geometry;
+  // Nothing was clicked on the way.
+  EXPECT_TRUE(queuedActions().empty());
+
+  host->signal(SIGTERM);
+  EXPECT_EQ(host->wait(), 0) << host->err;
+}
+
+TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
+  fs::create_directories(widgetsFolder());
+  const std::string large = dueSnapshot(320'000);
+  ASSERT_GT(large.size(), 32u << 20);
+  std::ofstream(widgetsFolder() / "snapshot.json") << large;
+  ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
+  const auto [tickX, tickY] = button("VelloquinHeute", "medium", "ToggleTaskIntent");
+  auto host = startHost("läuft: 1 Widget (");
+  const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
+  WindowPing ping(display, today);
+  ASSERT_TRUE(ping.ping(5s)) << "the toolkit answers no ping";
+
+  // A new snapshot to read, and the tick clicked meanwhile: it runs once that round is
+  // done, and its own round reads the snapshot written after the click. A second click
+  // after the double-click time comes while the first is still pending.
+  const auto rewrite = [&](const std::string& tail) {
+    std::ofstream(widgetsFolder() / "snapshot.json.neu") << large << tail;
+    fs::rename(widgetsFolder() / "snapshot.json.neu", widgetsFolder() / "snapshot.json");
+    ASSERT_EQ(run({"reload"}, VELLOQUIN_WIDGETS_TOOL).status, 0);
+  };
+  rewrite("\n");
+  x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "1"});
+  const auto clicked = std::chrono::steady_clock::now();
+  rewrite("\n\n");
+  std::chrono::milliseconds slowest{0};
+  bool secondClicked = false;
+  // Pinged until the tick's round is surely over: its action file is there and a second
+  // more has passed.
+  std::optional<std::chrono::steady_clock::time_point> acted;
+  while (!acted || std::chrono::steady_clock::now() - *acted < 1s) {
+    ASSERT_LT(std::chrono::steady_clock::now() - clicked, 60s) << "the tick never ran";
+    const auto answer = ping.ping(2s);
+    ASSERT_TRUE(answer) << "no answer within 2 s";
+    slowest = std::max(slowest, *answer);
+    if (!secondClicked && std::chrono::steady_clock::now() - clicked > 450ms) {
+      x({"/usr/bin/xdotool", "click", "1"});
+      secondClicked = true;
+    }
+    if (!acted && secondClicked && !queuedActions().empty()) acted = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_LT(slowest.count(), 50) << "the main loop was blocked while the snapshot was read";
+  EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"});
+
+  // The end comes at once, even with a large snapshot in memory.
+  host->signal(SIGTERM);
+  const auto signalled = std::chrono::steady_clock::now();
+  EXPECT_TRUE(host->readUntil([](const std::string& log) { return log.find("Host beendet") != std::string::npos; },
+                              5s));
+  EXPECT_LT(std::chrono::steady_clock::now() - signalled, 200ms);
+  EXPECT_FALSE(fs::exists(socket()));
+  EXPECT_EQ(host->wait(), 0) << host->err;
+}
+
+}  // namespace
+}  // namespace velloquin

@@ -1,0 +1,168 @@
+#include "host/desktop/background_rounds.hpp"
+
+#include <malloc.h>
+
+#include <fmt/format.h>
+
+#include "host/host_failure.hpp"
+#include "host/host_tap.hpp"
+
+namespace widgetkit {
+
+/// What the live host shows during one round, gathered for the GUI thread.
+class BackgroundRounds::Output final : public HostOutput {
+ public:
+  bool show(const InstalledWidget& placed, const Widget& widget, const AnyTimelineEntry& entry,
+            bool) override {
+    outcome.shown.push_back({placed, &widget, entry});
+    return true;  // the GUI thread asks for it again when it cannot draw it
+  }
+  void withdraw(const InstalledWidget& placed) override { outcome.withdrawn.push_back(placed); }
+  std::string description() const override { return "auf dem Schreibtisch"; }
+
+  RoundOutcome outcome;
+};
+
+namespace {
+
+/// Reload requests of an action, gathered into the round that follows it.
+class GatheringSink final : public ReloadSink {
+ public:
+  void reload(const std::optional<std::string>& kind) override {
+    std::lock_guard lock(mutex_);
+    batch_.add(ReloadRequest{kind});
+  }
+  ReloadBatch take() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(batch_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  ReloadBatch batch_;
+};
+
+}  // namespace
+
+BackgroundRounds::BackgroundRounds(const WidgetBundle& bundle, LiveHostOptions options, Deliver deliver,
+                                   std::ostream& log, std::ostream& err)
+    : bundle_(bundle), options_(std::move(options)), deliver_(std::move(deliver)), log_(log), err_(err) {
+  thread_ = std::thread([this] { work(); });
+}
+
+BackgroundRounds::~BackgroundRounds() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void BackgroundRounds::requestRound(const ReloadBatch& requests) {
+  {
+    std::lock_guard lock(mutex_);
+    requests_.merge(requests);
+    roundAsked_ = true;
+  }
+  wake_.notify_all();
+}
+
+void BackgroundRounds::runAction(const std::string& id, const ui::IntentDescription& intent) {
+  {
+    std::lock_guard lock(mutex_);
+    actions_.push_back({id, intent});
+  }
+  wake_.notify_all();
+}
+
+void BackgroundRounds::showAgain(const std::string& id) {
+  {
+    std::lock_guard lock(mutex_);
+    showAgain_.push_back(id);
+    roundAsked_ = true;
+  }
+  wake_.notify_all();
+}
+
+void BackgroundRounds::releaseMemory() {
+  {
+    std::lock_guard lock(mutex_);
+    trimAsked_ = true;
+  }
+  wake_.notify_all();
+}
+
+bool BackgroundRounds::stop(std::chrono::milliseconds patience) {
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  wake_.notify_all();
+  return ended_.wait_for(lock, patience, [this] { return finished_; });
+}
+
+void BackgroundRounds::work() {
+  Output output;
+  LiveHost live(bundle_, options_, output, log_, err_);
+  bool first = true;
+  std::optional<foundation::Date> wake;
+  auto sink = std::make_shared<GatheringSink>();
+  while (true) {
+    ReloadBatch requests;
+    std::deque<Action> actions;
+    std::vector<std::string> again;
+    {
+      std::unique_lock lock(mutex_);
+      const auto ready = [this] { return stopping_ || roundAsked_ || !actions_.empty() || trimAsked_; };
+      bool asked = true;
+      if (!first) {
+        if (wake) {
+          const double seconds = std::max(0.0, wake->timeIntervalSince(foundation::Date::now()));
+          const auto wait = std::min<double>(seconds * 1000 + 1, std::chrono::milliseconds(LiveHost::kLongestWait).count());
+          asked = wake_.wait_for(lock, std::chrono::milliseconds(static_cast<long long>(wait)), ready);
+        } else {
+          wake_.wait(lock, ready);  // nothing is due: sleep until a request comes
+        }
+      }
+      if (stopping_) break;
+      const bool onlyTrim = asked && trimAsked_ && !roundAsked_ && actions_.empty();
+      trimAsked_ = false;
+      if (onlyTrim) {
+        lock.unlock();
+        malloc_trim(0);
+        continue;
+      }
+      requests = std::exchange(requests_, {});
+      roundAsked_ = false;
+      actions = std::exchange(actions_, {});
+      again = std::exchange(showAgain_, {});
+    }
+    for (const auto& id : again) live.showAgain(id);
+    output.outcome = {};
+    output.outcome.first = first;
+    for (const auto& action : actions) {
+      try {
+        if (auto error = runTappedIntent(action.intent, sink)) output.outcome.messages.push_back(error->message);
+      } catch (...) {
+        output.outcome.messages.push_back(failureInFlight("Die Aktion ist abgebrochen").message);
+      }
+      output.outcome.settled.push_back(action.id);
+    }
+    if (first) requests.add(ReloadRequest{});  // reads the registry
+    requests.merge(sink->take());
+    try {
+      live.step(requests);
+    } catch (...) {
+      output.outcome.messages.push_back(failureInFlight("Die Widgets konnten nicht erneuert werden").message);
+    }
+    wake = live.nextWake();
+    // A large snapshot leaves freed pages behind; give them back once the round is done.
+    malloc_trim(0);
+    first = false;
+    deliver_(std::move(output.outcome));
+  }
+  std::lock_guard lock(mutex_);
+  finished_ = true;
+  ended_.notify_all();
+}
+
+}  // namespace widgetkit

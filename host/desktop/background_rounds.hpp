@@ -1,0 +1,100 @@
+// The live host's rounds and the actions of clicks, run on a thread of their own so the
+// GUI thread never waits for a snapshot to be read: it only draws finished entries.
+//
+// Each round's outcome (entries to show, widgets withdrawn, actions settled, messages
+// for the user) is handed over as one `RoundOutcome` through `deliver`, which is called
+// on the worker thread; the desktop host passes it to the main loop.
+//
+//   widgetkit::BackgroundRounds rounds(bundle, {.registry = path}, [&](RoundOutcome o) { post(std::move(o)); },
+//                                      std::cout, std::cerr);
+//   rounds.requestRound(batch);            // from the reload channel
+//   rounds.runAction("id", *hit->intent);  // a click on a button
+//   rounds.stop(std::chrono::milliseconds(150));
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/element.hpp"
+#include "host/live_host.hpp"
+
+namespace widgetkit {
+
+struct RoundOutcome {
+  struct Shown {
+    InstalledWidget installed;
+    const Widget* widget = nullptr;
+    AnyTimelineEntry entry;
+  };
+  std::vector<Shown> shown;
+  std::vector<InstalledWidget> withdrawn;
+  /// Ids of widgets whose action ran in this round; what it changed is among `shown`.
+  std::vector<std::string> settled;
+  /// For the user, in German: actions that failed.
+  std::vector<std::string> messages;
+  /// The first round after the start.
+  bool first = false;
+};
+
+class BackgroundRounds {
+ public:
+  using Deliver = std::function<void(RoundOutcome)>;
+
+  /// Starts the worker, which runs the first round at once.
+  BackgroundRounds(const WidgetBundle& bundle, LiveHostOptions options, Deliver deliver, std::ostream& log,
+                   std::ostream& err);
+  ~BackgroundRounds();
+  BackgroundRounds(const BackgroundRounds&) = delete;
+  BackgroundRounds& operator=(const BackgroundRounds&) = delete;
+
+  void requestRound(const ReloadBatch& requests);
+  /// Runs the intent for the widget `id`, then a round for the kinds it asked to reload.
+  void runAction(const std::string& id, const ui::IntentDescription& intent);
+  /// Shows the widget's current entry again next round (the last one could not be shown).
+  void showAgain(const std::string& id);
+
+  /// Gives freed memory back to the system, once entries the GUI thread held (and
+  /// with them a large snapshot) are gone.
+  void releaseMemory();
+
+  /// Asks the worker to end and waits up to `patience`; false when it is still busy with
+  /// a round it cannot break off (the destructor then waits for it).
+  bool stop(std::chrono::milliseconds patience);
+
+ private:
+  struct Action {
+    std::string id;
+    ui::IntentDescription intent;
+  };
+  class Output;
+
+  void work();
+
+  const WidgetBundle& bundle_;
+  LiveHostOptions options_;
+  Deliver deliver_;
+  std::ostream& log_;
+  std::ostream& err_;
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable ended_;
+  bool stopping_ = false;
+  bool finished_ = false;
+  ReloadBatch requests_;
+  bool roundAsked_ = false;
+  bool trimAsked_ = false;
+  std::deque<Action> actions_;
+  std::vector<std::string> showAgain_;
+  std::thread thread_;
+};
+
+}  // namespace widgetkit

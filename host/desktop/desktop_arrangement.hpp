@@ -1,0 +1,55 @@
+// Where each placed widget goes on the desktop's outputs, without any toolkit: used at
+// the start, when widgets are placed, resized or dropped, and when outputs come or go.
+//
+// A remembered place on a present output is kept. A place on an output that is gone is
+// pulled onto the first output; a widget partly off its output is pulled back inside;
+// both, and a widget that changed size, then move to the nearest spot clear of the
+// others. New widgets go, in the order given, to the first clear spot in rows on the
+// first output, then the others; when none is clear they cascade down from the corner
+// so that each stays visible.
+//
+//   auto arranged = widgetkit::arrangeWidgets(outputs, {{"a", 170, 170}, {"b", 364, 170, true}}, known);
+//   arranged.places;   // every widget's place, to be saved
+//   arranged.onScreen; // and its top-left corner on the whole desktop
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/desktop/widget_positions.hpp"
+
+namespace widgetkit {
+
+struct DesktopOutput {
+  std::string name;
+  /// The whole output and the part of it free of panels, on the whole desktop.
+  DesktopRect geometry;
+  DesktopRect workArea;
+};
+
+struct WidgetToArrange {
+  std::string id;
+  int width = 0;
+  int height = 0;
+  /// Its size changed since its place was kept: it may now cover a neighbour.
+  bool resized = false;
+};
+
+struct Arrangement {
+  std::map<std::string, WidgetPlace> places;
+  std::map<std::string, DesktopPoint> onScreen;
+};
+
+/// The space kept between widgets and from an output's edge.
+inline constexpr int kWidgetGap = 16;
+/// How far each cascaded widget sits below and right of the one before.
+inline constexpr int kCascadeStep = 32;
+
+/// `outputs`: the first is the primary one; none stands for one 1280 × 800 output.
+/// `widgets`: every placed widget, new ones in the order they are to be placed.
+/// `known`: remembered places (others are ignored).
+Arrangement arrangeWidgets(const std::vector<DesktopOutput>& outputs, const std::vector<WidgetToArrange>& widgets,
+                           const std::map<std::string, WidgetPlace>& known);
+
+}  // namespace widgetkit

@@ -1,0 +1,151 @@
+// Where widgets land: remembered places kept, lost and resized ones moved to the nearest
+// clear spot, new ones in order into clear space, and a visible cascade when it is full.
+#include "host/desktop/desktop_arrangement.hpp"
+
+#include <gtest/gtest.h>
+
+namespace widgetkit {
+namespace {
+
+const DesktopOutput kLeft{"DP-1", {0, 0, 1280, 800}, {0, 0, 1280, 800}};
+const DesktopOutput kRight{"HDMI-1", {1280, 0, 1920, 1080}, {1280, 0, 1920, 1080}};
+/// A panel of 32 points along the top.
+const DesktopOutput kPanelled{"eDP-1", {0, 0, 1280, 800}, {0, 32, 1280, 768}};
+
+struct Case {
+  std::string name;
+  std::vector<DesktopOutput> outputs;
+  std::vector<WidgetToArrange> widgets;
+  std::map<std::string, WidgetPlace> known;
+  std::map<std::string, WidgetPlace> expected;
+};
+
+TEST(DesktopArrangement, KeepsMovesAndPlacesWidgets) {
+  const std::vector<Case> cases = {
+      {"new widgets fill a row in the order given",
+       {kLeft},
+       {{"z", 170, 170}, {"a", 364, 170}, {"m", 170, 170}},
+       {},
+       {{"z", {"DP-1", {16, 16}}}, {"a", {"DP-1", {208, 16}}}, {"m", {"DP-1", {592, 16}}}}},
+      {"new widgets avoid every remembered one",
+       {kLeft},
+       {{"old", 170, 170}, {"new", 170, 170}},
+       {{"old", {"DP-1", {16, 16}}}},
+       {{"old", {"DP-1", {16, 16}}}, {"new", {"DP-1", {208, 16}}}}},
+      {"the place of a widget no longer placed is dropped and blocks nothing",
+       {kLeft},
+       {{"a", 170, 170}},
+       {{"removed", {"DP-1", {16, 16}}}},
+       {{"a", {"DP-1", {16, 16}}}}},
+      {"a place on a present output is kept as it is",
+       {kLeft, kRight},
+       {{"a", 170, 170}},
+       {{"a", {"HDMI-1", {300, 40}}}},
+       {{"a", {"HDMI-1", {300, 40}}}}},
+      {"the second output's place is drawn there, relative to that output",
+       {kRight, kLeft},
+       {{"a", 170, 170}},
+       {{"a", {"DP-1", {100, 100}}}},
+       {{"a", {"DP-1", {100, 100}}}}},
+      {"a place on an output that is gone comes onto the first output",
+       {kLeft},
+       {{"a", 170, 170}},
+       {{"a", {"HDMI-1", {296, 40}}}},
+       {{"a", {"DP-1", {296, 40}}}}},
+      {"pulled onto the first output beyond its edge, then clear of the widget there",
+       {kLeft},
+       {{"here", 170, 170}, {"gone", 170, 170}},
+       {{"here", {"DP-1", {1094, 614}}}, {"gone", {"HDMI-1", {1700, 900}}}},
+       {{"here", {"DP-1", {1094, 614}}}, {"gone", {"DP-1", {1104, 424}}}}},
+      {"a widget mostly off screen is pulled back inside",
+       {kLeft},
+       {{"a", 170, 170}},
+       {{"a", {"DP-1", {1244, 300}}}},
+       {{"a", {"DP-1", {1110, 300}}}}},
+      {"under a panel is off the work area too",
+       {kPanelled},
+       {{"a", 170, 170}},
+       {{"a", {"eDP-1", {40, 0}}}},
+       {{"a", {"eDP-1", {40, 32}}}}},
+      {"a widget grown over its neighbour moves to the nearest clear spot",
+       {kLeft},
+       {{"left", 170, 170}, {"grown", 364, 376, true}},
+       {{"left", {"DP-1", {16, 16}}}, {"grown", {"DP-1", {120, 16}}}},
+       {{"left", {"DP-1", {16, 16}}}, {"grown", {"DP-1", {208, 16}}}}},
+      {"a resized widget that covers no one stays",
+       {kLeft},
+       {{"a", 364, 170, true}},
+       {{"a", {"DP-1", {400, 400}}}},
+       {{"a", {"DP-1", {400, 400}}}}},
+      {"an older file's place on the whole desktop finds its output",
+       {kLeft, kRight},
+       {{"a", 170, 170}, {"b", 170, 170}},
+       {{"a", {"", {1576, 40}}}, {"b", {"", {40, 40}}}},
+       {{"a", {"HDMI-1", {296, 40}}}, {"b", {"DP-1", {40, 40}}}}},
+      {"an older file's place off every output comes onto the first",
+       {kLeft},
+       {{"a", 170, 170}},
+       {{"a", {"", {-5000, 40}}}},
+       {{"a", {"DP-1", {0, 40}}}}},
+      {"new widgets go to the second output when the first is full",
+       {{"small", {0, 0, 400, 210}, {0, 0, 400, 210}}, kRight},
+       {{"a", 170, 170}, {"b", 170, 170}, {"c", 170, 170}},
+       {},
+       {{"a", {"small", {16, 16}}}, {"b", {"small", {208, 16}}}, {"c", {"HDMI-1", {16, 16}}}}},
+      {"no output known: one of 1280 × 800",
+       {},
+       {{"a", 170, 170}},
+       {},
+       {{"a", {"", {16, 16}}}}},
+  };
+  for (const auto& c : cases) {
+    const auto arranged = arrangeWidgets(c.outputs, c.widgets, c.known);
+    EXPECT_EQ(arranged.places, c.expected) << c.name;
+  }
+}
+
+TEST(DesktopArrangement, ReportsPointsOnTheWholeDesktop) {
+  const auto arranged = arrangeWidgets({kLeft, kRight}, {{"a", 170, 170}}, {{"a", {"HDMI-1", {10, 20}}}});
+  EXPECT_EQ(arranged.onScreen.at("a"), (DesktopPoint{1290, 20}));
+}
+
+TEST(DesktopArrangement, AFullDesktopCascadesVisiblyInsteadOfStacking) {
+  const DesktopOutput small{"one", {0, 0, 800, 600}, {0, 0, 800, 600}};
+  std::vector<WidgetToArrange> widgets;
+  for (int i = 0; i < 50; ++i) widgets.push_back({"w" + std::to_string(100 + i), 170, 170});
+  const auto arranged = arrangeWidgets({small}, widgets, {});
+  ASSERT_EQ(arranged.onScreen.size(), widgets.size());
+  std::map<std::pair<int, int>, int> atPoint;
+  for (const auto& [id, point] : arranged.onScreen) {
+    EXPECT_TRUE(small.workArea.contains({point.x, point.y, 170, 170})) << id;
+    ++atPoint[{point.x, point.y}];
+  }
+  for (const auto& [point, count] : atPoint) {
+    EXPECT_EQ(count, 1) << "more than one widget at " << point.first << "," << point.second;
+  }
+}
+
+TEST(DesktopArrangement, TheSameWidgetsArrangeTheSameWay) {
+  const std::vector<WidgetToArrange> widgets = {{"c", 170, 170}, {"a", 364, 170}, {"b", 364, 376}};
+  const auto first = arrangeWidgets({kLeft}, widgets, {});
+  // Arranged again from what was saved, nothing moves.
+  const auto second = arrangeWidgets({kLeft}, widgets, first.places);
+  EXPECT_EQ(first.places, second.places);
+  for (const auto& [id, point] : first.onScreen) {
+    for (const auto& [other, otherPoint] : first.onScreen) {
+      if (id == other) continue;
+      const auto size = [&](const std::string& name) {
+        for (const auto& w : widgets) {
+          if (w.id == name) return std::pair{w.width, w.height};
+        }
+        return std::pair{0, 0};
+      };
+      const DesktopRect a{point.x, point.y, size(id).first, size(id).second};
+      const DesktopRect b{otherPoint.x, otherPoint.y, size(other).first, size(other).second};
+      EXPECT_FALSE(a.intersects(b)) << id << " covers " << other;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace widgetkit

@@ -1,0 +1,208 @@
+#include "host/desktop/desktop_surface.hpp"
+
+#include <gtk-layer-shell/gtk-layer-shell.h>
+#include <wayland-client.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "host/desktop/output_connector.hpp"
+#include "platform/widgetkit/host_identity.hpp"
+
+namespace widgetkit {
+namespace {
+
+bool isX11Display() {
+#ifdef GDK_WINDOWING_X11
+  return GDK_IS_X11_DISPLAY(gdk_display_get_default());
+#else
+  return false;
+#endif
+}
+
+/// Asks the Wayland compositor itself whether it offers layer-shell, before GTK has
+/// chosen a backend.
+bool compositorOffersLayerShell() {
+  wl_display* display = wl_display_connect(nullptr);
+  if (!display) return false;
+  bool offered = false;
+  wl_registry* registry = wl_display_get_registry(display);
+  static const wl_registry_listener listener{
+      [](void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+        if (std::strcmp(interface, "zwlr_layer_shell_v1") == 0) *static_cast<bool*>(data) = true;
+      },
+      [](void*, wl_registry*, uint32_t) {}};
+  wl_registry_add_listener(registry, &listener, &offered);
+  wl_display_roundtrip(display);
+  wl_registry_destroy(registry);
+  wl_display_disconnect(display);
+  return offered;
+}
+
+}  // namespace
+
+void preferDesktopBackend() {
+  const char* chosen = g_getenv("GDK_BACKEND");
+  if (chosen && *chosen) return;
+  const char* wayland = g_getenv("WAYLAND_DISPLAY");
+  const char* x11 = g_getenv("DISPLAY");
+  if (!wayland || !*wayland || !x11 || !*x11) return;
+  if (!compositorOffersLayerShell()) gdk_set_allowed_backends("x11");
+}
+
+DesktopSurface detectDesktopSurface() {
+  if (isX11Display()) return DesktopSurface::x11;
+  // gtk-layer-shell warns in English where it is missing; ask the compositor first.
+  if (compositorOffersLayerShell() && gtk_layer_is_supported()) return DesktopSurface::layerShell;
+  return DesktopSurface::plainWindows;
+}
+
+std::string surfaceName(DesktopSurface surface) {
+  switch (surface) {
+    case DesktopSurface::layerShell: return "Layer-Shell, unterste Ebene";
+    case DesktopSurface::x11: return "X11, unter allen Fenstern";
+    case DesktopSurface::plainWindows: break;
+  }
+  return "einfache Fenster";
+}
+
+std::string surfaceLimitation(DesktopSurface surface) {
+  if (surface != DesktopSurface::plainWindows) return {};
+  return "Dieser Compositor bietet weder Layer-Shell noch XWayland: Die Widgets erscheinen als einfache Fenster, "
+         "die der Compositor selbst platziert, auch über anderen Fenstern. Verschieben und gemerkte Plätze gibt es "
+         "so nicht.";
+}
+
+bool surfaceKeepsPlaces(DesktopSurface surface) { return surface != DesktopSurface::plainWindows; }
+
+void prepareWindow(GtkWindow* window, DesktopSurface surface) {
+  switch (surface) {
+    case DesktopSurface::layerShell:
+      gtk_layer_init_for_window(window);
+      gtk_layer_set_layer(window, GTK_LAYER_SHELL_LAYER_BOTTOM);
+      gtk_layer_set_namespace(window, hostIdentity().folderName.c_str());
+      gtk_layer_set_keyboard_mode(window, GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
+      gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_LEFT, TRUE);
+      gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_TOP, TRUE);
+      return;
+    case DesktopSurface::x11:
+    case DesktopSurface::plainWindows:
+      // Desktop-like: below other windows, on every workspace, in no task list.
+      gtk_window_set_keep_below(window, TRUE);
+      gtk_window_stick(window);
+      gtk_window_set_skip_taskbar_hint(window, TRUE);
+      gtk_window_set_skip_pager_hint(window, TRUE);
+      gtk_window_set_accept_focus(window, FALSE);
+      return;
+  }
+}
+
+namespace {
+
+GdkMonitor* monitorNamed(const std::string& name) {
+  GdkDisplay* display = gdk_display_get_default();
+  const auto outputs = desktopOutputs();
+  for (int i = 0; i < static_cast<int>(outputs.size()); ++i) {
+    if (outputs[static_cast<std::size_t>(i)].name != name) continue;
+    // desktopOutputs lists the primary first; find the monitor by its geometry.
+    const auto& g = outputs[static_cast<std::size_t>(i)].geometry;
+    for (int m = 0; m < gdk_display_get_n_monitors(display); ++m) {
+      GdkMonitor* monitor = gdk_display_get_monitor(display, m);
+      GdkRectangle r;
+      gdk_monitor_get_geometry(monitor, &r);
+      if (r.x == g.x && r.y == g.y && r.width == g.width && r.height == g.height) return monitor;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void placeWindow(GtkWindow* window, DesktopSurface surface, const WidgetPlace& place, DesktopPoint onScreen) {
+  switch (surface) {
+    case DesktopSurface::layerShell:
+      // A layer surface is placed on its output, from that output's corner.
+      if (GdkMonitor* monitor = monitorNamed(place.output)) gtk_layer_set_monitor(window, monitor);
+      gtk_layer_set_margin(window, GTK_LAYER_SHELL_EDGE_LEFT, place.point.x);
+      gtk_layer_set_margin(window, GTK_LAYER_SHELL_EDGE_TOP, place.point.y);
+      return;
+    case DesktopSurface::x11: gtk_window_move(window, onScreen.x, onScreen.y); return;
+    case DesktopSurface::plainWindows: return;  // the compositor places them
+  }
+}
+
+std::vector<DesktopOutput> desktopOutputs() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display) return {};
+  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+  std::vector<DesktopOutput> outputs;
+  std::map<std::string, int> seen;
+  const int count = gdk_display_get_n_monitors(display);
+  for (int i = 0; i < count; ++i) {
+    GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+    if (!monitor) continue;
+    // By connector; else (a compositor without xdg-output) by make and model.
+    std::string name = outputConnector(monitor);
+    if (name.empty()) {
+      const char* model = gdk_monitor_get_model(monitor);
+      const char* make = gdk_monitor_get_manufacturer(monitor);
+      name = fmt::format("{} {}", make ? make : "", model ? model : "");
+      if (name == " ") name = fmt::format("Bildschirm {}", i + 1);
+    }
+    if (const int before = seen[name]++; before > 0) name = fmt::format("{} ({})", name, before + 1);
+    GdkRectangle geometry, work;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &work);
+    DesktopOutput output{name, {geometry.x, geometry.y, geometry.width, geometry.height},
+                         {work.x, work.y, work.width, work.height}};
+    if (monitor == primary) {
+      outputs.insert(outputs.begin(), std::move(output));
+    } else {
+      outputs.push_back(std::move(output));
+    }
+  }
+  return outputs;
+}
+
+std::function<void()> watchOutputs(std::function<void()> changed) {
+  struct Watch {
+    std::function<void()> changed;
+    guint idle = 0;
+    static void soon(Watch* watch) {
+      // Several signals come for one change; arrange once they are all in.
+      if (!watch->idle) {
+        watch->idle = g_idle_add(
+            [](gpointer data) {
+              auto* w = static_cast<Watch*>(data);
+              w->idle = 0;
+              w->changed();
+              return G_SOURCE_REMOVE;
+            },
+            watch);
+      }
+    }
+  };
+  auto watch = std::make_shared<Watch>(Watch{std::move(changed)});
+  GdkDisplay* display = gdk_display_get_default();
+  GdkScreen* screen = gdk_display_get_default_screen(display);
+  auto monitorChanged = +[](GdkDisplay*, GdkMonitor*, gpointer data) { Watch::soon(static_cast<Watch*>(data)); };
+  auto screenChanged = +[](GdkScreen*, gpointer data) { Watch::soon(static_cast<Watch*>(data)); };
+  g_signal_connect(display, "monitor-added", G_CALLBACK(monitorChanged), watch.get());
+  g_signal_connect(display, "monitor-removed", G_CALLBACK(monitorChanged), watch.get());
+  g_signal_connect(screen, "size-changed", G_CALLBACK(screenChanged), watch.get());
+  g_signal_connect(screen, "monitors-changed", G_CALLBACK(screenChanged), watch.get());
+  return [watch, display, screen] {
+    g_signal_handlers_disconnect_by_data(display, watch.get());
+    g_signal_handlers_disconnect_by_data(screen, watch.get());
+    if (watch->idle) g_source_remove(watch->idle);
+    watch->idle = 0;
+  };
+}
+
+}  // namespace widgetkit

@@ -1,0 +1,52 @@
+// How the desktop host's windows sit on this desktop, and the outputs (monitors) they
+// sit on: the bottom layer where the compositor offers layer-shell; on X11 (also through
+// XWayland) below other windows, on every workspace and outside the task lists; plain
+// windows only when neither is there, which the compositor places itself.
+//
+//   widgetkit::preferDesktopBackend();        // before gtk_init
+//   auto surface = widgetkit::detectDesktopSurface();
+//   widgetkit::prepareWindow(window, surface);
+//   widgetkit::placeWindow(window, surface, {"HDMI-1", {40, 60}}, {1320, 60});
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+
+#include "host/desktop/desktop_arrangement.hpp"
+
+namespace widgetkit {
+
+enum class DesktopSurface { layerShell, x11, plainWindows };
+
+/// On a Wayland session whose compositor lacks layer-shell but runs XWayland, GTK is
+/// told to use X11, where keeping below and remembered places work. Call before GTK
+/// starts; does nothing when the user chose a backend (GDK_BACKEND).
+void preferDesktopBackend();
+
+DesktopSurface detectDesktopSurface();
+
+/// What the user gets, for the host's first line ("Layer-Shell, unterste Ebene").
+std::string surfaceName(DesktopSurface surface);
+/// Said once at the start when widgets cannot stay where they are put; empty otherwise.
+std::string surfaceLimitation(DesktopSurface surface);
+/// Whether a widget can be moved and its place kept.
+bool surfaceKeepsPlaces(DesktopSurface surface);
+
+/// Makes a new (unrealised) window a desktop widget on this surface.
+void prepareWindow(GtkWindow* window, DesktopSurface surface);
+
+/// Puts the window at `place` on its output, which is at `onScreen` on the whole desktop.
+void placeWindow(GtkWindow* window, DesktopSurface surface, const WidgetPlace& place, DesktopPoint onScreen);
+
+/// The outputs now, the primary one first; each named by its connector where the
+/// toolkit knows it (else by make and model), unique among them.
+std::vector<DesktopOutput> desktopOutputs();
+
+/// Calls `changed` (from the main loop) whenever outputs come, go or change size.
+/// The returned function stops that.
+std::function<void()> watchOutputs(std::function<void()> changed);
+
+}  // namespace widgetkit

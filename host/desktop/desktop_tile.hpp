@@ -1,0 +1,111 @@
+// One placed widget on the desktop: its borderless, transparent window, the entry it
+// shows, figures rolling to new values, and the pointer gesture on it. What a gesture
+// means (run an action, move the widget, open the menu) is up to the `TileOwner`.
+//
+//   auto tile = std::make_unique<widgetkit::DesktopTile>(owner, placed, widget, entry);
+//   if (tile->relayOut()) tile->open(surface, "Heute · Mittel");
+//   tile->update(placed, widget, newEntry);
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtk/gtk.h>
+
+#include "host/desktop/desktop_surface.hpp"
+#include "host/desktop/numeric_roll.hpp"
+#include "host/desktop/pointer_gesture.hpp"
+#include "host/host_drawing.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
+
+namespace widgetkit {
+
+class DesktopTile;
+
+class TileOwner {
+ public:
+  virtual ~TileOwner() = default;
+  /// Scheme and mode of the host; the tile adds its family and scale.
+  virtual DrawingOptions drawingOptions() const = 0;
+  virtual void clicked(DesktopTile& tile, double x, double y) = 0;
+  /// The widget follows the pointer, `dx`, `dy` from where it was at the press.
+  virtual void dragged(DesktopTile& tile, double dx, double dy) = 0;
+  virtual void dropped(DesktopTile& tile) = 0;
+  virtual void menuWanted(DesktopTile& tile, GdkEvent* event) = 0;
+  virtual bool canDrag() const = 0;
+  virtual std::ostream& errors() = 0;
+};
+
+class DesktopTile {
+ public:
+  DesktopTile(TileOwner& owner, InstalledWidget installed, const Widget& widget, AnyTimelineEntry entry);
+  ~DesktopTile();
+  DesktopTile(const DesktopTile&) = delete;
+  DesktopTile& operator=(const DesktopTile&) = delete;
+
+  /// Lays out the entry again (scheme, scale or entry changed); false (and told) when it
+  /// cannot be laid out, keeping what was shown.
+  bool relayOut();
+  /// Shows `entry`, rolling figures from the old values.
+  bool update(const InstalledWidget& installed, const Widget& widget, AnyTimelineEntry entry);
+  /// Pending from a click until the round that follows its action is shown (a reload
+  /// already under way when it was clicked does not end it).
+  /// Creates the window on `surface`, at `place` (`onScreen` on the whole desktop).
+  void open(DesktopSurface surface, const std::string& title, const WidgetPlace& place, DesktopPoint onScreen);
+  void moveTo(const WidgetPlace& place, DesktopPoint onScreen);
+  void setPending(bool pending);
+
+  const InstalledWidget& installed() const { return installed_; }
+  const Widget& widget() const { return *widget_; }
+  const std::optional<ui::LaidOutWidget>& laidOut() const { return laidOut_; }
+  bool pending() const { return pending_; }
+  const WidgetPlace& place() const { return place_; }
+  DesktopPoint onScreen() const { return onScreen_; }
+  /// Where it was when the button went down.
+  DesktopPoint onScreenAtPress() const { return onScreenAtPress_; }
+  GtkWidget* window() const { return window_; }
+  /// The menu shown for it, kept until the next one or the tile goes.
+  void keepMenu(GtkWidget* menu);
+
+ private:
+  DrawingOptions options() const;
+  void startRoll(std::vector<NumericRoll> rolls);
+  void cutCorners();
+  void armLongPress();
+  void disarmLongPress();
+  void follow(const GestureStep& step, GdkEvent* event);
+
+  static gboolean onDraw(GtkWidget* window, cairo_t* cr, gpointer data);
+  static gboolean onRollTick(GtkWidget* window, GdkFrameClock* clock, gpointer data);
+  static gboolean onPress(GtkWidget*, GdkEventButton* event, gpointer data);
+  static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer data);
+  static gboolean onRelease(GtkWidget*, GdkEventButton* event, gpointer data);
+  static gboolean onLongPress(gpointer data);
+  static void onScaleChanged(GObject*, GParamSpec*, gpointer data);
+  static void onCompositedChanged(GdkScreen*, gpointer data);
+
+  TileOwner& owner_;
+  InstalledWidget installed_;
+  const Widget* widget_;
+  AnyTimelineEntry entry_;
+  std::optional<ui::LaidOutWidget> laidOut_;
+  /// An action of this widget ran; drawn so until the widget's reload is shown.
+  bool pending_ = false;
+  WidgetPlace place_;
+  DesktopPoint onScreen_;
+  DesktopPoint onScreenAtPress_;
+  DesktopSurface surface_ = DesktopSurface::x11;
+
+  GtkWidget* window_ = nullptr;
+  GtkWidget* menu_ = nullptr;
+  std::vector<NumericRoll> rolls_;
+  std::optional<ui::LaidOutWidget> rollingFrame_;
+  gint64 rollStart_ = 0;
+  guint rollTick_ = 0;
+  PointerGesture gesture_;
+  guint longPress_ = 0;
+};
+
+}  // namespace widgetkit

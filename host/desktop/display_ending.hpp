@@ -1,0 +1,32 @@
+// Ends the desktop host cleanly when its display goes away (the X server or the Wayland
+// compositor ended with the session): status 0, the reload socket removed, "Host
+// beendet" written, as after SIGTERM. The toolkit would otherwise end the process
+// itself, with status 1 and the socket left behind.
+//
+//   widgetkit::DisplayEnding ending(*request.listener, out);   // after gtk_init
+#pragma once
+
+#include <ostream>
+
+#include <glib.h>
+
+#include "platform/widgetkit/reload_channel.hpp"
+
+namespace widgetkit {
+
+class DisplayEnding {
+ public:
+  DisplayEnding(ReloadListener& listener, std::ostream& log);
+  ~DisplayEnding();
+  DisplayEnding(const DisplayEnding&) = delete;
+  DisplayEnding& operator=(const DisplayEnding&) = delete;
+
+ private:
+  guint hangUp_ = 0;
+};
+
+/// Removes the socket, says so and ends the process with status 0 at once (files are
+/// only ever replaced whole, so nothing is left half written).
+[[noreturn]] void endHostNow();
+
+}  // namespace widgetkit

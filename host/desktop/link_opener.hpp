@@ -1,0 +1,15 @@
+// Opens a widget's link with the desktop's handler for it, through GIO (which goes
+// through the desktop portal inside a sandbox), without waiting for it. When nothing
+// opens it, the user is told once, in German.
+//
+//   widgetkit::openLink("velloquin://kalender?datum=2026-03-02", std::cerr);
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace widgetkit {
+
+void openLink(const std::string& url, std::ostream& err);
+
+}  // namespace widgetkit
