@@ -30,6 +30,9 @@ struct DesktopRequest {
   std::vector<std::string> passedOn;
   /// Bound already, so only one host runs per user.
   ReloadListener* listener = nullptr;
+  /// Run when the host must end the process at once (its display went away, or a round
+  /// it cannot wait for is under way): what the caller cleans up after the runner returns.
+  std::function<void()> beforeAbruptEnd;
 };
 
 /// Exit status (0 after a clean end).

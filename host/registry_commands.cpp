@@ -27,7 +27,7 @@ bool hasDisplay() {
 ExitStatus addCommand(CommandContext& context, const HostOptions& options) {
   if (options.arguments.empty() && !options.family && options.settings.empty() && hasDisplay() &&
       context.services.addWidgetsWindow) {
-    return ExitStatus{context.services.addWidgetsWindow(context.bundle)};
+    return ExitStatus{context.services.addWidgetsWindow(context.bundle, WindowLook{options.scheme, options.mode})};
   }
   if (auto error = context.expectArguments(options, 1, 1, "add ART --family GRÖSSE [--set NAME=WERT …]")) {
     return context.fail(*error);
@@ -55,7 +55,7 @@ ExitStatus editCommand(CommandContext& context, const HostOptions& options) {
           "edit ohne --family oder --set öffnet ein Fenster und braucht dafür einen Bildschirm "
           "(DISPLAY oder WAYLAND_DISPLAY)");
     }
-    return ExitStatus{context.services.editWidgetWindow(context.bundle, id)};
+    return ExitStatus{context.services.editWidgetWindow(context.bundle, id, WindowLook{options.scheme, options.mode})};
   }
   auto changed = changePlacedWidget(context.bundle, path.value(), id, options.family, options.settings,
                                     appintents::IntentRegistry::shared());

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "host/live_host.hpp"
+#include "host/rendering_mode.hpp"
+#include "platform/foundation/iso8601.hpp"
 #include "host/picture_folder.hpp"
 #include "host/preview_scratch.hpp"
 #include "host/stop_signals.hpp"
@@ -40,6 +42,21 @@ ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
   return ExitStatus::ok;
 }
 
+namespace {
+
+/// How the desktop host draws, for the windows it opens to draw the same way.
+std::vector<std::string> lookPassedOn(const HostOptions& options) {
+  std::vector<std::string> passed;
+  if (options.now) passed.insert(passed.end(), {"--now", foundation::formatISO8601(*options.now, foundation::TimeZone::gmt())});
+  if (options.schemeChosen) {
+    passed.insert(passed.end(), {"--scheme", options.scheme == ui::ColorScheme::dark ? "dark" : "light"});
+  }
+  passed.insert(passed.end(), {"--mode", std::string(renderingModeName(options.mode))});
+  return passed;
+}
+
+}  // namespace
+
 ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   if (auto error = context.expectArguments(options, 0, 0, "desktop [--preview] [--scheme S] [--mode M]")) {
     return context.fail(*error);
@@ -59,7 +76,9 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   }
   DesktopRequest request{path.value(), options.source == EntrySource::preview,
                          options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
-                         opened.listener.get()};
+                         lookPassedOn(options), opened.listener.get(), {}};
+  // Should the host have to end the process at once, the scratch copy goes first.
+  request.beforeAbruptEnd = [&scratch] { scratch.reset(); };
   return ExitStatus{runner(context.bundle, request, context.out, context.err)};
 }
 

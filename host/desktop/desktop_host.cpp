@@ -23,7 +23,7 @@
 #include "host/desktop/desktop_surface.hpp"
 #include "host/desktop/desktop_tile.hpp"
 #include "host/desktop/display_ending.hpp"
-#include "host/desktop/link_opener.hpp"
+#include "host/desktop/desktop_link.hpp"
 #include "host/desktop/widget_menu.hpp"
 #include "host/desktop/widget_positions.hpp"
 
@@ -51,8 +51,7 @@ class DesktopHost final : public TileOwner {
     tiles_.clear();
   }
 
-  /// Ends the process (status 0) when the host ends.
-  [[noreturn]] void run() {
+  int run() {
     if (!request_.scheme) {
       schemeWatch_ = std::make_unique<ColorSchemeWatch>([this](ui::ColorScheme) {
         guarded(err_, "Die Widgets konnten nicht neu gezeichnet werden", [&] {
@@ -79,11 +78,13 @@ class DesktopHost final : public TileOwner {
         bundle_, LiveHostOptions{request_.registry, request_.preview},
         [this](RoundOutcome outcome) { post(std::move(outcome)); }, out_, err_);
     gtk_main();
-    // An action under way may finish writing; a round is left unfinished. Then the
-    // process ends at once: handing a large decoded snapshot back piece by piece, and
-    // the toolkit's teardown, would keep the signal waiting for a second and more.
-    rounds_->stop(kRoundPatienceAtEnd);
-    endHostNow();
+    // An action under way may finish writing. A round reading a large snapshot is not
+    // waited for: the process ends at once, cleaned up as after a lost display.
+    if (!rounds_->stop(kRoundPatienceAtEnd)) endHostNow();
+    rounds_.reset();
+    tiles_.clear();
+    out_ << "Host beendet\n" << std::flush;
+    return 0;
   }
 
   // ---- TileOwner
@@ -107,7 +108,7 @@ class DesktopHost final : public TileOwner {
       rounds_->runAction(tile.installed().id, *hit->intent);
       return;
     }
-    if (hit->url) openLink(*hit->url, err_);
+    if (hit->url) openLinkFromDesktop(*hit->url, err_);
   }
 
   void dragged(DesktopTile& tile, double dx, double dy) override {
@@ -314,9 +315,9 @@ int runDesktopHost(const WidgetBundle& bundle, const DesktopRequest& request, st
     err << "Kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); „host“ schreibt Bilder\n";
     return 2;
   }
-  DisplayEnding ending(*request.listener, out);
+  DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);
   DesktopHost host(bundle, request, out, err);
-  host.run();
+  return host.run();
 }
 
 }  // namespace widgetkit

@@ -17,6 +17,7 @@ namespace {
 
 ReloadListener* endingListener = nullptr;
 std::ostream* endingLog = nullptr;
+std::function<void()>* endingCleanUp = nullptr;
 
 #ifdef GDK_WINDOWING_X11
 int onXDisplayLost(Display*) { endHostNow(); }
@@ -25,14 +26,22 @@ int onXDisplayLost(Display*) { endHostNow(); }
 }  // namespace
 
 void endHostNow() {
+  if (endingCleanUp && *endingCleanUp) {
+    try {
+      (*endingCleanUp)();
+    } catch (...) {  // the end comes all the same
+    }
+  }
   if (endingListener) endingListener->removeSocketFile();
   if (endingLog) *endingLog << "Host beendet\n" << std::flush;
   std::_Exit(0);
 }
 
-DisplayEnding::DisplayEnding(ReloadListener& listener, std::ostream& log) {
+DisplayEnding::DisplayEnding(ReloadListener& listener, std::ostream& log, std::function<void()> cleanUp)
+    : cleanUp_(std::move(cleanUp)) {
   endingListener = &listener;
   endingLog = &log;
+  endingCleanUp = &cleanUp_;
   GdkDisplay* display = gdk_display_get_default();
 #ifdef GDK_WINDOWING_X11
   // Xlib ends the process itself when the server goes; this runs first.
@@ -53,6 +62,7 @@ DisplayEnding::~DisplayEnding() {
   if (hangUp_) g_source_remove(hangUp_);
   endingListener = nullptr;
   endingLog = nullptr;
+  endingCleanUp = nullptr;
 }
 
 }  // namespace widgetkit

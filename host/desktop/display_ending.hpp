@@ -3,9 +3,10 @@
 // beendet" written, as after SIGTERM. The toolkit would otherwise end the process
 // itself, with status 1 and the socket left behind.
 //
-//   widgetkit::DisplayEnding ending(*request.listener, out);   // after gtk_init
+//   widgetkit::DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);   // after gtk_init
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include <glib.h>
@@ -16,17 +17,19 @@ namespace widgetkit {
 
 class DisplayEnding {
  public:
-  DisplayEnding(ReloadListener& listener, std::ostream& log);
+  /// `cleanUp` (may be empty) runs before the process ends.
+  DisplayEnding(ReloadListener& listener, std::ostream& log, std::function<void()> cleanUp);
   ~DisplayEnding();
   DisplayEnding(const DisplayEnding&) = delete;
   DisplayEnding& operator=(const DisplayEnding&) = delete;
 
  private:
+  std::function<void()> cleanUp_;
   guint hangUp_ = 0;
 };
 
-/// Removes the socket, says so and ends the process with status 0 at once (files are
-/// only ever replaced whole, so nothing is left half written).
+/// Cleans up, removes the socket, says so and ends the process with status 0 at once
+/// (files are only ever replaced whole, so nothing is left half written).
 [[noreturn]] void endHostNow();
 
 }  // namespace widgetkit

@@ -1,4 +1,4 @@
-#include "host/desktop/link_opener.hpp"
+#include "host/desktop/desktop_link.hpp"
 
 #include <gio/gio.h>
 
@@ -30,7 +30,7 @@ void opened(GObject*, GAsyncResult* result, gpointer data) {
 
 }  // namespace
 
-void openLink(const std::string& url, std::ostream& err) {
+void openLinkFromDesktop(const std::string& url, std::ostream& err) {
   if (!isOpenableLink(url) || !g_uri_is_valid(url.c_str(), G_URI_FLAGS_NONE, nullptr)) {
     tellUser(fmt::format("Ungültiger Link: „{}“", url), err);
     return;

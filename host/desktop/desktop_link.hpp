@@ -2,7 +2,7 @@
 // through the desktop portal inside a sandbox), without waiting for it. When nothing
 // opens it, the user is told once, in German.
 //
-//   widgetkit::openLink("velloquin://kalender?datum=2026-03-02", std::cerr);
+//   widgetkit::openLinkFromDesktop("velloquin://kalender?datum=2026-03-02", std::cerr);
 #pragma once
 
 #include <ostream>
@@ -10,6 +10,6 @@
 
 namespace widgetkit {
 
-void openLink(const std::string& url, std::ostream& err);
+void openLinkFromDesktop(const std::string& url, std::ostream& err);
 
 }  // namespace widgetkit
