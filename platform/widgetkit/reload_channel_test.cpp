@@ -22,6 +22,28 @@ using testing_support::ScopedEnvironment;
 using testing_support::ScopedHostIdentity;
 using testing_support::TemporaryFolder;
 
+TEST(ReloadBatch, MergingKeepsEveryKindAndEverything) {
+  struct Case {
+    const char* name;
+    std::vector<std::optional<std::string>> first, second;
+    std::vector<std::pair<std::string, bool>> covers;
+  };
+  const Case cases[] = {
+      {"kinds of both", {"A"}, {"B"}, {{"A", true}, {"B", true}, {"C", false}}},
+      {"everything from the second", {"A"}, {std::nullopt}, {{"A", true}, {"C", true}}},
+      {"everything from the first", {std::nullopt}, {}, {{"C", true}}},
+      {"two empty batches", {}, {}, {{"A", false}}},
+  };
+  for (const auto& c : cases) {
+    ReloadBatch first, second;
+    for (const auto& kind : c.first) first.add(ReloadRequest{kind});
+    for (const auto& kind : c.second) second.add(ReloadRequest{kind});
+    first.merge(second);
+    EXPECT_EQ(first.empty(), c.first.empty() && c.second.empty()) << c.name;
+    for (const auto& [kind, covered] : c.covers) EXPECT_EQ(first.covers(kind), covered) << c.name << ": " << kind;
+  }
+}
+
 TEST(ReloadDatagram, EncodesAndDecodesEveryRequest) {
   const ReloadRequest requests[] = {{std::nullopt}, {"BoardTasks"}, {""}, {"reload-all"}, {"a:b\nc"}};
   for (const auto& r : requests) {
