@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/appintents/intent_registry.hpp"
+#include "platform/foundation/group_container.hpp"
 #include "host/editor/host_windows.hpp"
 #include "host/editor/widget_preview.hpp"
 #include "host/host_commands.hpp"
@@ -117,9 +118,14 @@ int runAddWidgetsWindow(const WidgetBundle& bundle, const WindowLook& look) {
   GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
   gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
   GtkWidget* list = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
-  for (const auto& item : widgetCatalogue(bundle)) {
-    gtk_box_pack_start(GTK_BOX(list), itemBox(window, item), FALSE, FALSE, 0);
-    gtk_box_pack_start(GTK_BOX(list), gtk_separator_new(GTK_ORIENTATION_HORIZONTAL), FALSE, FALSE, 0);
+  {
+    // The previews show the built-in sample, whatever the organiser wrote: while they are
+    // laid out, the shared containers point below a file, where nothing can be read.
+    const foundation::ContainerRedirect sampleOnly(registry.value());
+    for (const auto& item : widgetCatalogue(bundle)) {
+      gtk_box_pack_start(GTK_BOX(list), itemBox(window, item), FALSE, FALSE, 0);
+      gtk_box_pack_start(GTK_BOX(list), gtk_separator_new(GTK_ORIENTATION_HORIZONTAL), FALSE, FALSE, 0);
+    }
   }
   gtk_container_add(GTK_CONTAINER(scrolled), list);
   gtk_box_pack_start(GTK_BOX(outer), scrolled, TRUE, TRUE, 0);
