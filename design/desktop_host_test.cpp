@@ -206,18 +206,18 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
   WindowPing ping(display, today);
   ASSERT_TRUE(ping.ping(5s)) << "the toolkit answers no ping";
 
-  // A new snapshot to read, and the tick clicked meanwhile: it runs once that round is
-  // done, and its own round reads the snapshot written after the click. A second click
-  // after the double-click time comes while the first is still pending.
-  const auto rewrite = [&](const std::string& tail) {
-    std::ofstream(widgetsFolder() / "snapshot.json.neu") << large << tail;
-    fs::rename(widgetsFolder() / "snapshot.json.neu", widgetsFolder() / "snapshot.json");
-    ASSERT_EQ(run({"reload"}, VELLOQUIN_WIDGETS_TOOL).status, 0);
-  };
-  rewrite("\n");
+  // A new snapshot is being read when the tick is clicked, and a larger one replaces it
+  // right after: the tick's own round comes after the first and reads the second, so it
+  // is still pending when a second click comes after the double-click time.
+  const auto again = widgetsFolder() / "snapshot.json.wieder";
+  const auto larger = widgetsFolder() / "snapshot.json.groesser";
+  std::ofstream(again) << large << "\n";
+  std::ofstream(larger) << dueSnapshot(640'000);
+  fs::rename(again, widgetsFolder() / "snapshot.json");
+  ASSERT_EQ(run({"reload"}, VELLOQUIN_WIDGETS_TOOL).status, 0);
   x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "1"});
   const auto clicked = std::chrono::steady_clock::now();
-  rewrite("\n\n");
+  fs::rename(larger, widgetsFolder() / "snapshot.json");
   std::chrono::milliseconds slowest{0};
   bool secondClicked = false;
   // Pinged until the tick's round is surely over: its action file is there and a second
@@ -228,7 +228,7 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
     const auto answer = ping.ping(2s);
     ASSERT_TRUE(answer) << "no answer within 2 s";
     slowest = std::max(slowest, *answer);
-    if (!secondClicked && std::chrono::steady_clock::now() - clicked > 450ms) {
+    if (!secondClicked && std::chrono::steady_clock::now() - clicked > 420ms) {
       x({"/usr/bin/xdotool", "click", "1"});
       secondClicked = true;
     }
@@ -244,8 +244,8 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
   EXPECT_TRUE(host->readUntil([](const std::string& log) { return log.find("Host beendet") != std::string::npos; },
                               5s));
   EXPECT_LT(std::chrono::steady_clock::now() - signalled, 200ms);
-  EXPECT_FALSE(fs::exists(socket()));
   EXPECT_EQ(host->wait(), 0) << host->err;
+  EXPECT_FALSE(fs::exists(socket()));
 }
 
 }  // namespace
