@@ -41,8 +41,10 @@ View GeometryReader(std::function<View(const GeometryProxy&)> content) {
   return View(std::make_shared<layout::GeometryReaderNode>(std::move(content)));
 }
 
-View ViewThatFits(std::vector<View> candidates) {
-  return View(std::make_shared<layout::ViewThatFitsNode>(std::move(candidates)));
+View ViewThatFits(std::vector<View> candidates) { return ViewThatFits(Axis::vertical, std::move(candidates)); }
+
+View ViewThatFits(Axis axis, std::vector<View> candidates) {
+  return View(std::make_shared<layout::ViewThatFitsNode>(axis, std::move(candidates)));
 }
 
 View WithEnvironment(std::function<View(const EnvironmentValues&)> content) {

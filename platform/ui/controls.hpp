@@ -44,6 +44,9 @@ View GeometryReader(std::function<View(const GeometryProxy&)> content);
 /// The first of `candidates` whose ideal height fits the height offered, else the last:
 /// list them from the fullest to the sparest.
 View ViewThatFits(std::vector<View> candidates);
+/// The same along `axis`: horizontally, the first whose width for the offer fits the
+/// offered width (a row of fixed texts and titles that keep their first word).
+View ViewThatFits(Axis axis, std::vector<View> candidates);
 
 /// Builds its content from the environment it is laid out in.
 View WithEnvironment(std::function<View(const EnvironmentValues&)> content);

@@ -46,6 +46,9 @@ class EnvironmentValues {
   std::optional<int> lineLimit = std::nullopt;
   TextAlignment multilineTextAlignment = TextAlignment::leading;
   double minimumScaleFactor = 1;
+  /// A text proposed less than its first word (with "…" when more follows) takes that
+  /// width anyway, so a row too narrow for it grows past its offer instead.
+  bool keepsFirstWord = false;
   double tracking = 0;
   /// Product of every opacity modifier above.
   double opacity = 1;

@@ -135,6 +135,10 @@ View View::minimumScaleFactor(double factor) const {
                          [factor](EnvironmentValues& env) { env.minimumScaleFactor = factor; });
 }
 
+View View::keepsFirstWord(bool keeps) const {
+  return wrapEnvironment(*this, [keeps](EnvironmentValues& env) { env.keepsFirstWord = keeps; });
+}
+
 View View::tracking(double points) const {
   return wrapEnvironment(*this, [points](EnvironmentValues& env) { env.tracking = points; });
 }

@@ -82,6 +82,10 @@ class View {
   View lineLimit(std::optional<int> lines) const;
   View multilineTextAlignment(TextAlignment alignment) const;
   View minimumScaleFactor(double factor) const;
+  /// Texts inside are never cut before their first word: offered less, they take the
+  /// first word's width and their row grows past its offer (which a horizontal
+  /// `ViewThatFits` notices, to drop something else first).
+  View keepsFirstWord(bool keeps = true) const;
   View tracking(double points) const;
   View transformEnvironment(EnvironmentChange change) const;
   template <class Key>

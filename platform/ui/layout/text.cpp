@@ -1,5 +1,10 @@
 #include "platform/ui/layout/text.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+
 #include "platform/ui/layout/context.hpp"
 #include "platform/ui/symbols.hpp"
 
@@ -26,6 +31,44 @@ std::string contentText(const TextContent& content, const EnvironmentValues& env
   }
   const auto& relative = std::get<RelativeDate>(content);
   return relativeDateText(relative.date, env.referenceDate.value_or(foundation::Date::now()));
+}
+
+/// True for a byte that starts or continues a word: ASCII letters and digits and the
+/// Latin letters beyond ASCII (their UTF-8 lead bytes); emoji and marks are not.
+bool wordByte(unsigned char c) { return std::isalnum(c) || (c >= 0xC3 && c <= 0xC9); }
+
+/// The runs of `request` up to the end of its first word (leading emoji and marks
+/// included), with "…" after it when more follows; none when the text is empty.
+std::optional<TextSpec> firstWord(const TextSpec& request) {
+  TextSpec out{{}, 1, request.alignment, 1};
+  bool inWord = false;
+  for (std::size_t r = 0; r < request.runs.size(); ++r) {
+    const TextRunSpec& run = request.runs[r];
+    TextRunSpec kept = run;
+    kept.text.clear();
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+      const auto c = static_cast<unsigned char>(run.text[i]);
+      if (inWord && (c == ' ' || c == '\n')) {
+        kept.text += "…";
+        out.runs.push_back(std::move(kept));
+        return out;
+      }
+      if (wordByte(c)) inWord = true;
+      kept.text.push_back(run.text[i]);
+    }
+    out.runs.push_back(std::move(kept));
+  }
+  if (out.runs.empty()) return std::nullopt;
+  return out;
+}
+
+/// The proposal a text is measured with: at least its first word wide when it keeps it.
+ProposedSize keepingFirstWord(const TextSpec& request, const ProposedSize& p, const EnvironmentValues& env) {
+  if (!env.keepsFirstWord || !p.width || std::isinf(*p.width)) return p;
+  const std::optional<TextSpec> word = firstWord(request);
+  if (!word) return p;
+  const double least = fitText(*word, {std::nullopt, std::nullopt}).size.width * std::clamp(request.minimumScaleFactor, 0.05, 1.0);
+  return *p.width < least ? ProposedSize{least, p.height} : p;
 }
 
 }  // namespace
@@ -58,17 +101,19 @@ TextSpec TextNode::resolve(const Context& ctx) const {
 }
 
 Size TextNode::sizeThatFits(const ProposedSize& p, const Context& ctx) const {
-  return fitText(resolve(ctx), p).size;
+  const TextSpec request = resolve(ctx);
+  return fitText(request, keepingFirstWord(request, p, ctx.env())).size;
 }
 
 std::optional<double> TextNode::firstBaseline(const ProposedSize& p, const Context& ctx) const {
-  return fitText(resolve(ctx), p).firstBaseline;
+  const TextSpec request = resolve(ctx);
+  return fitText(request, keepingFirstWord(request, p, ctx.env())).firstBaseline;
 }
 
 void TextNode::place(const Rect& bounds, const ProposedSize& p, const Context& ctx,
                      ElementSink& sink) const {
   const TextSpec request = resolve(ctx);
-  const TextFit fit = fitText(request, p);
+  const TextFit fit = fitText(request, keepingFirstWord(request, p, ctx.env()));
   Element e = makeElement(ElementKind::text, bounds, ctx.env());
   e.text = fit.displayed;
   if (!request.runs.empty()) e.font = request.runs.front().font.scaled(fit.scale);

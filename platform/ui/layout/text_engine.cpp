@@ -174,6 +174,8 @@ LayoutPtr buildLayout(const std::vector<TextRunSpec>& runs, double scale,
     }
     start = end;
   }
+  // A line breaks between words; a word wider than the line breaks without a hyphen.
+  insert(attrs, pango_attr_insert_hyphens_new(FALSE), 0, text.size());
   pango_layout_set_attributes(layout.get(), attrs);
   pango_attr_list_unref(attrs);
   if (width) {

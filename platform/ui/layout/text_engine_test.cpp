@@ -145,5 +145,31 @@ TEST(TextCache, FontsLoadedForDistinctSizesStayBounded) {
   clearTextCache();
 }
 
+// Glyphs Pango shapes for the first line beyond its characters: a hyphen it adds when it
+// breaks inside a word.
+int addedGlyphsOnFirstLine(const TextFit& fit) {
+  PangoLayoutLine* line = pango_layout_get_line_readonly(fit.block->layout, 0);
+  const char* text = pango_layout_get_text(fit.block->layout);
+  const int characters = static_cast<int>(g_utf8_strlen(text + line->start_index, line->length));
+  int glyphs = 0;
+  for (GSList* run = line->runs; run; run = run->next) glyphs += static_cast<PangoGlyphItem*>(run->data)->glyphs->num_glyphs;
+  return glyphs - characters;
+}
+
+TEST(TextLineBreaks, BreakBetweenWordsAndNeverAddAHyphen) {
+  const double word = fitText(textSpec("Zeichenprojekt", std::nullopt), {}).size.width;
+  // Room for the first word: the second line starts at the second word.
+  const TextFit twoWords = fitText(textSpec("Zeichenprojekt Stadtansichten", 2), {word + 2, std::nullopt});
+  ASSERT_EQ(twoWords.lineCount, 2);
+  EXPECT_EQ(pango_layout_get_line_readonly(twoWords.block->layout, 1)->start_index,
+            static_cast<int>(std::string("Zeichenprojekt ").size()));
+  EXPECT_EQ(addedGlyphsOnFirstLine(twoWords), 0);
+  // A word wider than the line breaks inside, without a hyphen.
+  const TextFit oneWord = fitText(textSpec("Zeichenprojekt", 2), {word * 0.7, std::nullopt});
+  ASSERT_EQ(oneWord.lineCount, 2);
+  EXPECT_EQ(addedGlyphsOnFirstLine(oneWord), 0);
+  EXPECT_EQ(oneWord.displayed, "Zeichenprojekt");
+}
+
 }  // namespace
 }  // namespace ui::layout

@@ -152,5 +152,25 @@ TEST(TextLayout, RelativeTextUsesTheEntryDate) {
   EXPECT_EQ(t.text, "vor 2 Minuten");
 }
 
+TEST(TextLayout, KeepingItsFirstWordItTakesThatWidthWhenOfferedLess) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Seminar Stadtsoziologie", "Seminar…"},
+      {"🎓 Seminar Stadtsoziologie", "🎓 Seminar…"},  // an emoji in front is not the word
+      {"Zeichenprojekt", "Zeichenprojekt"},            // one word: all of it
+  };
+  for (const auto& c : cases) {
+    const Element kept = onlyText(lay(Text(std::string(c.text)).lineLimit(1).keepsFirstWord().frame({.width = 10})));
+    EXPECT_EQ(kept.text, c.shown);
+    EXPECT_GT(kept.frame.width(), 10) << "wider than offered, so its row notices";
+    const Element plain = onlyText(lay(Text(std::string(c.text)).lineLimit(1).frame({.width = 10})));
+    EXPECT_LE(plain.frame.width(), 10) << "without the modifier a text takes what it is offered";
+    const Element roomy = onlyText(lay(Text(std::string(c.text)).lineLimit(1).keepsFirstWord().frame({.width = 280})));
+    EXPECT_EQ(roomy.text, c.text) << "given room it is whole";
+  }
+}
+
 }  // namespace
 }  // namespace ui

@@ -1,16 +1,25 @@
 #include "platform/ui/layout/view_that_fits.hpp"
 
+#include <cmath>
+
 #include "platform/ui/layout/context.hpp"
 
 namespace ui::layout {
 
 const View* ViewThatFitsNode::chosen(const ProposedSize& p, const Context& ctx) const {
   if (candidates_.empty()) return nullptr;
-  if (!p.height) return &candidates_.front();
   // Half a point of slack for rounding in the text measurements.
   constexpr double kSlack = 0.5;
-  for (const View& candidate : candidates_) {
-    if (ctx.size(candidate, {p.width, std::nullopt}).height <= *p.height + kSlack) return &candidate;
+  if (axis_ == Axis::vertical) {
+    if (!p.height) return &candidates_.front();
+    for (const View& candidate : candidates_) {
+      if (ctx.size(candidate, {p.width, std::nullopt}).height <= *p.height + kSlack) return &candidate;
+    }
+  } else {
+    if (!p.width || std::isinf(*p.width)) return &candidates_.front();
+    for (const View& candidate : candidates_) {
+      if (ctx.size(candidate, p).width <= *p.width + kSlack) return &candidate;
+    }
   }
   return &candidates_.back();
 }

@@ -45,5 +45,50 @@ INSTANTIATE_TEST_SUITE_P(Heights, ViewThatFitsChoice,
                            return "offered" + std::to_string(static_cast<int>(named.param.height));
                          });
 
+/// A row of a title that keeps its first word, an optional badge and a figure kept whole.
+View row(bool badge) {
+  return HStack({.spacing = 4}, {Text("Seminar Stadtsoziologie").lineLimit(1).keepsFirstWord(),
+                                 badge ? Rectangle().fill(Color::black()).frame(30, 10) : EmptyView(),
+                                 Text("12:30–14:00").fixedSize(true, false)});
+}
+
+struct RowCase {
+  double width;
+  bool badge;
+  const char* titleStartsWith;
+};
+
+class HorizontalFit : public ::testing::TestWithParam<RowCase> {};
+
+// Leaves the badge out before the title loses its first word, and cuts the title only
+// once nothing is left to leave out; the figure is whole in every case.
+TEST_P(HorizontalFit, LeavesOutTheBadgeBeforeTheTitleLosesItsFirstWord) {
+  RenderOptions o;
+  o.size = {GetParam().width, 40};
+  const View v = ViewThatFits(Axis::horizontal, {row(true), row(false), HStack({.spacing = 4}, {
+                                                     Text("Seminar Stadtsoziologie").lineLimit(1),
+                                                     Text("12:30–14:00").fixedSize(true, false)})})
+                     .frame({.maxWidth = infinity, .alignment = Alignment::leading});
+  const LaidOutWidget w = layoutWidget(v, o);
+  const auto texts = findAll(w.root, [](const Element& e) { return e.kind == ElementKind::text; });
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1]->text, "12:30–14:00");
+  EXPECT_TRUE(texts[0]->text.starts_with(GetParam().titleStartsWith)) << texts[0]->text;
+  EXPECT_EQ(texts[0]->text.ends_with("…"), GetParam().width < 400) << texts[0]->text;
+  const auto badges = findAll(w.root, [](const Element& e) { return e.kind == ElementKind::shape; });
+  EXPECT_EQ(badges.size(), GetParam().badge ? 1u : 0u);
+  EXPECT_LE(texts[1]->frame.maxX(), GetParam().width + 0.5);
+}
+
+// The figure needs 75 points with its spacing 79, "Seminar…" 60 and the badge 34 with its
+// spacing: the badge goes below 173, the first word below 139.
+INSTANTIATE_TEST_SUITE_P(Widths, HorizontalFit,
+                         ::testing::Values(RowCase{400, true, "Seminar Stadtsoziologie"},
+                                           RowCase{180, true, "Seminar"}, RowCase{150, false, "Seminar"},
+                                           RowCase{120, false, "Se"}),
+                         [](const ::testing::TestParamInfo<RowCase>& named) {
+                           return "offered" + std::to_string(static_cast<int>(named.param.width));
+                         });
+
 }  // namespace
 }  // namespace ui
