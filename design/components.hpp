@@ -18,6 +18,7 @@
 #include "design/components/progress_ring.hpp"
 #include "design/components/project_icon.hpp"
 #include "design/components/widget_header.hpp"
+#include "design/components/yielding_row.hpp"
 #include "design/hex_color.hpp"
 #include "design/palette.hpp"
 #include "design/palette_environment.hpp"

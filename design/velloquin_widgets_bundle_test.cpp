@@ -1,12 +1,16 @@
 // Every widget of the bundle, in every family it offers, scheme and rendering mode, drawn
-// from a busy day and from the built-in sample: nothing sticks out or is cut at the edge,
-// and every text and mark stands out from what is drawn behind it.
+// from a busy day, from a day of long names, single items and big figures, and from the
+// built-in sample: nothing sticks out or is cut at the edge, every text and mark stands
+// out from what is drawn behind it, and where a row is cut it is a name that gives way,
+// never the time, due text, count or figure beside it.
 #include "design/velloquin_widgets_bundle.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "host/host_drawing.hpp"
 #include "host/host_entry.hpp"
 #include "widgets/testing/berlin_clock.hpp"
+#include "widgets/testing/key_texts.hpp"
 #include "widgets/testing/legibility.hpp"
 #include "widgets/testing/widget_views.hpp"
 
@@ -29,12 +34,16 @@ namespace {
 namespace vt = velloquin::testing;
 using widgetkit::WidgetFamily;
 
-std::string busyDay() {
-  std::ifstream in(std::string(VELLOQUIN_TESTDATA) + "/busy_day_snapshot.json", std::ios::binary);
+std::string testdata(const std::string& name) {
+  std::ifstream in(std::string(VELLOQUIN_TESTDATA) + "/" + name, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+
+std::string busyDay() { return testdata("busy_day_snapshot.json"); }
+/// Long names, one item of each kind and big figures: rows too narrow for their texts.
+std::string longNames() { return testdata("long_names_snapshot.json"); }
 
 /// A widget as a user sets it up: its kind and the settings given (none: the default).
 struct WidgetSetup {
@@ -42,7 +51,7 @@ struct WidgetSetup {
   appintents::ParameterAssignments settings;
 };
 
-const std::vector<WidgetSetup> kWidgetSetups = {
+const std::vector<WidgetSetup> kBusySetups = {
     {"VelloquinHeute", {}},
     {"VelloquinToDos", {}},
     {"VelloquinWeiter", {}},
@@ -50,6 +59,19 @@ const std::vector<WidgetSetup> kWidgetSetups = {
     {"VelloquinProjekte", {}},
     {"VelloquinProjekte", {{"project", "b-b1"}}},
     {"VelloquinProjekte", {{"project", "b-b3"}}},
+    {"VelloquinLernen", {}},
+};
+
+const std::vector<WidgetSetup> kLongNameSetups = {
+    {"VelloquinHeute", {}},
+    {"VelloquinToDos", {}},
+    {"VelloquinToDos", {{"board", "l-b1"}}},
+    {"VelloquinWeiter", {}},
+    {"VelloquinKalender", {}},
+    {"VelloquinProjekte", {}},
+    {"VelloquinProjekte", {{"project", "l-p1"}}},
+    {"VelloquinProjekte", {{"project", "l-p2"}}},
+    {"VelloquinProjekte", {{"project", "l-p3"}}},
     {"VelloquinLernen", {}},
 };
 
@@ -74,11 +96,14 @@ class BundleFit : public SharedStoreFixture {
   }
 
   /// Faults of every setup × family × scheme × mode, each named by where it was found.
-  /// `preview` shows the sample (no snapshot is written then).
-  std::vector<std::string> faultsOfAll(const std::string& source, bool preview) {
+  /// `preview` shows the sample (no snapshot is written then). With `names` (the names of
+  /// the snapshot shown), a cut text must be one of them.
+  std::vector<std::string> faultsOfAll(const std::string& source, bool preview,
+                                       const std::vector<WidgetSetup>& setups = kBusySetups,
+                                       const std::optional<std::vector<std::string>>& names = std::nullopt) {
     std::vector<std::string> faults;
     const auto bundle = VelloquinWidgetsBundle{}.body();
-    for (const WidgetSetup& setup : kWidgetSetups) {
+    for (const WidgetSetup& setup : setups) {
       const widgetkit::Widget* widget = nullptr;
       for (const auto& w : bundle.widgets()) {
         if (w.kind() == setup.kind) widget = &w;
@@ -124,6 +149,9 @@ class BundleFit : public SharedStoreFixture {
                                                                          : "vibrant");
             for (const auto& f : vt::fitFaults(laid.value(), margin)) faults.push_back(where + ": " + f);
             for (const auto& f : vt::contrastFaults(laid.value(), options)) faults.push_back(where + ": " + f);
+            if (names) {
+              for (const auto& f : vt::cutKeyTextFaults(laid.value(), *names)) faults.push_back(where + ": " + f);
+            }
             std::string file = where;
             std::replace(file.begin(), file.end(), ' ', '-');
             std::replace(file.begin(), file.end(), '=', '-');
@@ -141,7 +169,15 @@ TEST_F(BundleFit, BusyDayFitsAndReadsEverywhere) {
   const WidgetData data = WidgetData::load(false);
   ASSERT_TRUE(data.snapshot && data.snapshot->tasks);
   ASSERT_EQ(data.snapshot->tasks->size(), 15u);
-  expectNone(faultsOfAll("busy", false));
+  expectNone(faultsOfAll("busy", false, kBusySetups, vt::namesIn(nlohmann::json::parse(busyDay()))));
+}
+
+TEST_F(BundleFit, LongNamesGiveWayToTimesAndFigures) {
+  writeShared("snapshot.json", longNames());
+  const WidgetData data = WidgetData::load(false);
+  ASSERT_TRUE(data.snapshot && data.snapshot->projects && data.snapshot->learn);
+  ASSERT_EQ(data.snapshot->projects->size(), 3u);
+  expectNone(faultsOfAll("long", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
 }
 
 TEST_F(BundleFit, SampleFitsAndReadsEverywhere) {

@@ -20,7 +20,9 @@ ui::View DueText::body() const {
     return ui::Text(label)
         .font(Font::system(fontSize, days < 1 ? Font::Weight::semibold : Font::Weight::medium))
         .foregroundStyle(color)
-        .lineLimit(1);
+        .lineLimit(1)
+        // The row around it cuts its title instead.
+        .fixedSize(true, false);
   });
 }
 

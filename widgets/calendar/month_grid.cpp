@@ -16,8 +16,22 @@ namespace velloquin {
 using foundation::CalendarUnit;
 using ui::Font;
 
+namespace {
+
+/// Today's circle takes the host's accent in the accented mode, with the number in white
+/// on it. Vibrant draws everything white by lightness, which would leave a white number
+/// on a white disc: there it stays a light wash.
+ui::View todayCircle(bool isToday, const Palette& p, ui::WidgetRenderingMode mode) {
+  if (!isToday) return ui::Circle().fill(ui::Color::clear());
+  const bool wash = mode == ui::WidgetRenderingMode::vibrant;
+  return ui::Circle().fill(wash ? p.solidFill(p.accent) : p.accent).widgetAccentable();
+}
+
+}  // namespace
+
 ui::View DayCell::body() const {
-  return WithPalette([self = *this](const Palette& p) {
+  return ui::WithEnvironment([self = *this](const ui::EnvironmentValues& env) {
+    const Palette p = palette(env);
     // Days of the neighbouring months are faint like days gone by; any lighter and they
     // would no longer read.
     ui::Color number = p.faint;
@@ -41,8 +55,7 @@ ui::View DayCell::body() const {
                                         .monospacedDigit())
                               .foregroundStyle(number)
                               .frame(circle, circle)
-                              .background(
-                                  ui::Circle().fill(self.isToday ? p.solidFill(p.accent) : ui::Color::clear())),
+                              .background(todayCircle(self.isToday, p, env.widgetRenderingMode)),
                           ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 1.5}, dots)
                               .frame({.height = 3.5}),
                       })

@@ -13,17 +13,22 @@ using ui::VerticalAlignment;
 
 namespace {
 
-/// "📄 Projekt · vor 2 Stunden": the context (with its emoji) and the live age.
+/// "📄 Projekt · vor 2 Stunden": the context (with its emoji) and the live age. A narrow
+/// card cuts the context, then leaves out its emoji, then the context; never the age.
 ui::View metaLine(const WorkItem& item, const Palette& p) {
-  std::vector<ui::View> parts;
-  if (item.context) {
-    const std::string shown = item.icon ? *item.icon + " " + *item.context : *item.context;
-    parts.push_back(ui::Text(shown).lineLimit(1));
-    parts.push_back(ui::Text("·"));
-  }
-  if (item.updated) parts.push_back(ui::Text::relative(*item.updated));
-  if (parts.empty()) return ui::EmptyView();
-  return ui::HStack({.alignment = VerticalAlignment::center, .spacing = 4}, std::move(parts))
+  if (!item.context && !item.updated) return ui::EmptyView();
+  const ui::View age = item.updated ? keyText(ui::Text::relative(*item.updated)) : ui::EmptyView();
+  return YieldingRow(item.context ? 2 : 0, [&item, age](const RowFit& fit) {
+           std::vector<ui::View> parts;
+           if (item.context && fit.shows(1)) {
+             const bool withIcon = item.icon && fit.shows(0);
+             const std::string shown = withIcon ? *item.icon + " " + *item.context : *item.context;
+             parts.push_back(fit.name(ui::Text(shown).lineLimit(1)));
+             parts.push_back(ui::Text("·"));
+           }
+           parts.push_back(age);
+           return ui::HStack({.alignment = VerticalAlignment::center, .spacing = 4}, std::move(parts));
+         })
       .font(Font::system(10, Font::Weight::medium))
       .foregroundStyle(p.muted);
 }

@@ -26,6 +26,18 @@ ui::View sectionTitle(const Palette& p) {
       .foregroundStyle(p.muted);
 }
 
+/// The recent list when there is no earlier item.
+ui::View nothingEarlier(const Palette& p) {
+  return ui::Text("Noch keine weiteren Notizen oder Arbeiten.").font(Font::system(11)).foregroundStyle(p.faint);
+}
+
+/// "+ 2 weitere": recent rows the height left out.
+ui::View moreRows(std::size_t hidden, const Palette& p) {
+  return ui::Text(ui::LocalizedStringKey("+ %lld weitere", {static_cast<std::int64_t>(hidden)}))
+      .font(Font::system(10, Font::Weight::medium))
+      .foregroundStyle(p.muted);
+}
+
 /// Rows for the items after the first, at most `count` of them.
 std::vector<ui::View> recentRows(const std::vector<WorkItem>& items, std::size_t count,
                                  bool detailed) {
@@ -50,21 +62,25 @@ ui::View content(const ContinueEntry& entry, const std::string& family, const Pa
   const WorkItem& first = entry.items.front();
   if (small) return ContinueHero{.item = first, .compact = true, .showWhere = false};
   if (family == "systemLarge") {
-    // Fewer recent rows before the quick actions leave the widget.
+    // The hero keeps its own height at the top. Fewer recent rows before the quick
+    // actions leave the widget, and a line counts the rows left out; with no earlier item
+    // the section says so instead of vanishing.
+    const std::size_t wanted = std::min<std::size_t>(4, entry.items.size() - 1);
+    const ui::View hero =
+        ContinueHero{.item = first, .compact = false, .showWhere = true}.body().fixedSize(false, true);
     std::vector<ui::View> candidates;
-    for (std::size_t rows = std::min<std::size_t>(4, entry.items.size() - 1);; --rows) {
-      std::vector<ui::View> parts{ContinueHero{.item = first, .compact = false, .showWhere = true}};
-      if (rows > 0) {
-        parts.push_back(Hairline{});
-        parts.push_back(sectionTitle(p));
-        parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 9},
-                                   recentRows(entry.items, rows, true)));
-      }
-      parts.push_back(ui::Spacer(0));
-      parts.push_back(QuickActions{.wide = true});
-      candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 12}, parts));
+    for (std::size_t rows = wanted;; --rows) {
+      std::vector<ui::View> recent = recentRows(entry.items, rows, true);
+      if (wanted == 0) recent.push_back(nothingEarlier(p));
+      if (rows < wanted) recent.push_back(moreRows(wanted - rows, p));
+      candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 12},
+                                      {hero, Hairline{}, sectionTitle(p),
+                                       ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 9}, recent),
+                                       ui::Spacer(0), QuickActions{.wide = true}}));
       if (rows == 0) break;
     }
+    candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 12},
+                                    {hero, ui::Spacer(0), QuickActions{.wide = true}}));
     return ui::ViewThatFits(std::move(candidates));
   }
   std::vector<ui::View> column{sectionTitle(p)};

@@ -124,24 +124,42 @@ TEST(ContinueWidgetViewSmall, OnlyTheHeroWithoutButtonWhereOrProgressText) {
   EXPECT_FALSE(bars.empty()) << "the progress bar still shows";
 }
 
-TEST(ContinueWidgetViewSmall, MetaLineShowsContextWithIconAndLiveAge) {
+TEST(ContinueWidgetView, MetaLineShowsContextWithIconAndLiveAge) {
   const ContinueEntry e = sampleEntry();
   const WorkItem& first = e.items.front();
-  const auto w = lay(e, WidgetFamily::systemSmall);
-  const Element* context = ui::findAll(w.root, [&](const Element& el) {
-    return el.kind == ElementKind::text && el.text.starts_with(*first.icon + " ");
-  }).front();
-  const Element* dot = ui::findText(w.root, "·");
-  const Element* age = ui::findText(w.root, "vor 1 Stunde");
-  ASSERT_NE(context, nullptr);
-  ASSERT_NE(dot, nullptr);
-  ASSERT_NE(age, nullptr);
-  EXPECT_LT(context->frame.maxX(), dot->frame.minX());
-  EXPECT_LT(dot->frame.maxX(), age->frame.minX());
-  for (const Element* part : {context, dot, age}) {
-    EXPECT_EQ(colorOf(*part), kLight.muted.resolve(ColorScheme::light));
-    EXPECT_EQ(part->font->size, 10);
+  // The medium card has room for the icon; the small one leaves the icon out before the
+  // context loses its first word, and the age is whole in both.
+  for (const auto& [family, withIcon] : {std::pair{WidgetFamily::systemMedium, true},
+                                         std::pair{WidgetFamily::systemSmall, false}}) {
+    SCOPED_TRACE(withIcon ? "medium" : "small");
+    const auto w = lay(e, family);
+    const std::string start = withIcon ? *first.icon + " " + first.context->substr(0, 10) : first.context->substr(0, 10);
+    const auto contexts = ui::findAll(w.root, [&](const Element& el) {
+      return el.kind == ElementKind::text && el.text.starts_with(start);
+    });
+    ASSERT_EQ(contexts.size(), 1u);
+    const Element* context = contexts.front();
+    const Element* dot = ui::findText(w.root, "·");
+    const Element* age = ui::findText(w.root, "vor 1 Stunde");
+    ASSERT_NE(dot, nullptr);
+    ASSERT_NE(age, nullptr);
+    EXPECT_LT(context->frame.maxX(), dot->frame.minX());
+    EXPECT_LT(dot->frame.maxX(), age->frame.minX());
+    for (const Element* part : {context, dot, age}) {
+      EXPECT_EQ(colorOf(*part), kLight.muted.resolve(ColorScheme::light));
+      EXPECT_EQ(part->font->size, 10);
+    }
   }
+}
+
+TEST(ContinueWidgetViewSmall, MetaLineGivesUpTheContextBeforeTheAge) {
+  WorkItem item = paper("p1");
+  item.context = "Donaudampfschifffahrtsgesellschaftskapitän";
+  item.icon = "🏙️";
+  const auto w = lay(entryWith({item}), WidgetFamily::systemSmall);
+  EXPECT_NE(ui::findText(w.root, "vor 1 Stunde"), nullptr);
+  EXPECT_EQ(ui::findText(w.root, "·"), nullptr) << "no context left to separate";
+  for (const std::string& shown : testing::texts(w.root)) EXPECT_FALSE(shown.starts_with("🏙️")) << shown;
 }
 
 TEST(ContinueWidgetViewSmall, ContextWithoutDateStillEndsInTheSeparator) {
@@ -201,8 +219,12 @@ TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndTheDetailedRowsThatFit
   EXPECT_TRUE(hasText(w.root, "Methode")) << "the hero's last heading";
   EXPECT_EQ(links(w.root),
             (std::vector<std::string>{"velloquin://arbeit/p1", "velloquin://arbeit/p2", "velloquin://notiz/n1",
-                                      "velloquin://notiz/n2", "velloquin://neu/notiz", "velloquin://neu/aufgabe",
-                                      "velloquin://neu/termin"}));
+                                      "velloquin://neu/notiz", "velloquin://neu/aufgabe", "velloquin://neu/termin"}));
+  EXPECT_TRUE(hasText(w.root, "+ 2 weitere")) << "the rows the height leaves out are counted";
+  const auto headingOnly = lay(entryWith({paper("p1"), note("n2", std::nullopt, "Fragen")}), WidgetFamily::systemLarge);
+  EXPECT_EQ(testing::texts(*linkTo(headingOnly.root, "velloquin://notiz/n2")),
+            (std::vector<std::string>{"Notiz n2", "Fragen"}))
+      << "a note without folder shows its last heading";
   EXPECT_FALSE(hasText(w.root, "Notiz n3"));
   EXPECT_FALSE(hasText(w.root, "Arbeit p6"));
   EXPECT_LE(linkTo(w.root, "velloquin://neu/termin")->frame.maxY(), 382 - 16 + 0.5) << "the quick actions stay inside";
@@ -211,8 +233,6 @@ TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndTheDetailedRowsThatFit
             (std::vector<std::string>{"Arbeit p2", "Hausarbeit", "13 %"}));
   EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://notiz/n1")),
             (std::vector<std::string>{"Notiz n1", "Uni"}));
-  EXPECT_EQ(testing::texts(*linkTo(w.root, "velloquin://notiz/n2")),
-            (std::vector<std::string>{"Notiz n2", "Fragen"}));
 
   const Element* paperRow = linkTo(w.root, "velloquin://arbeit/p2");
   const Element* noteRow = linkTo(w.root, "velloquin://notiz/n1");
@@ -225,9 +245,47 @@ TEST(ContinueWidgetViewLarge, SixItemsShowHeroWithWhereAndTheDetailedRowsThatFit
   EXPECT_TRUE(percent->font->monospacedDigits);
 
   const auto rows = ofKind(w.root, ElementKind::link);
-  for (std::size_t i = 2; i < 4; ++i) {
+  for (std::size_t i = 2; i < 3; ++i) {
     EXPECT_NEAR(rows[i]->frame.minY() - rows[i - 1]->frame.maxY(), 9, 1e-9) << "rows 9 apart";
   }
+}
+
+TEST(ContinueWidgetViewLarge, OneItemKeepsItsSectionAndTheHeroAtTheTop) {
+  const auto w = lay(entryWith({paper("p1", 0.3)}), WidgetFamily::systemLarge);
+  const Element* title = ui::findText(w.root, "Arbeit p1");
+  const Element* section = ui::findText(w.root, "ZULETZT");
+  const Element* empty = ui::findText(w.root, "Noch keine weiteren Notizen oder Arbeiten.");
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(section, nullptr);
+  ASSERT_NE(empty, nullptr);
+  const auto hairlines = ui::findAll(w.root, [](const Element& e) {
+    return e.kind == ElementKind::shape && e.frame.height() == 0.5 && e.frame.width() > 300;
+  });
+  ASSERT_EQ(hairlines.size(), 1u);
+  EXPECT_LT(title->frame.maxY(), hairlines.front()->frame.minY());
+  EXPECT_LT(hairlines.front()->frame.maxY(), section->frame.minY());
+  EXPECT_LT(section->frame.maxY(), empty->frame.minY());
+  // The hero's header, title and button sit together under the top margin, not pushed
+  // down by the room the single item leaves.
+  EXPECT_LT(title->frame.minY(), 16 + 40);
+  EXPECT_LT(empty->frame.maxY(), linkTo(w.root, "velloquin://neu/notiz")->frame.minY());
+  EXPECT_FALSE(hasText(w.root, "+ 1 weitere"));
+}
+
+TEST(ContinueWidgetViewLarge, RowsTheHeightLeavesOutAreCounted) {
+  // Long titles and contexts on every item make each row and the hero as tall as they get.
+  std::vector<WorkItem> items;
+  for (const char* id : {"p1", "p2", "p3", "p4", "p5"}) {
+    WorkItem item = paper(id, 0.5);
+    item.title = std::string("Eine sehr lange Überschrift einer Arbeit, die zwei Zeilen braucht ") + id;
+    items.push_back(item);
+  }
+  const auto w = lay(entryWith(items), WidgetFamily::systemLarge);
+  std::size_t rows = 0;
+  for (const char* id : {"p2", "p3", "p4", "p5"}) rows += linkTo(w.root, std::string("velloquin://arbeit/") + id) ? 1 : 0;
+  ASSERT_LT(rows, 4u) << "the test needs rows the height leaves out";
+  EXPECT_TRUE(hasText(w.root, fmt::format("+ {} weitere", 4 - rows)));
+  EXPECT_LE(linkTo(w.root, "velloquin://neu/termin")->frame.maxY(), 382 - 16 + 0.5);
 }
 
 TEST(ContinueWidgetViewLarge, SampleHeroShowsItsLastHeading) {

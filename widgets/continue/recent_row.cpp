@@ -29,10 +29,10 @@ ui::View RecentRow::body() const {
       }
       if (shown.fraction) {
         if (const auto value = percent(*shown.fraction)) {
-          share = ui::Text(ui::LocalizedStringKey("%lld %", {*value}))
-                      .font(Font::system(9.5, Font::Weight::medium, Font::Design::rounded)
-                                .monospacedDigit())
-                      .foregroundStyle(p.muted);
+          share = keyText(ui::Text(ui::LocalizedStringKey("%lld %", {*value}))
+                              .font(Font::system(9.5, Font::Weight::medium, Font::Design::rounded)
+                                        .monospacedDigit())
+                              .foregroundStyle(p.muted));
         }
       }
     }

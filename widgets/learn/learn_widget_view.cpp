@@ -109,6 +109,8 @@ struct GradeButton {
                              .foregroundStyle(self.tint(p)),
                          subLine,
                      })
+              // Room on either side, so a title never runs into the button's edge.
+              .padding({.leading = 4, .trailing = 4})
               .frame({.maxWidth = ui::infinity})
               .padding({.top = vertical, .bottom = vertical})
               .background(framedSurface(p, 9));
@@ -123,9 +125,16 @@ struct StatLine {
   std::string symbol;
   std::string text;
 
+  // The figure is what the line is for: a narrow column leaves out the symbol before
+  // it shrinks the text, and cuts nothing.
   ui::View body() const {
     return WithPalette([self = *this](const Palette& p) {
-      return ui::Label(ui::Text(self.text), self.symbol)
+      return ui::ViewThatFits(ui::Axis::horizontal,
+                              {
+                                  keyText(ui::Label(ui::Text(self.text), self.symbol)),
+                                  keyText(ui::Text(self.text)),
+                                  ui::Text(self.text).minimumScaleFactor(0.7),
+                              })
           .font(Font::system(10, Font::Weight::medium))
           .foregroundStyle(p.muted)
           .lineLimit(1);

@@ -218,7 +218,7 @@ TEST(LearnWidgetViewSmall, TurnedOverShowsFrontRuleBackAndTwoGrades) {
   EXPECT_EQ(colorOf(*ui::findText(*knew, "Gewusst")), resolved(kLight.text));
   EXPECT_NE(ui::findKind(*again, ElementKind::symbol), nullptr);
   EXPECT_EQ(again->frame.width(), knew->frame.width()) << "the two share the row";
-  EXPECT_EQ(again->frame.maxY(), w.root.frame.maxY() - 16) << "the buttons sit on the margin";
+  EXPECT_NEAR(again->frame.maxY(), w.root.frame.maxY() - 16, 0.01) << "the buttons sit on the margin";
 }
 
 TEST(LearnWidgetViewSmall, HeaderFallsBackToGeneralDeckAndDropsAnEmptyCount) {

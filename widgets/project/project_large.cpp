@@ -13,17 +13,26 @@ using ui::HorizontalAlignment;
 
 namespace {
 
-/// "Heute · 14:15 · VMP 5": the session's readable day, time and room.
-std::string sessionDetails(const SessionBrief& session, foundation::Date now) {
+/// "Heute · 14:15 · VMP 5": the session's readable day and time, whole, then the room,
+/// which is cut and then left out when the box is too narrow.
+ui::View sessionDetails(const SessionBrief& session, foundation::Date now) {
   std::vector<std::string> parts;
   if (const std::optional<foundation::Date> day = DateKit::day(session.date)) {
     parts.push_back(DateKit::dayLabel(*day, now));
   }
   if (session.time) parts.push_back(*session.time);
-  if (session.room) parts.push_back(*session.room);
-  std::string joined;
-  for (std::size_t i = 0; i < parts.size(); ++i) joined += (i == 0 ? "" : " · ") + parts[i];
-  return joined;
+  std::string when;
+  for (std::size_t i = 0; i < parts.size(); ++i) when += (i == 0 ? "" : " · ") + parts[i];
+  if (!session.room) return ui::Text(when).lineLimit(1);
+  // Present but empty parts are joined too.
+  const std::string room = (parts.empty() ? "" : " · ") + *session.room;
+  return YieldingRow(1, [when, room](const RowFit& fit) {
+    return ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline, .spacing = 0},
+                      {
+                          when.empty() ? ui::EmptyView() : keyText(ui::Text(when)),
+                          fit.shows(0) ? fit.name(ui::Text(room).lineLimit(1)) : ui::EmptyView(),
+                      });
+  });
 }
 
 }  // namespace
@@ -103,7 +112,7 @@ ui::View ProjectLarge::body() const {
                                       ui::Text(sessionTitle(*project.session))
                                           .font(Font::system(11.5, Font::Weight::semibold))
                                           .lineLimit(1),
-                                      ui::Text(sessionDetails(*project.session, entry.date))
+                                      sessionDetails(*project.session, entry.date)
                                           .font(Font::system(10, Font::Weight::regular))
                                           .foregroundStyle(p.muted)
                                           .lineLimit(1),

@@ -25,10 +25,10 @@ ui::View ProjectList::body() const {
 ui::View ProjectList::row(const ProjectItem& project) const {
   ui::View deadline;
   if (const std::optional<DeadlineText> d = deadlineText(project, now)) {
-    deadline = ui::Text(d->text)
-                   .font(Font::system(10, Font::Weight::medium))
-                   .lineLimit(1)
-                   .foregroundStyle(d->days <= 3 ? p.danger : p.muted);
+    deadline = keyText(ui::Text(d->text)
+                           .font(Font::system(10, Font::Weight::medium))
+                           .lineLimit(1)
+                           .foregroundStyle(d->days <= 3 ? p.danger : p.muted));
   }
 
   const std::int64_t overdue = project.overdue.value_or(0);
@@ -41,12 +41,18 @@ ui::View ProjectList::row(const ProjectItem& project) const {
           ProjectIcon{.icon = project.icon, .size = 26, .tint = projectColor(p, project)},
           ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 3},
                      {
-                         ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 6},
-                                    {
-                                        titleText(project).font(Font::system(12, Font::Weight::semibold)).lineLimit(1),
-                                        ui::Spacer(4),
-                                        deadline,
-                                    }),
+                         YieldingRow(0,
+                                     [&](const RowFit& fit) {
+                                       return ui::HStack(
+                                           {.alignment = ui::VerticalAlignment::center, .spacing = 6},
+                                           {
+                                               fit.name(titleText(project)
+                                                            .font(Font::system(12, Font::Weight::semibold))
+                                                            .lineLimit(1)),
+                                               ui::Spacer(4),
+                                               deadline,
+                                           });
+                                     }),
                          ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 7},
                                     {
                                         ProgressBar{.value = project.fraction(), .tint = p.accent, .height = 4},

@@ -8,6 +8,22 @@ namespace velloquin {
 using ui::Font;
 using ui::HorizontalAlignment;
 
+namespace {
+
+/// The title in two lines, a little smaller when that keeps a long first word whole
+/// ("Zeichenprojekt" in the narrow column) instead of breaking it.
+ui::View wholeWordTitle(const ui::Text& title) {
+  const auto sized = [&](double size) {
+    return title.font(Font::system(size, Font::Weight::semibold, Font::Design::serif)).lineLimit(2);
+  };
+  return ui::ViewThatFits(ui::Axis::horizontal,
+                          {sized(13.5).keepsFirstWord(), sized(12.5).keepsFirstWord(), sized(11.5).keepsFirstWord(),
+                           sized(10.5).keepsFirstWord(),
+                           sized(13.5)});
+}
+
+}  // namespace
+
 ui::View ProjectMedium::body() const {
   ui::View deadlineLabel;
   if (const std::optional<DeadlineText> deadline = deadlineText(project, entry.date)) {
@@ -15,8 +31,8 @@ ui::View ProjectMedium::body() const {
     deadlineLabel = ui::Label(ui::Text(deadline->text), session ? "graduationcap" : "flag")
                         .font(Font::system(10.5, Font::Weight::semibold))
                         .foregroundStyle(deadline->days < 4 ? p.danger : p.accent)
-                        .lineLimit(1)
-                        // The narrow column would otherwise cut a session's time.
+                        // A session's day and time take a second line rather than lose the time.
+                        .lineLimit(2)
                         .minimumScaleFactor(0.8);
   }
 
@@ -25,7 +41,9 @@ ui::View ProjectMedium::body() const {
     caption = ui::Text(*text)
                   .font(Font::system(10, Font::Weight::regular))
                   .foregroundStyle(p.muted)
-                  .lineLimit(2);
+                  .lineLimit(2)
+                  // A figure and its unit shrink a little rather than lose the unit.
+                  .minimumScaleFactor(0.8);
   }
 
   const ui::View left =
@@ -34,9 +52,7 @@ ui::View ProjectMedium::body() const {
                      ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 7},
                                 {
                                     ProjectIcon{.icon = project.icon, .size = 22, .tint = projectColor(p, project)},
-                                    titleText(project)
-                                        .font(Font::system(13.5, Font::Weight::semibold, Font::Design::serif))
-                                        .lineLimit(2),
+                                    wholeWordTitle(titleText(project)),
                                 }),
                      deadlineLabel,
                      ui::Spacer(0),

@@ -218,7 +218,10 @@ TEST(ProjectWidgetView, LargeProgressLineAndSessionBox) {
   const LaidOut w = draw(selected(p), "systemLarge");
   EXPECT_FALSE(w.text("Seminar").is_null());
   EXPECT_FALSE(w.text("Abgabe So., 23. März").is_null());
-  EXPECT_TRUE(follows(w, "Sitzung 5: Gentrifizierung", "Morgen · 14:15 · VMP 5"));
+  EXPECT_TRUE(follows(w, "Sitzung 5: Gentrifizierung", "Morgen · 14:15"));
+  ASSERT_FALSE(w.text(" · VMP 5").is_null());
+  EXPECT_NEAR(w.text(" · VMP 5")["frame"]["x"].get<double>(), testing::maxX(w.text("Morgen · 14:15")), 0.01)
+      << "the room follows the day and time on their line";
   const json cap = w.all("symbol")[0];
   EXPECT_EQ(cap["symbol"], "graduationcap.fill");
   EXPECT_EQ(cap["accentable"], true);

@@ -10,13 +10,16 @@
 #include "design/components/hairline.hpp"
 #include "design/components/not_connected.hpp"
 #include "design/components/widget_header.hpp"
+#include "design/components/yielding_row.hpp"
 #include "design/palette_environment.hpp"
 #include "design/widget_shell.hpp"
 #include "platform/ui/controls.hpp"
+#include "platform/ui/shape.hpp"
 #include "platform/ui/stacks.hpp"
 #include "platform/ui/text.hpp"
 #include "widgets/today/clock_text.hpp"
 #include "widgets/today/day_plan_arithmetic.hpp"
+#include "widgets/today/slot_selection.hpp"
 #include "widgets/today/today_blocks.hpp"
 #include "widgets/today/today_lines.hpp"
 
@@ -168,8 +171,9 @@ struct TodayLarge {
 
   ui::View body() const {
     return WithPalette([self = *this](const Palette& p) {
-      // Fullest first: later slots go before due rows, and the first due row stays; the
-      // parts that tell the day (figure, bar, tomorrow, stale note) are in every layout.
+      // Fullest first: slots go before due rows (those over first, then the latest), and
+      // the first due row stays; the parts that tell the day (figure, bar, tomorrow,
+      // stale note) are in every layout.
       const std::size_t slots = self.plan.items ? self.plan.items->size() : 0;
       const std::size_t due = dueItems(self.plan).size();
       const std::size_t mostSlots = std::min<std::size_t>(slots, self.wide ? 9 : 7);
@@ -184,16 +188,16 @@ struct TodayLarge {
   operator ui::View() const { return body(); }
 
  private:
-  /// The large layout with the first `slotCount` slots and `dueCount` due rows.
-  ui::View layout(std::size_t slotCount, std::size_t dueCount, const Palette& p) const {
-    std::vector<ui::View> parts;
+  ui::View header(const Palette& p) const {
+    return WidgetHeader{.symbol = kSymbol,
+                        .title = kTitle,
+                        .trailing = ui::Text(DateKit::format(now, "EEEE, d. MMMM"))
+                                        .font(Font::system(10, Font::Weight::medium))
+                                        .foregroundStyle(p.muted)};
+  }
 
-    parts.push_back(WidgetHeader{.symbol = kSymbol,
-                                 .title = kTitle,
-                                 .trailing = ui::Text(DateKit::format(now, "EEEE, d. MMMM"))
-                                                 .font(Font::system(10, Font::Weight::medium))
-                                                 .foregroundStyle(p.muted)});
-
+  /// The free figure with the working hours at its right.
+  ui::View figure(const Palette& p) const {
     ui::View hours;
     const std::optional<std::string> from = clockText(plan.from);
     const std::optional<std::string> to = clockText(plan.to);
@@ -208,70 +212,94 @@ struct TodayLarge {
                   .font(Font::system(12, Font::Weight::semibold, Font::Design::rounded).monospacedDigit()),
           });
     }
-    parts.push_back(ui::HStack({.alignment = VerticalAlignment::bottom, .spacing = 14},
-                               {FreeFigure{.plan = plan, .now = now, .size = 34}, ui::Spacer(0), hours}));
+    return ui::HStack({.alignment = VerticalAlignment::bottom, .spacing = 14},
+                      {FreeFigure{.plan = plan, .now = now, .size = 34}, ui::Spacer(0), hours});
+  }
 
-    parts.push_back(DayBar{.plan = plan, .now = now, .height = 8});
-    parts.push_back(Hairline{});
-
-    // Slots of the day in plan order, past ones too: they fade once over.
-    const std::vector<PlanSlot> items = plan.items.value_or(std::vector<PlanSlot>{});
-    if (items.empty()) {
-      parts.push_back(ui::Text("Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“.")
-                          .lineLimit(2)
-                          .font(Font::system(11.5))
-                          .foregroundStyle(p.muted));
-    } else {
-      std::vector<ui::View> rows;
-      for (std::size_t i = 0; i < slotCount && i < items.size(); ++i)
-        rows.push_back(SlotRow{.slot = items[i], .now = now, .compact = false});
-      if (slotCount < items.size()) rows.push_back(moreRows(items.size() - slotCount, p));
-      parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows));
+  /// At most `slotCount` slots of the day in plan order, past ones faded; when some are
+  /// left out, those over go first and a line counts them all.
+  ui::View slotList(std::size_t slotCount, const Palette& p) const {
+    if (!plan.items || plan.items->empty()) {
+      return ui::Text("Keine Termine und keine Arbeitsblöcke – plane in einem ToDo über „Zeit planen“.")
+          .lineLimit(2)
+          .font(Font::system(11.5))
+          .foregroundStyle(p.muted);
     }
+    const SlotSelection shown = selectSlots(plan, now, slotCount);
+    std::vector<ui::View> rows;
+    for (const PlanSlot& slot : shown.slots) rows.push_back(SlotRow{.slot = slot, .now = now, .compact = false});
+    if (shown.left > 0) rows.push_back(moreRows(shown.left, p));
+    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows);
+  }
 
+  /// "FÄLLIG" and the first `dueCount` due rows; nothing when nothing is due.
+  ui::View dueList(std::size_t dueCount, const Palette& p) const {
     const std::vector<DueBrief> due = dueItems(plan);
-    if (!due.empty()) {
-      parts.push_back(sectionLabel("FÄLLIG", 0.5, p).padding(ui::Edges::top, 2));
-      std::vector<ui::View> rows;
-      for (std::size_t i = 0; i < dueCount && i < due.size(); ++i) {
-        rows.push_back(DueCheckRow{.item = due[i], .size = 11.5, .showLate = true});
-      }
-      if (dueCount < due.size()) rows.push_back(moreRows(due.size() - dueCount, p));
-      parts.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, rows));
+    if (due.empty()) return ui::EmptyView();
+    std::vector<ui::View> rows;
+    for (std::size_t i = 0; i < dueCount && i < due.size(); ++i) {
+      rows.push_back(DueCheckRow{.item = due[i], .size = 11.5, .showLate = true});
     }
+    if (dueCount < due.size()) rows.push_back(moreRows(due.size() - dueCount, p));
+    return ui::Group({sectionLabel("FÄLLIG", 0.5, p).padding(ui::Edges::top, 2),
+                      ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, rows)});
+  }
 
-    if (plan.tomorrow) {
-      const DayPlanLite& next = *plan.tomorrow;
-      const ui::Text free = next.off == true
-                                ? ui::Text("frei")
-                                : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));
-      ui::View firstSlot;
-      if (next.items && !next.items->empty()) {
-        const PlanSlot& slot = next.items->front();
-        firstSlot = ui::Text(ui::LocalizedStringKey("· %@ %@", {slot.t.value_or(""), slot.title.value_or("")}))
-                        .font(Font::system(10))
-                        .foregroundStyle(p.muted)
-                        .lineLimit(1);
-      }
-      parts.push_back(Hairline{});
-      parts.push_back(ui::HStack({.alignment = VerticalAlignment::center, .spacing = 6},
+  /// A hairline and "Morgen": tomorrow's free time and first slot.
+  ui::View tomorrowLine(const Palette& p) const {
+    if (!plan.tomorrow) return ui::EmptyView();
+    const DayPlanLite& next = *plan.tomorrow;
+    const ui::Text free = next.off == true
+                              ? ui::Text("frei")
+                              : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));
+    ui::View firstSlot;
+    if (next.items && !next.items->empty()) {
+      const PlanSlot& slot = next.items->front();
+      firstSlot = ui::Text(ui::LocalizedStringKey("· %@ %@", {slot.t.value_or(""), slot.title.value_or("")}))
+                      .font(Font::system(10))
+                      .foregroundStyle(p.muted)
+                      .lineLimit(1);
+    }
+    return ui::Group({Hairline{},
+                      ui::HStack({.alignment = VerticalAlignment::center, .spacing = 6},
                                  {
-                                     ui::Text("Morgen")
-                                         .font(Font::system(10, Font::Weight::semibold))
-                                         .foregroundStyle(p.muted),
-                                     free.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.ok),
+                                     keyText(ui::Text("Morgen")
+                                                 .font(Font::system(10, Font::Weight::semibold))
+                                                 .foregroundStyle(p.muted)),
+                                     keyText(free.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.ok)),
                                      firstSlot,
-                                 }));
-    }
+                                 })});
+  }
 
-    if (stale) {
-      parts.push_back(ui::Text(ui::LocalizedStringKey("Stand von %@ – öffne Velloquin zum Aktualisieren.",
-                                                      {plan.date.value_or("gestern")}))
-                          .font(Font::system(9))
-                          .foregroundStyle(p.faint));
-    }
+  ui::View staleNote(const Palette& p) const {
+    if (!stale) return ui::EmptyView();
+    return ui::Text(
+               ui::LocalizedStringKey("Stand von %@ – öffne Velloquin zum Aktualisieren.", {plan.date.value_or("gestern")}))
+        .font(Font::system(9))
+        .foregroundStyle(p.faint);
+  }
 
-    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10}, parts);
+  /// The large layout with at most `slotCount` slots and `dueCount` due rows. The
+  /// extra-large one puts the slots in a left column and what is due, tomorrow and the
+  /// stale note in a right one, under a header across both.
+  ui::View layout(std::size_t slotCount, std::size_t dueCount, const Palette& p) const {
+    const auto column = [](std::vector<ui::View> parts) {
+      return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10}, std::move(parts));
+    };
+    if (!wide) {
+      return column({header(p), figure(p), DayBar{.plan = plan, .now = now, .height = 8}, Hairline{},
+                     slotList(slotCount, p), dueList(dueCount, p), tomorrowLine(p), staleNote(p)});
+    }
+    const ui::View left = column({figure(p), DayBar{.plan = plan, .now = now, .height = 8}, Hairline{},
+                                  slotList(slotCount, p)});
+    ui::View right = column({dueList(dueCount, p), ui::Spacer(0), tomorrowLine(p), staleNote(p)});
+    return column({header(p),
+                   ui::HStack({.alignment = VerticalAlignment::top, .spacing = 20},
+                              {
+                                  left.frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading}),
+                                  ui::Rectangle().fill(p.line).frame({.width = 0.5}),
+                                  right.frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading}),
+                              })});
   }
 };
 

@@ -207,21 +207,29 @@ TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
         slot(std::to_string(8 + i) + ":00", std::to_string(8 + i) + ":45", "Block " + std::to_string(i + 1)));
   }
   const DayPlan full = plan(ten, dueItems(5, true));
-  // At most 7 (9) slots and 3 (4) due rows, and only as many as the height holds: later
-  // slots go first, and what is left out is counted.
+  // At 10:30 blocks 1 and 2 are over and block 3 runs. At most 7 (9) slots and 3 (4) due
+  // rows, and only as many as the height holds: the slots that are over go first, then
+  // the latest, and what is left out is counted. The extra-large family lists the slots
+  // in a column of their own beside the due rows.
   const struct {
     WidgetFamily family;
+    const char* firstSlot;
     std::size_t slots;
     std::size_t dues;
     std::size_t latePills;
     const char* moreSlots;
     const char* moreDues;
-  } cases[] = {{WidgetFamily::systemLarge, 4, 3, 2, "+ 6 weitere", "+ 2 weitere"},
-               {WidgetFamily::systemExtraLarge, 3, 4, 2, "+ 7 weitere", "+ 1 weitere"}};
+  } cases[] = {{WidgetFamily::systemLarge, "Block 3", 4, 3, 2, "+ 6 weitere", "+ 2 weitere"},
+               {WidgetFamily::systemExtraLarge, "Block 2", 9, 4, 2, "+ 1 weitere", "+ 1 weitere"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(widgetkit::familyName(c.family)));
     const json d = dumpOf(entryFor(full, wednesday()), c.family);
     const auto shown = vt::texts(d);
+    const auto first = std::find_if(shown.begin(), shown.end(), [](const std::string& s) { return s.starts_with("Block "); });
+    ASSERT_NE(first, shown.end());
+    EXPECT_EQ(*first, c.firstSlot);
+    EXPECT_FALSE(contains(shown, "Block 1")) << "the earliest slot that is over goes first";
+    EXPECT_TRUE(contains(shown, "Block 3")) << "the running slot stays";
     EXPECT_EQ(countStartingWith(shown, "Block "), c.slots);
     EXPECT_EQ(countStartingWith(shown, "Aufgabe "), c.dues);
     EXPECT_TRUE(contains(shown, c.moreSlots));
@@ -232,10 +240,30 @@ TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
               std::vector<std::string>{});
     // A late item shows its pill; its title keeps the text colour.
     EXPECT_EQ((*vt::text(d, "Aufgabe 1"))["color"], hex(light.text));
-    // Slots that are over fade to the faint ink, the one running keeps the text colour.
-    EXPECT_EQ((*vt::text(d, "Block 1"))["color"], hex(light.faint));
+    // The running slot keeps the text colour.
     EXPECT_EQ((*vt::text(d, "Block 3"))["color"], hex(light.text));
   }
+  // A slot that is over and still shown fades to the faint ink.
+  const json wide = dumpOf(entryFor(full, wednesday()), WidgetFamily::systemExtraLarge);
+  EXPECT_EQ((*vt::text(wide, "Block 2"))["color"], hex(light.faint));
+}
+
+TEST(TodayWidgetView, ExtraLargePutsSlotsLeftAndDueRowsAndTomorrowRight) {
+  DayPlan day = plan({slot("10:00", "11:00", "Seminar"), slot("12:00", "13:00", "Mensa")}, dueItems(2));
+  day.tomorrow = DayPlanLite{};
+  day.tomorrow->free = 120;
+  const json d = dumpOf(entryFor(day, wednesday()), WidgetFamily::systemExtraLarge);
+  const double middle = 764 / 2.0;
+  for (const char* left : {"Seminar", "Mensa", "ARBEITSZEIT"}) {
+    ASSERT_NE(vt::text(d, left), nullptr) << left;
+    EXPECT_LT(vt::maxX(*vt::text(d, left)), middle) << left;
+  }
+  for (const char* right : {"FÄLLIG", "Aufgabe 1", "Aufgabe 2", "Morgen"}) {
+    ASSERT_NE(vt::text(d, right), nullptr) << right;
+    EXPECT_GT(vt::x(*vt::text(d, right)), middle) << right;
+  }
+  // Tomorrow sits at the foot of its column, under the due rows.
+  EXPECT_GT(vt::y(*vt::text(d, "Morgen")), 382 - WidgetShell::kExtraLargeMargin - 30);
 }
 
 TEST(TodayWidgetView, LargeHeaderWorkingHoursTomorrowAndStaleNote) {

@@ -9,6 +9,7 @@
 #include "data/deep_link.hpp"
 #include "design/components/check_circle.hpp"
 #include "design/components/due_text.hpp"
+#include "design/components/yielding_row.hpp"
 #include "design/palette_environment.hpp"
 #include "design/intent_button.hpp"
 #include "intents/toggle_task_intent.hpp"
@@ -56,20 +57,25 @@ ui::View dueText(const TaskItem& task, foundation::Date now, double size) {
   return DueText{.due = task.due, .now = now, .size = size};
 }
 
+// A narrow row cuts the title, then leaves out the icon and the check-list count; the
+// due text stays whole.
 ui::View inlineLabel(const Palette& p, const TaskItem& task, foundation::Date now) {
   ui::View count;
   if (auto counts = checkCounts(task); counts && !isDone(task)) {
-    count = checkText(*counts)
-                .font(Font::system(9.5, Font::Weight::medium))
-                .foregroundStyle(p.faint)
-                .fixedSize();
+    count = keyText(checkText(*counts).font(Font::system(9.5, Font::Weight::medium)).foregroundStyle(p.faint));
   }
   ui::View icon;
-  if (present(task.icon)) icon = ui::Text(*task.icon).font(Font::system(10));
-  return ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 6},
-                    {title(p, task, 12), ui::Spacer(4), count, icon, dueText(task, now, 10.5)});
+  if (present(task.icon)) icon = keyText(ui::Text(*task.icon).font(Font::system(10)));
+  const ui::View due = dueText(task, now, 10.5);
+  return YieldingRow(2, [=](const RowFit& fit) {
+    return ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 6},
+                      {fit.name(title(p, task, 12)), ui::Spacer(4), fit.shows(1) ? count : ui::EmptyView(),
+                       fit.shows(0) ? icon : ui::EmptyView(), due});
+  });
 }
 
+// The details line cuts the project first and leaves out the check-list label before
+// the due text could be touched.
 ui::View detailedLabel(const Palette& p, const TaskItem& task, foundation::Date now) {
   ui::View projectLine;
   if (present(task.project)) {
@@ -82,15 +88,18 @@ ui::View detailedLabel(const Palette& p, const TaskItem& task, foundation::Date 
   }
   ui::View checkLabel;
   if (auto counts = checkCounts(task)) {
-    checkLabel = ui::Label(checkText(*counts), "checklist")
-                     .font(Font::system(9.5, Font::Weight::medium))
-                     .foregroundStyle(p.faint);
+    checkLabel = keyText(ui::Label(checkText(*counts), "checklist")
+                             .font(Font::system(9.5, Font::Weight::medium))
+                             .foregroundStyle(p.faint));
   }
   const ui::View due = dueText(task, now, 10);
   ui::View details;
   if (!due.isEmpty() || !projectLine.isEmpty() || !checkLabel.isEmpty()) {
-    details = ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 5},
-                         {due, projectLine, checkLabel});
+    details = YieldingRow(1, [=](const RowFit& fit) {
+      return ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 5},
+                        {due, fit.name(projectLine),
+                         fit.shows(0) ? checkLabel : ui::EmptyView()});
+    });
   }
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading, .spacing = 1.5},
                     {title(p, task, 12), details})

@@ -1,6 +1,7 @@
 #include "widgets/todo/todo_widget_view.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "data/date_kit.hpp"
 #include "data/deep_link.hpp"
 #include "design/components.hpp"
+#include "platform/foundation/graphemes.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/todo/task_row.hpp"
 
@@ -40,6 +42,16 @@ ui::View moreText(const Palette& p, const char* key, std::int64_t hidden) {
       .foregroundStyle(p.muted);
 }
 
+/// The title without the board's emoji in front of it ("🎓 Seminar" gives "Seminar"); a
+/// title that begins with a letter or digit stays as it is.
+std::string withoutLeadingIcon(const std::string& title) {
+  const std::string first = foundation::prefixOfGraphemes(title, 1);
+  if (first.empty() || title.size() <= first.size() || title[first.size()] != ' ') return title;
+  const auto lead = static_cast<unsigned char>(first.front());
+  const bool letter = std::isalnum(lead) || (lead >= 0xC3 && lead <= 0xC9);
+  return letter ? title : title.substr(first.size() + 1);
+}
+
 }  // namespace
 
 ui::View TodoWidgetView::body() const {
@@ -63,48 +75,57 @@ ui::Color TodoWidgetView::countTint(const Palette& p) const {
 }
 
 ui::View TodoWidgetView::small(const Palette& p) const {
-  const std::size_t shown = std::min(entry_.open.size(), kSmallRows);
+  const ui::View openCount =
+      keyText(numericTransition(ui::Text(ui::LocalizedStringKey("%lld", {count(entry_.open)}))
+                                    .font(Font::system(18, Font::Weight::semibold, Font::Design::rounded)
+                                              .monospacedDigit())
+                                    .foregroundStyle(countTint(p)))
+                  .widgetAccentable());
+  // The board's name is what the title line is for: a narrow one leaves out the board's
+  // emoji, then takes a second line, a little smaller, before the name is cut.
+  const std::string plainTitle = withoutLeadingIcon(entry_.title);
+  const auto titleLine = [&](const ui::View& title) {
+    return ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline}, {title, ui::Spacer(4), openCount})
+        .padding({.bottom = 8});
+  };
+  const auto titleText = [](const std::string& text) {
+    return ui::Text(text).font(Font::system(14, Font::Weight::semibold, Font::Design::serif));
+  };
+  const ui::View title = ui::ViewThatFits(
+      ui::Axis::horizontal,
+      {
+          titleLine(keyText(titleText(entry_.title))),
+          titleLine(keyText(titleText(plainTitle))),
+          titleLine(titleText(plainTitle).lineLimit(2).minimumScaleFactor(0.8).keepsFirstWord()),
+          titleLine(titleText(entry_.title).lineLimit(1)),
+      });
 
-  const ui::View titleLine =
-      ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline},
-                 {
-                     ui::Text(entry_.title)
-                         .font(Font::system(14, Font::Weight::semibold, Font::Design::serif))
-                         .lineLimit(1),
-                     ui::Spacer(4),
-                     numericTransition(
-                         ui::Text(ui::LocalizedStringKey("%lld", {count(entry_.open)}))
-                             .font(Font::system(18, Font::Weight::semibold, Font::Design::rounded)
-                                       .monospacedDigit())
-                             .foregroundStyle(countTint(p)))
-                         .widgetAccentable(),
-                 })
-          .padding({.bottom = 8});
-
-  if (shown == 0) {
-    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
-                      {titleLine, allDone(p, true)})
-        .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
-                .alignment = ui::Alignment::topLeading});
+  if (entry_.open.empty()) {
+    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0}, {title, allDone(p, true)})
+        .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
   }
 
-  std::vector<ui::View> rows;
-  for (std::size_t i = 0; i < shown; ++i) {
-    rows.push_back(TaskRow{.task = entry_.open[i], .now = entry_.date, .style = TaskRow::Style::compact});
+  // Up to four rows, fewer when a two-line title leaves no room for them; the rest is counted.
+  std::vector<ui::View> candidates;
+  for (std::size_t shown = std::min(entry_.open.size(), kSmallRows); shown >= 1; --shown) {
+    std::vector<ui::View> rows;
+    for (std::size_t i = 0; i < shown; ++i) {
+      rows.push_back(TaskRow{.task = entry_.open[i], .now = entry_.date, .style = TaskRow::Style::compact});
+    }
+    ui::View more;
+    if (entry_.open.size() > shown) {
+      more = moreText(p, "+ %lld weitere", count(entry_.open) - static_cast<std::int64_t>(shown));
+    }
+    candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
+                                    {
+                                        title,
+                                        ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows),
+                                        ui::Spacer(0),
+                                        more,
+                                    }));
   }
-  ui::View more;
-  if (entry_.open.size() > shown) {
-    more = moreText(p, "+ %lld weitere", count(entry_.open) - static_cast<std::int64_t>(shown));
-  }
-  return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
-                    {
-                        titleLine,
-                        ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows),
-                        ui::Spacer(0),
-                        more,
-                    })
-      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
-              .alignment = ui::Alignment::topLeading});
+  return ui::ViewThatFits(std::move(candidates))
+      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
 }
 
 ui::View TodoWidgetView::medium(const Palette& p) const {
