@@ -446,6 +446,35 @@ TEST(ProjectIconTest, MissingIconFallsBackToFolderAndTintsFollowTheMode) {
   }
 }
 
+TEST(ProjectIconTest, AnIconWiderThanItsSquareShowsItsFirstCharacter) {
+  const struct {
+    const char* icon;
+    const char* shown;
+  } cases[] = {
+      {"🎉📚✍️", "🎉"},          // several emoji: the first, never a lone "…"
+      {"👩🏽‍🔬🧪", "👩🏽‍🔬"},        // the first with all of its parts
+      {"AB", "AB"},              // a short text that fits stays whole
+  };
+  for (const auto& c : cases) {
+    const auto w = lay(ProjectIcon{.icon = c.icon, .size = 26}, {100, 100});
+    const auto texts = ofKind(w, ElementKind::text);
+    ASSERT_EQ(texts.size(), 1u) << c.icon;
+    EXPECT_EQ(texts[0]->text, c.shown);
+    EXPECT_LE(texts[0]->frame.width(), 26 + 0.5) << c.icon;
+  }
+}
+
+TEST(DueTextTest, KeepsItsWholeLabelWhileTheTitleBesideItIsCut) {
+  const std::string title = "Ein sehr langer Titel, der neben dem Datum keinen Platz hat";
+  const ui::View row =
+      ui::HStack({ui::Text(title).lineLimit(1), DueText{.due = "2025-03-04", .now = kFridayMorning, .size = 10}});
+  const auto w = lay(row.frame({.width = 90}), {200, 40});
+  const auto texts = ofKind(w, ElementKind::text);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_THAT(texts[0]->text, ::testing::EndsWith("…"));
+  EXPECT_EQ(texts[1]->text, "seit 3 T.");
+}
+
 // --- Header and link ---
 
 TEST(WidgetHeaderTest, AccentSymbolAndTitleWithTrailingPartsAtTheRight) {

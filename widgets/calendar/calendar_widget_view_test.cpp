@@ -336,6 +336,33 @@ TEST(MonthGrid, DayCellsColourPastWeekendOutsideAndToday) {
   EXPECT_DOUBLE_EQ(vt::height(cell("2025-03-13")), 25);
 }
 
+TEST(MonthGrid, TodaysCircleTakesTheAccentWithItsNumberLegibleOnIt) {
+  // The month grid's circle is accentable (the host tints it) and stays solid; vibrant
+  // draws everything white by lightness, so there a wash keeps the white number on it.
+  for (const auto mode : {ui::WidgetRenderingMode::accented, ui::WidgetRenderingMode::vibrant}) {
+    SCOPED_TRACE(mode == ui::WidgetRenderingMode::accented ? "accented" : "vibrant");
+    const json d = dumpOf(entryAt("2025-03-12T12:00", {}), WidgetFamily::systemLarge, ui::ColorScheme::dark, mode);
+    const auto circles = vt::findAll(d, [](const json& e) {
+      return e.contains("shape") && e["shape"]["type"] == "circle" && std::abs(vt::width(e) - 23 * 0.82) < 0.01 &&
+             e.value("colorOpacity", 1.0) > 0;
+    });
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_TRUE((*circles[0]).value("accentable", false));
+    // The number on it is not: the host draws it white over the accent (the bundle's
+    // contrast check measures it).
+    const auto numbers = vt::findAll(d, [](const json& e) {
+      return e.value("kind", "") == "text" && e.value("text", "") == "12" && e["font"]["weight"] == "bold";
+    });
+    ASSERT_EQ(numbers.size(), 1u);
+    EXPECT_FALSE((*numbers[0]).value("accentable", false));
+    if (mode == ui::WidgetRenderingMode::accented) {
+      EXPECT_DOUBLE_EQ((*circles[0]).value("colorOpacity", 1.0), 1);
+    } else {
+      EXPECT_LE((*circles[0]).value("colorOpacity", 1.0), 0.3);
+    }
+  }
+}
+
 TEST(WeekStrip, ShowsTheEntrysWeekFromMondayWithPastDaysFaint) {
   const json d = dumpOf(entryAt("2021-01-01T12:00", {}), WidgetFamily::systemMedium);
   std::vector<std::string> numbers;

@@ -265,6 +265,14 @@ TEST(LearnWidgetViewMedium, StreakAndReviewLines) {
     EXPECT_TRUE(hasText(lay(e, WidgetFamily::systemMedium).root, c.text));
     EXPECT_TRUE(hasText(lay(e, WidgetFamily::systemLarge).root, c.text));
   }
+  // A long streak in the narrow column leaves out its symbol rather than lose a word.
+  LearnEntry longStreak = entryWith(qaCard());
+  longStreak.streak = 999;
+  const auto narrow = lay(longStreak, WidgetFamily::systemMedium);
+  EXPECT_TRUE(hasText(narrow.root, "999 Tage in Folge"));
+  EXPECT_EQ(ui::findAll(narrow.root, [](const Element& el) { return el.kind == ElementKind::symbol && el.text == "flame"; })
+                .size(),
+            0u);
   LearnEntry e = entryWith(qaCard());
   e.reviewedToday = 14;
   EXPECT_TRUE(hasText(lay(e, WidgetFamily::systemMedium).root, "14 heute"));
@@ -283,6 +291,8 @@ TEST(LearnWidgetViewMedium, GradesHaveNoSubLinesAndSixPointsOfPadding) {
     EXPECT_EQ(testing::texts(*b).size(), 1u) << "no sub-line";
     EXPECT_NEAR(title->frame.minY() - b->frame.minY(), 6, 1e-9);
     EXPECT_NEAR(b->frame.maxY() - title->frame.maxY(), 6, 1e-9);
+    EXPECT_GE(title->frame.minX() - b->frame.minX(), 4 - 1e-9) << "room on either side of " << titles[grade];
+    EXPECT_GE(b->frame.maxX() - title->frame.maxX(), 4 - 1e-9) << "room on either side of " << titles[grade];
   }
   EXPECT_EQ(colorOf(*ui::findText(w.root, "Leicht")), resolved(kLight.ok));
   EXPECT_EQ(colorOf(*ui::findText(w.root, "Schwer")), resolved(kLight.text));

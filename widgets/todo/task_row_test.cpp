@@ -193,6 +193,42 @@ TEST(TaskRow, RingTakesThePriorityColourOrTheDefault) {
   }
 }
 
+/// The inline row of `task` in a column `width` points wide.
+LaidOut inlineRowIn(const TaskItem& task, double width) {
+  const ui::View view = ui::View(TaskRow{.task = task, .now = kNow, .style = Style::inline_})
+                            .frame({.width = width, .alignment = ui::Alignment::topLeading})
+                            .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
+  return testing::layOut(view, testing::renderOptions("VelloquinToDos", "systemMedium", kNow));
+}
+
+TEST(TaskRow, ANarrowInlineRowLeavesOutIconThenCountBeforeTheTitleLosesItsFirstWord) {
+  TaskItem task = openTask();
+  task.title = "Exzerpt schreiben und gegenlesen lassen";
+  task.due = "2025-03-01";  // "seit 4 T."
+  const struct {
+    double width;
+    bool icon;
+    bool count;
+    const char* titleStart;
+  } cases[] = {
+      {330, true, true, "Exzerpt schreiben"},
+      {165, false, true, "Exzerpt"},
+      {145, false, false, "Exzerpt"},
+      {100, false, false, "E"},  // nothing left to leave out: only now is the word cut
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    const LaidOut w = inlineRowIn(task, c.width);
+    EXPECT_EQ(w.text("🏙").is_null(), !c.icon);
+    EXPECT_EQ(w.text("1/3").is_null(), !c.count);
+    ASSERT_FALSE(w.text("seit 4 T.").is_null()) << "the due text is whole";
+    EXPECT_LE(testing::maxX(w.text("seit 4 T.")), c.width + 0.5);
+    const auto texts = w.texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(texts.front().starts_with(c.titleStart)) << texts.front();
+  }
+}
+
 TEST(TaskRow, RowIsInvalidatableAsAWhole) {
   const LaidOut w = row(openTask(), Style::inline_);
   const auto groups = w.all("group");

@@ -89,6 +89,29 @@ TEST(TodoWidgetView, SmallShowsFourCompactRowsAndAnnouncesTheRest) {
   for (const std::string& text : four.texts()) EXPECT_EQ(text.find("weitere"), std::string::npos);
 }
 
+TEST(TodoWidgetView, SmallTitleLeavesOutTheBoardsEmojiAndTakesASecondLineBeforeItIsCut) {
+  const struct {
+    const char* title;
+    const char* shown;
+  } cases[] = {
+      {"📋 Allgemein", "📋 Allgemein"},                        // fits as it is
+      {"🎓 Seminar Stadtsoziologie", "Seminar Stadtsoziologie"},  // no emoji, two lines
+  };
+  for (const auto& c : cases) {
+    TodoEntry e = entry(numbered(7, "t", "2025-03-01"));
+    e.title = c.title;
+    const LaidOut w = draw(e, "systemSmall");
+    const json title = w.text(c.shown);
+    ASSERT_FALSE(title.is_null()) << c.title;
+    EXPECT_FALSE(w.text("7").is_null()) << "the count stays";
+    EXPECT_EQ(testing::drawingFaults(w.dump, 16), std::vector<std::string>{}) << c.title;
+    // The rows below make room for a second title line, and the rest is still counted.
+    bool counted = false;
+    for (const std::string& text : w.texts()) counted = counted || text.ends_with(" weitere");
+    EXPECT_TRUE(counted) << c.title;
+  }
+}
+
 TEST(TodoWidgetView, MediumTopsUpOpenRowsWithTasksDoneToday) {
   std::vector<TaskItem> done = {task("d1", "2025-03-01", true), task("d2", std::nullopt, true),
                                 task("d3", std::nullopt, true)};
