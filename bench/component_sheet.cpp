@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     for (auto mode : {ui::WidgetRenderingMode::fullColor, ui::WidgetRenderingMode::accented}) {
       ui::RenderOptions o;
       o.size = {764, 382};
-      o.family = "systemExtraLarge";
+      o.family = ui::WidgetFamily::systemExtraLarge;
       o.colorScheme = scheme;
       o.renderingMode = mode;
       o.cornerRadius = 20;

@@ -19,7 +19,7 @@ ui::RenderOptions mediumOptions() {
   ui::RenderOptions o;
   o.size = {364, 170};
   o.scale = 2;
-  o.family = "systemMedium";
+  o.family = ui::WidgetFamily::systemMedium;
   o.entryDate = foundation::Date{1.7e9};
   return o;
 }

@@ -22,7 +22,7 @@ ui::View WidgetShell::body() const {
                               content = content_](const ui::EnvironmentValues& env) {
     const Palette p = Palette::make(env.colorScheme, env.widgetRenderingMode);
     const double margin =
-        env.widgetFamily == "systemExtraLarge" ? kExtraLargeMargin : kMargin;
+        env.widgetFamily == ui::WidgetFamily::systemExtraLarge ? kExtraLargeMargin : kMargin;
     const ui::View ground = background ? (*background)(p) : ui::View(PaperBackground{p});
     return content(p)
         .lineLimit(1)

@@ -17,23 +17,24 @@ using ui::ElementKind;
 using ui::WidgetRenderingMode;
 
 struct Family {
+  ui::WidgetFamily family;
   const char* name;
   ui::Size size;
   double margin;
 };
 
 const std::vector<Family> kFamilies = {
-    {"systemSmall", {170, 170}, 16},
-    {"systemMedium", {364, 170}, 16},
-    {"systemLarge", {364, 382}, 16},
-    {"systemExtraLarge", {764, 382}, 18},
+    {ui::WidgetFamily::systemSmall, "systemSmall", {170, 170}, 16},
+    {ui::WidgetFamily::systemMedium, "systemMedium", {364, 170}, 16},
+    {ui::WidgetFamily::systemLarge, "systemLarge", {364, 382}, 16},
+    {ui::WidgetFamily::systemExtraLarge, "systemExtraLarge", {764, 382}, 18},
 };
 
 ui::RenderOptions options(const Family& f, ui::ColorScheme scheme = ui::ColorScheme::light,
                           WidgetRenderingMode mode = WidgetRenderingMode::fullColor) {
   ui::RenderOptions o;
   o.size = f.size;
-  o.family = f.name;
+  o.family = f.family;
   o.colorScheme = scheme;
   o.renderingMode = mode;
   return o;

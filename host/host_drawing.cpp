@@ -19,7 +19,7 @@ ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& en
   render.scale = options.scale;
   render.colorScheme = options.scheme;
   render.renderingMode = options.mode;
-  render.family = std::string(familyName(options.family));
+  render.family = options.family;
   render.kind = widget.kind();
   render.entryDate = entry.date();
   render.cornerRadius = kHostCornerRadius;

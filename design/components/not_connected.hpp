@@ -2,7 +2,7 @@
 // and below it, small, the store's diagnosis of what is missing, asked afresh each time
 // the view is laid out.
 //
-//   if (!data.snapshot) return velloquin::NotConnected{.compact = family == "systemSmall"};
+//   if (!data.snapshot) return velloquin::NotConnected{.compact = family == ui::WidgetFamily::systemSmall};
 #pragma once
 
 #include "platform/ui/view.hpp"

@@ -20,6 +20,7 @@
 #include "platform/foundation/date.hpp"
 #include "platform/ui/color.hpp"
 #include "platform/ui/font.hpp"
+#include "platform/ui/widget_family.hpp"
 
 namespace ui {
 
@@ -33,8 +34,7 @@ class EnvironmentValues {
  public:
   ColorScheme colorScheme = ColorScheme::light;
   WidgetRenderingMode widgetRenderingMode = WidgetRenderingMode::fullColor;
-  /// The platform's family name, e.g. "systemSmall".
-  std::string widgetFamily = "systemSmall";
+  WidgetFamily widgetFamily = WidgetFamily::systemSmall;
   /// The moment relative date texts are worded against (the entry date).
   std::optional<foundation::Date> referenceDate;
   std::shared_ptr<const Translations> translations;

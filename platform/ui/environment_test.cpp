@@ -17,13 +17,13 @@ struct ToneKey {
 
 View toneLabel() {
   return WithEnvironment([](const EnvironmentValues& env) {
-    return Text(env.get<ToneKey>().name + "/" + env.widgetFamily);
+    return Text(env.get<ToneKey>().name + "/" + std::string(widgetFamilyName(env.widgetFamily)));
   });
 }
 
 TEST(Environment, CustomKeysHaveDefaultsAndReachEverythingInside) {
   RenderOptions o;
-  o.family = "systemLarge";
+  o.family = WidgetFamily::systemLarge;
   auto plain = layoutWidget(toneLabel(), o);
   EXPECT_NE(findText(plain.root, "hell/systemLarge"), nullptr);
 

@@ -4,16 +4,15 @@ namespace widgetkit {
 namespace {
 struct FamilyFacts {
   WidgetFamily family;
-  std::string_view name;
   std::string_view shortName;
   Size size;
 };
 
 constexpr std::array<FamilyFacts, 4> facts{{
-    {WidgetFamily::systemSmall, "systemSmall", "small", {170, 170}},
-    {WidgetFamily::systemMedium, "systemMedium", "medium", {364, 170}},
-    {WidgetFamily::systemLarge, "systemLarge", "large", {364, 382}},
-    {WidgetFamily::systemExtraLarge, "systemExtraLarge", "extraLarge", {764, 382}},
+    {WidgetFamily::systemSmall, "small", {170, 170}},
+    {WidgetFamily::systemMedium, "medium", {364, 170}},
+    {WidgetFamily::systemLarge, "large", {364, 382}},
+    {WidgetFamily::systemExtraLarge, "extraLarge", {764, 382}},
 }};
 
 const FamilyFacts& factsOf(WidgetFamily family) {
@@ -24,13 +23,13 @@ const FamilyFacts& factsOf(WidgetFamily family) {
 }
 }  // namespace
 
-std::string_view familyName(WidgetFamily family) { return factsOf(family).name; }
+std::string_view familyName(WidgetFamily family) { return ui::widgetFamilyName(factsOf(family).family); }
 
 std::string_view shortFamilyName(WidgetFamily family) { return factsOf(family).shortName; }
 
 std::optional<WidgetFamily> parseWidgetFamily(std::string_view text) {
   for (const auto& f : facts) {
-    if (text == f.name || text == f.shortName) return f.family;
+    if (text == ui::widgetFamilyName(f.family) || text == f.shortName) return f.family;
   }
   return std::nullopt;
 }

@@ -12,18 +12,12 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/ui/widget_family.hpp"
+
 namespace widgetkit {
 
-enum class WidgetFamily {
-  /// A square tile, the smallest widget.
-  systemSmall,
-  /// Two small tiles wide, one high.
-  systemMedium,
-  /// Two small tiles wide, two high.
-  systemLarge,
-  /// Four small tiles wide, two high.
-  systemExtraLarge,
-};
+/// The families as the view environment carries them.
+using WidgetFamily = ui::WidgetFamily;
 
 inline constexpr std::array<WidgetFamily, 4> allWidgetFamilies{
     WidgetFamily::systemSmall, WidgetFamily::systemMedium, WidgetFamily::systemLarge,

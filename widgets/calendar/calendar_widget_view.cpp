@@ -121,12 +121,12 @@ ui::View extraLarge(const CalendarEntry& entry, const Palette& p) {
 
 ui::View CalendarWidgetView::body() const {
   return ui::WithEnvironment([entry = entry](const ui::EnvironmentValues& env) {
-           const std::string& family = env.widgetFamily;
+           const ui::WidgetFamily family = env.widgetFamily;
            return WidgetShell([entry, family](const Palette& p) -> ui::View {
-                    if (!entry.connected) return NotConnected{.compact = family == "systemSmall"};
-                    if (family == "systemSmall") return small(entry, p);
-                    if (family == "systemMedium") return medium(entry, p);
-                    if (family == "systemExtraLarge") return extraLarge(entry, p);
+                    if (!entry.connected) return NotConnected{.compact = family == ui::WidgetFamily::systemSmall};
+                    if (family == ui::WidgetFamily::systemSmall) return small(entry, p);
+                    if (family == ui::WidgetFamily::systemMedium) return medium(entry, p);
+                    if (family == ui::WidgetFamily::systemExtraLarge) return extraLarge(entry, p);
                     return large(entry);
                   })
                .body();

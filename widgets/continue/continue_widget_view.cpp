@@ -48,8 +48,8 @@ std::vector<ui::View> recentRows(const std::vector<WorkItem>& items, std::size_t
   return rows;
 }
 
-ui::View content(const ContinueEntry& entry, const std::string& family, const Palette& p) {
-  const bool small = family == "systemSmall";
+ui::View content(const ContinueEntry& entry, ui::WidgetFamily family, const Palette& p) {
+  const bool small = family == ui::WidgetFamily::systemSmall;
   if (!entry.connected) return NotConnected{.compact = small};
   if (entry.items.empty()) {
     std::optional<std::string> message;
@@ -61,7 +61,7 @@ ui::View content(const ContinueEntry& entry, const std::string& family, const Pa
   }
   const WorkItem& first = entry.items.front();
   if (small) return ContinueHero{.item = first, .compact = true, .showWhere = false};
-  if (family == "systemLarge") {
+  if (family == ui::WidgetFamily::systemLarge) {
     // The hero keeps its own height at the top. Fewer recent rows before the quick
     // actions leave the widget, and a line counts the rows left out; with no earlier item
     // the section says so instead of vanishing.
@@ -103,7 +103,7 @@ ui::View ContinueWidgetView::body() const {
   const ContinueEntry& e = entry;
   const std::string url = e.items.empty() ? DeepLink::notes() : workItemURL(e.items.front());
   return ui::WithEnvironment([e](const ui::EnvironmentValues& env) {
-           const std::string family = env.widgetFamily;
+           const ui::WidgetFamily family = env.widgetFamily;
            return ui::View(WidgetShell(
                [e, family](const Palette& p) { return content(e, family, p); }));
          })

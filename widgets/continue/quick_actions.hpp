@@ -1,7 +1,7 @@
 // Accent chips that open the organiser to create a note, a task and (when wide) an
 // appointment.
 //
-//   velloquin::QuickActions{.wide = family == "systemLarge"};
+//   velloquin::QuickActions{.wide = family == ui::WidgetFamily::systemLarge};
 #pragma once
 
 #include <string>

@@ -383,15 +383,15 @@ struct LearnLayouts {
 ui::View LearnWidgetView::body() const {
   const LearnEntry& e = entry;
   return ui::WithEnvironment([e](const ui::EnvironmentValues& env) {
-           const std::string family = env.widgetFamily;
+           const ui::WidgetFamily family = env.widgetFamily;
            return ui::View(WidgetShell([e, family](const Palette& p) -> ui::View {
-             if (!e.connected) return NotConnected{.compact = family == "systemSmall"};
+             if (!e.connected) return NotConnected{.compact = family == ui::WidgetFamily::systemSmall};
              const LearnLayouts layouts{e};
-             if (family == "systemSmall") {
+             if (family == ui::WidgetFamily::systemSmall) {
                return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 6},
                                  layouts.small(p));
              }
-             if (family == "systemLarge") {
+             if (family == ui::WidgetFamily::systemLarge) {
                return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10},
                                  layouts.large(p));
              }

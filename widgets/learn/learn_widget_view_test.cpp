@@ -512,10 +512,10 @@ TEST(LearnWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
                  return el.kind == ElementKind::text || el.kind == ElementKind::symbol ||
                         el.kind == ElementKind::button || el.kind == ElementKind::link;
                })) {
-            EXPECT_GE(e->frame.minX(), inner.minX() - 1e-6) << e->text << " " << o.family;
-            EXPECT_GE(e->frame.minY(), inner.minY() - 1e-6) << e->text << " " << o.family;
-            EXPECT_LE(e->frame.maxX(), inner.maxX() + 1e-6) << e->text << " " << o.family;
-            EXPECT_LE(e->frame.maxY(), inner.maxY() + 1e-6) << e->text << " " << o.family;
+            EXPECT_GE(e->frame.minX(), inner.minX() - 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
+            EXPECT_GE(e->frame.minY(), inner.minY() - 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
+            EXPECT_LE(e->frame.maxX(), inner.maxX() + 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
+            EXPECT_LE(e->frame.maxY(), inner.maxY() + 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
           }
           for (const Element* symbol : ofKind(w.root, ElementKind::symbol)) {
             EXPECT_TRUE(symbol->glyph) << "no glyph for the symbol " << symbol->text;

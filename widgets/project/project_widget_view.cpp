@@ -57,9 +57,9 @@ ui::View ProjectWidgetView::body() const {
       .widgetURL(url);
 }
 
-ui::View ProjectWidgetView::content(const Palette& p, const std::string& family) const {
-  const bool small = family == "systemSmall";
-  const bool large = family == "systemLarge";
+ui::View ProjectWidgetView::content(const Palette& p, ui::WidgetFamily family) const {
+  const bool small = family == ui::WidgetFamily::systemSmall;
+  const bool large = family == ui::WidgetFamily::systemLarge;
   if (!entry_.connected) return NotConnected{.compact = small};
   if (!entry_.selected) {
     if (entry_.missing) {

@@ -11,6 +11,7 @@
 
 #include "design/palette.hpp"
 #include "platform/ui/view.hpp"
+#include "platform/ui/widget_family.hpp"
 #include "widgets/project/project_entry.hpp"
 
 namespace velloquin {
@@ -24,7 +25,7 @@ class ProjectWidgetView {
   operator ui::View() const { return body(); }
 
  private:
-  ui::View content(const Palette& p, const std::string& family) const;
+  ui::View content(const Palette& p, ui::WidgetFamily family) const;
 
   ProjectEntry entry_;
 };

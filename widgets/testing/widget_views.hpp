@@ -48,7 +48,7 @@ inline ui::RenderOptions renderOptions(std::string_view kind, widgetkit::WidgetF
   ui::RenderOptions o;
   const widgetkit::Size size = widgetkit::displaySize(family);
   o.size = {size.width, size.height};
-  o.family = std::string(widgetkit::familyName(family));
+  o.family = family;
   o.kind = std::string(kind);
   o.entryDate = now;
   o.colorScheme = scheme;

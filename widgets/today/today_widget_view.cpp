@@ -307,8 +307,8 @@ struct TodayLarge {
 
 ui::View TodayWidgetView::body() const {
   return ui::WithEnvironment([entry = entry](const ui::EnvironmentValues& env) {
-           const std::string& family = env.widgetFamily;
-           const bool small = family == "systemSmall";
+           const ui::WidgetFamily family = env.widgetFamily;
+           const bool small = family == ui::WidgetFamily::systemSmall;
            return WidgetShell([entry, family, small](const Palette&) -> ui::View {
                     if (!entry.connected) return NotConnected{.compact = small};
                     if (!entry.plan) {
@@ -321,11 +321,11 @@ ui::View TodayWidgetView::body() const {
                                         .compact = small};
                     }
                     if (small) return TodaySmall{.plan = *entry.plan, .now = entry.date};
-                    if (family == "systemMedium") return TodayMedium{.plan = *entry.plan, .now = entry.date};
+                    if (family == ui::WidgetFamily::systemMedium) return TodayMedium{.plan = *entry.plan, .now = entry.date};
                     return TodayLarge{.plan = *entry.plan,
                                       .now = entry.date,
                                       .stale = entry.stale,
-                                      .wide = family == "systemExtraLarge"};
+                                      .wide = family == ui::WidgetFamily::systemExtraLarge};
                   })
                .body();
          })

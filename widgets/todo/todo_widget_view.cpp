@@ -63,10 +63,10 @@ ui::View TodoWidgetView::body() const {
       .widgetURL(DeepLink::tasks());
 }
 
-ui::View TodoWidgetView::content(const Palette& p, const std::string& family) const {
-  if (!entry_.connected) return NotConnected{.compact = family == "systemSmall"};
-  if (family == "systemSmall") return small(p);
-  if (family == "systemLarge") return large(p);
+ui::View TodoWidgetView::content(const Palette& p, ui::WidgetFamily family) const {
+  if (!entry_.connected) return NotConnected{.compact = family == ui::WidgetFamily::systemSmall};
+  if (family == ui::WidgetFamily::systemSmall) return small(p);
+  if (family == ui::WidgetFamily::systemLarge) return large(p);
   return medium(p);
 }
 

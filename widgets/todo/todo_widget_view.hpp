@@ -15,6 +15,7 @@
 #include "platform/ui/color.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/view.hpp"
+#include "platform/ui/widget_family.hpp"
 #include "widgets/todo/todo_entry.hpp"
 
 namespace velloquin {
@@ -35,7 +36,7 @@ class TodoWidgetView {
     std::vector<TaskItem> tasks;
   };
 
-  ui::View content(const Palette& p, const std::string& family) const;
+  ui::View content(const Palette& p, ui::WidgetFamily family) const;
   ui::View small(const Palette& p) const;
   ui::View medium(const Palette& p) const;
   ui::View large(const Palette& p) const;

@@ -151,7 +151,7 @@ json dumpElement(const Element& e, const RenderOptions& o) {
 json layoutDump(const LaidOutWidget& widget, const RenderOptions& o) {
   json root = dumpElement(widget.root, o);
   root["widgetKind"] = o.kind;
-  root["family"] = o.family;
+  root["family"] = std::string(widgetFamilyName(o.family));
   root["date"] = o.entryDate ? json(isoDate(*o.entryDate)) : json(nullptr);
   root["widgetURL"] = widget.widgetURL ? json(*widget.widgetURL) : json(nullptr);
   root["colorScheme"] = schemeName(o.colorScheme);

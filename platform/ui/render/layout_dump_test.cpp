@@ -13,7 +13,7 @@ using nlohmann::json;
 RenderOptions smallWidget() {
   RenderOptions o;
   o.size = {170, 170};
-  o.family = "systemSmall";
+  o.family = WidgetFamily::systemSmall;
   o.kind = "ProbeWidget";
   o.entryDate = foundation::Date{1741600800};  // 2025-03-10T10:00:00Z
   return o;

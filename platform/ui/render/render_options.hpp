@@ -3,7 +3,7 @@
 //
 //   ui::RenderOptions o;
 //   o.size = {364, 170};
-//   o.family = "systemMedium";
+//   o.family = ui::WidgetFamily::systemMedium;
 //   o.colorScheme = ui::ColorScheme::dark;
 //   ui::LaidOutWidget w = ui::layoutWidget(view, o);
 #pragma once
@@ -28,8 +28,7 @@ struct RenderOptions {
   ColorScheme colorScheme = ColorScheme::light;
   WidgetRenderingMode renderingMode = WidgetRenderingMode::fullColor;
   RGBA accentColor = defaultAccentColor();
-  /// The platform's family name, e.g. "systemMedium".
-  std::string family = "systemSmall";
+  WidgetFamily family = WidgetFamily::systemSmall;
   /// The widget's kind, recorded in the layout dump.
   std::string kind;
   /// The entry's date: relative texts are worded against it; recorded in the dump.

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 RenderOptions medium(ColorScheme scheme, WidgetRenderingMode mode) {
   RenderOptions o;
   o.size = {364, 170};
-  o.family = "systemMedium";
+  o.family = WidgetFamily::systemMedium;
   o.kind = "Sample";
   o.colorScheme = scheme;
   o.renderingMode = mode;
