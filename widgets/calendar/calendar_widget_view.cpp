@@ -59,27 +59,32 @@ ui::View separator(const Palette& p) { return ui::Rectangle().fill(p.line).frame
 
 ui::View small(const CalendarEntry& entry, const Palette& p) {
   const foundation::Calendar calendar = DateKit::calendar();
-  std::vector<ui::View> parts{dateBlock(entry, p, 34), ui::Spacer(0)};
-  std::size_t listed = 0;
+  std::vector<ui::View> lines;
   for (const AgendaDay& day : entry.agenda(2, 14)) {
     for (const Occurrence& occ : day.items) {
       const bool today = calendar.isDateInSameDay(day.day, entry.date);
-      parts.push_back(
-          EventLine{.occ = occ,
-                    .now = entry.date,
-                    .dayLabel = today ? std::nullopt : std::optional(DateKit::dayLabel(day.day, entry.date)),
-                    .compact = true});
-      ++listed;
+      lines.push_back(EventLine{.occ = occ,
+                                .now = entry.date,
+                                .dayLabel = today ? std::nullopt : std::optional(DateKit::dayLabel(day.day, entry.date)),
+                                .compact = true});
     }
   }
-  if (listed == 0) {
-    parts.push_back(ui::Text("Keine Termine in den nächsten zwei Wochen")
-                        .font(Font::system(10.5))
-                        .foregroundStyle(p.muted)
-                        .lineLimit(2));
+  const auto column = [&](std::vector<ui::View> shown) {
+    std::vector<ui::View> parts{dateBlock(entry, p, 34), ui::Spacer(0)};
+    for (ui::View& line : shown) parts.push_back(std::move(line));
+    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 6}, parts)
+        .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
+  };
+  if (lines.empty()) {
+    return column({ui::Text("Keine Termine in den nächsten zwei Wochen")
+                       .font(Font::system(10.5))
+                       .foregroundStyle(p.muted)
+                       .lineLimit(2)});
   }
-  return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 6}, parts)
-      .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
+  // A far day with its time takes two lines; then only the first line fits under the date.
+  std::vector<ui::View> candidates{column(lines)};
+  if (lines.size() > 1) candidates.push_back(column({lines.front()}));
+  return ui::ViewThatFits(std::move(candidates));
 }
 
 ui::View medium(const CalendarEntry& entry, const Palette& p) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "data/date_kit.hpp"
 #include "data/samples.hpp"
 #include "design/palette.hpp"
 #include "design/palette_environment.hpp"
@@ -217,10 +218,16 @@ TEST(EventLine, WordsTheTimeByKindLengthAndWhetherItRuns) {
       EXPECT_EQ(shown, std::vector<std::string>{occ.title});  // neither time nor location
       continue;
     }
-    const json* subtitle = vt::text(d, *c.subtitle + " · Raum 2");
+    // The time is one text, the place another after it, so the place is what gives way.
+    const json* subtitle = vt::text(d, *c.subtitle);
+    const json* place = vt::text(d, " · Raum 2");
     ASSERT_NE(subtitle, nullptr) << shown.back();
+    ASSERT_NE(place, nullptr) << shown.back();
+    EXPECT_NEAR(vt::x(*place), vt::maxX(*subtitle), 0.01);
     const bool running = std::string(c.name) == "running";
-    EXPECT_EQ((*subtitle)["color"], hex(running ? dark.accent : dark.muted, ui::ColorScheme::dark));
+    for (const json* part : {subtitle, place}) {
+      EXPECT_EQ((*part)["color"], hex(running ? dark.accent : dark.muted, ui::ColorScheme::dark));
+    }
   }
 }
 
@@ -334,6 +341,24 @@ TEST(MonthGrid, DayCellsColourPastWeekendOutsideAndToday) {
   ASSERT_EQ(dots("2025-04-01").size(), 1u);
   EXPECT_DOUBLE_EQ((*dots("2025-04-01")[0]).value("colorOpacity", 1.0), 0.4);
   EXPECT_DOUBLE_EQ(vt::height(cell("2025-03-13")), 25);
+}
+
+TEST(EventLine, AFarDayAndItsTimeTakeALineEachRatherThanLoseTheTime) {
+  // Thursday 20 March is more than a week ahead: its label is weekday, day and month.
+  const CalendarEntry entry =
+      entryAt("2025-03-12T10:00", {timed("a", "event", "2025-03-20T14:15", "2025-03-20T15:45"),
+                                   allDay("b", "event", "2025-03-21T00:00", "2025-03-24T00:00")});
+  const json d = dumpOf(entry, WidgetFamily::systemSmall);
+  const auto shown = vt::texts(d);
+  const std::string day = DateKit::dayLabel(berlin("2025-03-20T00:00"), berlin("2025-03-12T10:00"));
+  EXPECT_NE(vt::text(d, day), nullptr) << "the day on a line of its own";
+  EXPECT_NE(vt::text(d, "14:15 – 15:45"), nullptr) << "the time whole on the next";
+  for (const std::string& text : shown) {
+    if (text.find_first_of("0123456789") != std::string::npos) {
+      EXPECT_FALSE(text.ends_with("…")) << text;
+    }
+  }
+  EXPECT_EQ(vt::drawingFaults(d, WidgetShell::kMargin), std::vector<std::string>{});
 }
 
 TEST(MonthGrid, TodaysCircleTakesTheAccentWithItsNumberLegibleOnIt) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/date_kit.hpp"
+#include "design/components/yielding_row.hpp"
 #include "design/palette_environment.hpp"
 #include "platform/ui/controls.hpp"
 #include "platform/ui/shape.hpp"
@@ -20,6 +21,22 @@ ui::Color tint(const Occurrence& occ, const Palette& p) {
   if (occ.kind == "deadline") return p.danger;
   if (occ.kind == "task") return p.faint;
   return ownColor(occ, p);
+}
+
+/// The day and time, whole, then the place, which is cut and then left out when the line
+/// is short; a day and a time too long for one line take a line each.
+ui::View subtitle(const std::vector<std::string>& parts, const std::string& when,
+                  const std::optional<std::string>& place) {
+  std::vector<ui::View> candidates{YieldingRow(place ? 1 : 0, [&](const RowFit& fit) {
+    return ui::HStack({.alignment = ui::VerticalAlignment::firstTextBaseline, .spacing = 0},
+                      {keyText(ui::Text(when)), place && fit.shows(0) ? fit.name(ui::Text(*place)) : ui::EmptyView()});
+  })};
+  if (parts.size() == 2) {
+    candidates.push_back(ui::VStack({.alignment = ui::HorizontalAlignment::leading, .spacing = 0.5},
+                                    {keyText(ui::Text(parts[0])), keyText(ui::Text(parts[1]))}));
+  }
+  candidates.push_back(ui::Text(when + place.value_or("")));
+  return ui::ViewThatFits(ui::Axis::horizontal, std::move(candidates));
 }
 
 }  // namespace
@@ -57,10 +74,11 @@ ui::View EventLine::body() const {
     std::vector<std::string> parts;
     if (self.dayLabel) parts.push_back(*self.dayLabel);
     if (!isTask) parts.push_back(self.timeText());
+    std::string when;
+    for (const std::string& part : parts) when += (when.empty() ? "" : " · ") + part;
     // A task without a day label has no subtitle at all, so no location either.
-    if (!isCompact && shown.location && !parts.empty()) parts.push_back(*shown.location);
-    std::string subtitle;
-    for (const std::string& part : parts) subtitle += (subtitle.empty() ? "" : " · ") + part;
+    std::optional<std::string> place;
+    if (!isCompact && shown.location && !parts.empty()) place = " · " + *shown.location;
 
     ui::View mark;
     if (const auto name = self.symbol()) {
@@ -70,7 +88,7 @@ ui::View EventLine::body() const {
     }
     ui::View subtitleLine;
     if (!parts.empty()) {
-      subtitleLine = ui::Text(subtitle)
+      subtitleLine = subtitle(parts, when, place)
                          .font(Font::system(isCompact ? 9.5 : 10.5))
                          .foregroundStyle(self.running() ? p.accent : p.muted)
                          .lineLimit(1);
