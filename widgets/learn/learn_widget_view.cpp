@@ -122,26 +122,41 @@ struct GradeButton {
 };
 
 struct StatLine {
+  /// How a line too wide for its column gives way: never by cutting its figure.
+  enum class Fit { whole, withoutSymbol, shrunk };
+
   std::string symbol;
   std::string text;
+  Fit fit = Fit::whole;
 
-  // The figure is what the line is for: a narrow column leaves out the symbol before
-  // it shrinks the text, and cuts nothing.
   ui::View body() const {
     return WithPalette([self = *this](const Palette& p) {
-      return ui::ViewThatFits(ui::Axis::horizontal,
-                              {
-                                  keyText(ui::Label(ui::Text(self.text), self.symbol)),
-                                  keyText(ui::Text(self.text)),
-                                  ui::Text(self.text).minimumScaleFactor(0.7),
-                              })
-          .font(Font::system(10, Font::Weight::medium))
-          .foregroundStyle(p.muted)
-          .lineLimit(1);
+      ui::View line;
+      switch (self.fit) {
+        case Fit::whole: line = keyText(ui::Label(ui::Text(self.text), self.symbol)); break;
+        case Fit::withoutSymbol: line = keyText(ui::Text(self.text)); break;
+        case Fit::shrunk: line = ui::Text(self.text).minimumScaleFactor(0.7); break;
+      }
+      return line.font(Font::system(10, Font::Weight::medium)).foregroundStyle(p.muted).lineLimit(1);
     });
   }
   operator ui::View() const { return body(); }
 };
+
+/// The medium column's two statistics: a column too narrow for a long streak leaves out
+/// both symbols (so the lines still match) before the texts shrink.
+ui::View statLines(const LearnEntry& entry) {
+  std::vector<ui::View> candidates;
+  for (const StatLine::Fit fit : {StatLine::Fit::whole, StatLine::Fit::withoutSymbol, StatLine::Fit::shrunk}) {
+    candidates.push_back(ui::VStack(
+        {.alignment = HorizontalAlignment::leading, .spacing = 8},
+        {
+            StatLine{.symbol = "checkmark.circle", .text = fmt::format("{} heute", entry.reviewedToday), .fit = fit},
+            StatLine{.symbol = "flame", .text = streakText(entry.streak), .fit = fit},
+        }));
+  }
+  return ui::ViewThatFits(ui::Axis::horizontal, std::move(candidates));
+}
 
 struct CardPanel {
   CardItem card;
@@ -315,9 +330,7 @@ struct LearnLayouts {
                                           .foregroundStyle(p.muted),
                                   }),
                        ui::Spacer(0),
-                       StatLine{.symbol = "checkmark.circle",
-                                .text = fmt::format("{} heute", entry.reviewedToday)},
-                       StatLine{.symbol = "flame", .text = streakText(entry.streak)},
+                       statLines(entry),
                    })
             .frame({.width = 96, .alignment = ui::Alignment::leading}),
     };

@@ -265,14 +265,19 @@ TEST(LearnWidgetViewMedium, StreakAndReviewLines) {
     EXPECT_TRUE(hasText(lay(e, WidgetFamily::systemMedium).root, c.text));
     EXPECT_TRUE(hasText(lay(e, WidgetFamily::systemLarge).root, c.text));
   }
-  // A long streak in the narrow column leaves out its symbol rather than lose a word.
+  // A long streak in the narrow column leaves out the symbols of both lines rather than
+  // lose a word.
   LearnEntry longStreak = entryWith(qaCard());
   longStreak.streak = 999;
   const auto narrow = lay(longStreak, WidgetFamily::systemMedium);
   EXPECT_TRUE(hasText(narrow.root, "999 Tage in Folge"));
-  EXPECT_EQ(ui::findAll(narrow.root, [](const Element& el) { return el.kind == ElementKind::symbol && el.text == "flame"; })
-                .size(),
-            0u);
+  EXPECT_TRUE(hasText(narrow.root, fmt::format("{} heute", longStreak.reviewedToday)));
+  for (const char* symbol : {"flame", "checkmark.circle"}) {
+    EXPECT_EQ(ui::findAll(narrow.root, [&](const Element& el) { return el.kind == ElementKind::symbol && el.text == symbol; })
+                  .size(),
+              0u)
+        << symbol;
+  }
   LearnEntry e = entryWith(qaCard());
   e.reviewedToday = 14;
   EXPECT_TRUE(hasText(lay(e, WidgetFamily::systemMedium).root, "14 heute"));
