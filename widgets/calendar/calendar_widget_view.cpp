@@ -63,10 +63,9 @@ ui::View small(const CalendarEntry& entry, const Palette& p) {
   for (const AgendaDay& day : entry.agenda(2, 14)) {
     for (const Occurrence& occ : day.items) {
       const bool today = calendar.isDateInSameDay(day.day, entry.date);
-      lines.push_back(EventLine{.occ = occ,
-                                .now = entry.date,
-                                .dayLabel = today ? std::nullopt : std::optional(DateKit::dayLabel(day.day, entry.date)),
-                                .compact = true});
+      const std::optional<std::string> label =
+          today ? std::nullopt : std::optional(DateKit::dayLabel(day.day, entry.date));
+      lines.push_back(EventLine{.occ = occ, .now = entry.date, .dayLabel = label, .compact = true});
     }
   }
   const auto column = [&](std::vector<ui::View> shown) {

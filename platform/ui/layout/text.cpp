@@ -67,7 +67,8 @@ ProposedSize keepingFirstWord(const TextSpec& request, const ProposedSize& p, co
   if (!env.keepsFirstWord || !p.width || std::isinf(*p.width)) return p;
   const std::optional<TextSpec> word = firstWord(request);
   if (!word) return p;
-  const double least = fitText(*word, {std::nullopt, std::nullopt}).size.width * std::clamp(request.minimumScaleFactor, 0.05, 1.0);
+  const double smallest = std::clamp(request.minimumScaleFactor, 0.05, 1.0);
+  const double least = fitText(*word, {std::nullopt, std::nullopt}).size.width * smallest;
   return *p.width < least ? ProposedSize{least, p.height} : p;
 }
 

@@ -152,7 +152,9 @@ int addedGlyphsOnFirstLine(const TextFit& fit) {
   const char* text = pango_layout_get_text(fit.block->layout);
   const int characters = static_cast<int>(g_utf8_strlen(text + line->start_index, line->length));
   int glyphs = 0;
-  for (GSList* run = line->runs; run; run = run->next) glyphs += static_cast<PangoGlyphItem*>(run->data)->glyphs->num_glyphs;
+  for (GSList* run = line->runs; run; run = run->next) {
+    glyphs += static_cast<PangoGlyphItem*>(run->data)->glyphs->num_glyphs;
+  }
   return glyphs - characters;
 }
 
