@@ -58,7 +58,17 @@ std::string generatedSnapshot(const SnapshotSize& size) {
   return doc.dump();
 }
 
-SharedFolder::SharedFolder(const std::string& snapshot) {
+std::string generatedOverlay(int toggles) {
+  nlohmann::json ticks = nlohmann::json::object();
+  for (int i = 0; i < toggles; ++i) {
+    ticks["task-" + std::to_string(i)] = {{"value", i % 2 == 0}, {"t", 1741386600000.0 + i},
+                                          {"action", "action-" + std::to_string(i)}};
+  }
+  return nlohmann::json{{"tasks", ticks}, {"checks", nlohmann::json::object()}, {"reviews", nlohmann::json::array()}}
+      .dump();
+}
+
+SharedFolder::SharedFolder(const std::string& snapshot, const std::string& overlay) {
   std::string pattern = (std::filesystem::temp_directory_path() / "velloquin-bench-XXXXXX").string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
   home_ = pattern;
@@ -67,6 +77,7 @@ SharedFolder::SharedFolder(const std::string& snapshot) {
   const auto shared = home_ / "group-containers" / "group.bench" / "Widgets";
   std::filesystem::create_directories(shared);
   std::ofstream(shared / "snapshot.json", std::ios::binary) << snapshot;
+  if (!overlay.empty()) std::ofstream(shared / "widget-state.json", std::ios::binary) << overlay;
 }
 
 void SharedFolder::touch() const {

@@ -23,11 +23,16 @@ struct SnapshotSize {
 /// due from 8 March 2025 on: compact JSON as the organiser writes it.
 std::string generatedSnapshot(const SnapshotSize& size = {});
 
+/// An overlay ("widget-state.json") ticking the first `toggles` tasks of a generated
+/// snapshot, young enough to survive pruning against it.
+std::string generatedOverlay(int toggles);
+
 /// A temporary data home with the app group's shared folder holding `snapshot` as
-/// "snapshot.json", in effect (environment and main bundle) while the object lives.
+/// "snapshot.json" (and `overlay`, when given, as "widget-state.json"), in effect
+/// (environment and main bundle) while the object lives.
 class SharedFolder {
  public:
-  explicit SharedFolder(const std::string& snapshot);
+  explicit SharedFolder(const std::string& snapshot, const std::string& overlay = {});
   ~SharedFolder();
   SharedFolder(const SharedFolder&) = delete;
   SharedFolder& operator=(const SharedFolder&) = delete;

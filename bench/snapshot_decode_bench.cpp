@@ -1,4 +1,4 @@
-// Decoding throughput and peak memory for large, realistic snapshots (about 10 MB and
+// Decoding throughput and peak memory for large, realistic snapshots (about 1, 10 and
 // 100 MB: thousands of tasks, notes with many blocks, events and cards), beside
 // simdjson's own On-Demand walk that reads every value of the same bytes, and the
 // overlay's decoding of many toggles as an object against the same entries as a list.
@@ -67,10 +67,10 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 
 namespace {
 
-/// About 10 MB per unit of `scale`.
-std::string realisticSnapshot(int scale) {
+/// About `megabytes` MB.
+std::string realisticSnapshot(int megabytes) {
   return bench::generatedSnapshot(
-      {.tasks = 16000 * scale, .notes = 1200 * scale, .events = 4000 * scale, .cards = 9000 * scale});
+      {.tasks = 1600 * megabytes, .notes = 120 * megabytes, .events = 400 * megabytes, .cards = 900 * megabytes});
 }
 
 /// simdjson's own walk of a value, reading every scalar: the floor for any decoder of it.
@@ -144,9 +144,9 @@ void DecodeSnapshot(benchmark::State& state) {
     }).join();
   });
 }
-BENCHMARK(DecodeSnapshot)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
-// A 100 MB decode takes seconds; a few rounds are enough, and the first must not count alone.
-BENCHMARK(DecodeSnapshot)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(DecodeSnapshot)->ArgName("MB")->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->MinTime(2);
+// A 100 MB decode takes about a second; a few rounds are enough, and the first must not count alone.
+BENCHMARK(DecodeSnapshot)->ArgName("MB")->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 /// An overlay whose `tasks` toggles stand as an object with `count` keys, or the same
 /// entries as `reviews` in a list.

@@ -1,10 +1,11 @@
 // Whole rounds of the real widgets from a big snapshot in a shared folder, each beside
 // a decode of the same bytes after every round (`decode_ms`, processor time). With
 // new_snapshot:1 the file is a new version every round, so each round decodes it once:
-//   - ToDos and Calendar (large): load, timeline, layout and PNG of the entry for now;
-//     `x_decode` is the round's time over one decode (target: at most 2).
+//   - ToDos, Calendar and Today (large), with 16k ticks in the overlay: load, timeline,
+//     layout and PNG of the entry for now; `x_decode` is the round's time over one
+//     decode, `x_busy_day` over the same round on the week's snapshot (target: at most 2).
 //   - Reload-all: a live host with all six widgets placed (large) asked to reload every
-//     kind; `x_decode` as above (target: at most 2, one decode and six draws).
+//     kind; `x_decode` as above (target: at most 3, one decode and six draws).
 //   - Scaling: the ToDos and Calendar rounds (a new snapshot every round) and the decode
 //     at 1k, 10k and 100k tasks, events and cards; `us_per_item` should not grow.
 //   - Drawing: an extra large Calendar laid out once and drawn again and again; `faults`
@@ -14,11 +15,14 @@
 #include <algorithm>
 #include <time.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "bench/big_snapshot.hpp"
 #include "data/snapshot_decoding.hpp"
@@ -39,6 +43,8 @@ using widgetkit::WidgetFamily;
 
 // 7 March 2025, 08:00 in Berlin: the generated events are later today, tasks due soon.
 const foundation::Date kNow = foundation::Date::fromMilliseconds(1741330800000.0);
+// 2 March 2026, 10:15 in Berlin: the busy day of the week's snapshot in bench/fixtures.
+const foundation::Date kBusyDay = foundation::Date::fromMilliseconds(1772442900000.0);
 
 const widgetkit::WidgetBundle& bundle() {
   static const widgetkit::WidgetBundle shared = [] {
@@ -66,6 +72,14 @@ class CpuTimer {
  private:
   double start_ = cpuSeconds();
 };
+
+/// The resident size of this process in MB.
+double residentMB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1e6;
+}
 
 long minorFaults() {
   rusage usage{};
@@ -108,10 +122,11 @@ const std::string& snapshotOf(int items) {
 }
 
 /// One round of one widget: a fresh timeline, its entry for now laid out and drawn.
-void drawRound(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration) {
+void drawRound(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
+               foundation::Date now = kNow) {
   const widgetkit::DrawingOptions drawing{WidgetFamily::systemLarge};
   auto entry = widgetkit::chooseEntry(widget, configuration, drawing.family, widgetkit::EntrySource::timeline,
-                                      std::nullopt, kNow);
+                                      std::nullopt, now);
   if (!entry) throw std::runtime_error(entry.error().message);
   auto laidOut = widgetkit::layOutEntry(widget, entry.value(), drawing);
   if (!laidOut) throw std::runtime_error(laidOut.error().message);
@@ -119,9 +134,32 @@ void drawRound(const widgetkit::Widget& widget, const widgetkit::WidgetConfigura
   benchmark::DoNotOptimize(png.data());
 }
 
-void widgetRound(benchmark::State& state, const char* kind, int items, bool newSnapshot) {
-  const std::string& bytes = snapshotOf(items);
+/// Processor time of one round of `kind` on the busy day of the week's snapshot (the
+/// yardstick for the big ones), measured once per kind.
+double busyDayRound(const std::string& kind) {
+  static std::map<std::string, double> measured;
+  if (const auto known = measured.find(kind); known != measured.end()) return known->second;
+  std::ifstream file(BENCH_FIXTURES "/week-snapshot.json", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   bench::SharedFolder folder(bytes);
+  foundation::Date::setFixedNow(kBusyDay);
+  const widgetkit::Widget& widget = *bundle().widget(kind);
+  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  drawRound(widget, configuration.value(), kBusyDay);  // caches settle
+  constexpr int kRounds = 30;
+  const double start = cpuSeconds();
+  for (int i = 0; i < kRounds; ++i) {
+    folder.touch();
+    drawRound(widget, configuration.value(), kBusyDay);
+  }
+  foundation::Date::setFixedNow(std::nullopt);
+  return measured[kind] = (cpuSeconds() - start) / kRounds;
+}
+
+void widgetRound(benchmark::State& state, const char* kind, int items, bool newSnapshot) {
+  const double busyDay = items == 0 ? busyDayRound(kind) : 0;
+  const std::string& bytes = snapshotOf(items);
+  bench::SharedFolder folder(bytes, items == 0 ? bench::generatedOverlay(16000) : std::string());
   foundation::Date::setFixedNow(kNow);
   const widgetkit::Widget& widget = *bundle().widget(kind);
   auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
@@ -136,6 +174,7 @@ void widgetRound(benchmark::State& state, const char* kind, int items, bool newS
   state.counters["decode_ms"] = decode.mean() * 1e3;
   state.counters["x_decode"] = perRound / decode.mean();
   if (items > 0) state.counters["us_per_item"] = perRound * 1e6 / items;
+  if (items == 0) state.counters["x_busy_day"] = perRound / busyDay;
   foundation::Date::setFixedNow(std::nullopt);
 }
 
@@ -147,9 +186,12 @@ BENCHMARK(ToDosLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::
 void CalendarLarge(benchmark::State& state) { widgetRound(state, "VelloquinKalender", 0, state.range(0) != 0); }
 BENCHMARK(CalendarLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+void TodayLarge(benchmark::State& state) { widgetRound(state, "VelloquinHeute", 0, state.range(0) != 0); }
+BENCHMARK(TodayLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
 void ReloadAllSixWidgets(benchmark::State& state) {
   const std::string& bytes = snapshotOf(0);
-  bench::SharedFolder folder(bytes);
+  bench::SharedFolder folder(bytes, bench::generatedOverlay(16000));
   foundation::Date::setFixedNow(kNow);
   std::vector<widgetkit::InstalledWidget> placed;
   for (const widgetkit::Widget& widget : bundle().widgets()) {
@@ -174,6 +216,8 @@ void ReloadAllSixWidgets(benchmark::State& state) {
   if (!err.str().empty()) state.SkipWithError(err.str().c_str());
   state.counters["decode_ms"] = decode.mean() * 1e3;
   state.counters["x_decode"] = perRound / decode.mean();
+  // What the host keeps between rounds (the benchmark's own copy of the bytes included).
+  state.counters["resident_MB"] = residentMB();
   foundation::Date::setFixedNow(std::nullopt);
 }
 BENCHMARK(ReloadAllSixWidgets)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);

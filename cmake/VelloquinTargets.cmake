@@ -59,13 +59,14 @@ function(folder_library name)
 endfunction()
 
 # velloquin_benchmark(<target> SOURCES <file>… DEPS <lib>…): a Google Benchmark
-# program; built when the library is installed, never part of the test run.
+# program; built only when asked for by name (and the library is installed), never
+# part of the test run.
 function(velloquin_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT benchmark_FOUND)
     return()
   endif()
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark project_warnings)
 endfunction()
 

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "platform/foundation/file_read.hpp"
+#include "platform/foundation/json_on_demand.hpp"
 
 namespace velloquin {
 
@@ -62,9 +63,10 @@ class DecodedFile {
     }
     const std::int64_t readAt = FileVersion::nowNs();
     foundation::FileIdentity identity;
-    const auto bytes = foundation::readFile(path, identity);
+    // Read where the parser wants the bytes, so they are not copied again.
+    const auto bytes = foundation::json::readFileForParsing(path, identity);
     if (!bytes) return std::nullopt;
-    auto decoded = std::make_shared<const Value>(decode(std::string_view(bytes.value())));
+    auto decoded = std::make_shared<const Value>(decode(bytes.value()));
     std::lock_guard lock(mutex_);
     version_.remember(path, identity, bytes.value(), readAt);
     value_ = decoded;

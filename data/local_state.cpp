@@ -1,67 +1,84 @@
 #include "data/local_state.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <set>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/json_decoding.hpp"
+#include "data/json_records.hpp"
+
+namespace velloquin::records {
 
 template <>
-struct foundation::JSONDecodable<velloquin::LocalToggle> {
-  static Decoded<velloquin::LocalToggle> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::LocalToggle r;
-    r.value = c.decode<bool>("value");
-    r.t = c.decode<double>("t");
-    r.action = c.decode<std::string>("action");
-    return c.finish(std::move(r));
-  }
+struct Members<LocalToggle> {
+  static constexpr auto list = std::tuple{member("value", &LocalToggle::value), member("t", &LocalToggle::t),
+                                          member("action", &LocalToggle::action)};
 };
 
 template <>
-struct foundation::JSONDecodable<velloquin::LocalReview> {
-  static Decoded<velloquin::LocalReview> decode(const DecodingValue& value) {
-    KeyedDecodingContainer c(value);
-    velloquin::LocalReview r;
-    r.card = c.decode<std::string>("card");
-    r.g = c.decode<std::int64_t>("g");
-    r.t = c.decode<double>("t");
-    r.action = c.decode<std::string>("action");
-    r.wasNew = c.decode<bool>("wasNew");
-    return c.finish(std::move(r));
-  }
+struct Members<LocalReview> {
+  static constexpr auto list =
+      std::tuple{member("card", &LocalReview::card), member("g", &LocalReview::g), member("t", &LocalReview::t),
+                 member("action", &LocalReview::action), member("wasNew", &LocalReview::wasNew)};
 };
+
+}  // namespace velloquin::records
 
 namespace velloquin {
 namespace {
+
+namespace json = foundation::json;
 
 nlohmann::json toggleJSON(const LocalToggle& toggle) {
   return {{"value", toggle.value}, {"t", toggle.t}, {"action", toggle.action}};
 }
 
-nlohmann::json togglesJSON(const std::map<std::string, LocalToggle>& toggles) {
+nlohmann::json togglesJSON(const ToggleTable& toggles) {
   nlohmann::json object = nlohmann::json::object();
   for (const auto& [key, toggle] : toggles) object[key] = toggleJSON(toggle);
   return object;
+}
+
+/// A table of toggles: empty when it is no object or any entry does not fit.
+void readToggles(json::Value& value, ToggleTable& out) {
+  std::vector<ToggleTable::value_type> entries;
+  bool fits = true;
+  const bool isObject = json::forEachField(value, [&](std::string_view key, json::Value& v) {
+    if (!fits) return json::skip(v);
+    auto& entry = entries.emplace_back(std::string(key), LocalToggle{});
+    fits = !json::takeNull(v) && records::readValue(v, entry.second);
+  });
+  out = isObject && fits ? ToggleTable(std::move(entries)) : ToggleTable();
+}
+
+/// The reviews: empty when they are no array or any element does not fit.
+void readReviews(json::Value& value, std::vector<LocalReview>& out) {
+  out.clear();
+  if (!records::readValue(value, out)) out.clear();
+}
+
+template <class T>
+void readLeniently(json::Value& value, Opt<T>& out) {
+  if (!records::readValue(value, out)) out.reset();
 }
 
 }  // namespace
 
 LocalState LocalState::decode(std::string_view bytes) {
   LocalState state;
-  const auto document = foundation::JSONDecoder::parse(bytes);
-  if (!document) return state;
-  const foundation::DecodingValue root(document.value());
-  if (!root.isObject()) return state;
-  const foundation::KeyedDecodingContainer c{root};
-  using Toggles = std::map<std::string, LocalToggle>;
-  state.tasks = c.decodeIfPresentLeniently<Toggles>("tasks").value_or(Toggles{});
-  state.checks = c.decodeIfPresentLeniently<Toggles>("checks").value_or(Toggles{});
-  state.reviews =
-      c.decodeIfPresentLeniently<std::vector<LocalReview>>("reviews").value_or(std::vector<LocalReview>{});
-  state.reveal = c.decodeIfPresentLeniently<std::string>("reveal");
-  state.revealAt = c.decodeIfPresentLeniently<double>("revealAt");
-  return state;
+  const auto error = json::readObjectDocument(bytes, [&](json::Value& root) {
+    json::forEachField(root, [&](std::string_view key, json::Value& v) {
+      if (key == "tasks") readToggles(v, state.tasks);
+      else if (key == "checks") readToggles(v, state.checks);
+      else if (key == "reviews") readReviews(v, state.reviews);
+      else if (key == "reveal") readLeniently(v, state.reveal);
+      else if (key == "revealAt") readLeniently(v, state.revealAt);
+      else json::skip(v);
+    });
+  });
+  return error ? LocalState{} : state;
 }
 
 std::string LocalState::encoded() const {
@@ -87,14 +104,23 @@ void LocalState::prune(const Opt<Snapshot>& with, foundation::Date now) {
   const auto stale = [&](double t, const std::string& action) {
     return applied.contains(action) || nowMs - t > kMaxAgeMs || t + kGenerationSlackMs < generatedAt;
   };
-  std::erase_if(tasks, [&](const auto& entry) { return stale(entry.second.t, entry.second.action); });
-  std::erase_if(checks, [&](const auto& entry) { return stale(entry.second.t, entry.second.action); });
+  tasks.eraseIf([&](const auto& entry) { return stale(entry.second.t, entry.second.action); });
+  checks.eraseIf([&](const auto& entry) { return stale(entry.second.t, entry.second.action); });
   std::erase_if(reviews, [&](const LocalReview& r) { return stale(r.t, r.action); });
 
   if (revealAt && nowMs - *revealAt > kRevealMs) {
     reveal.reset();
     revealAt.reset();
   }
+}
+
+double LocalState::unchangedByPruningUntilMs() const {
+  double until = std::numeric_limits<double>::infinity();
+  for (const auto& [key, toggle] : tasks) until = std::min(until, toggle.t + kMaxAgeMs);
+  for (const auto& [key, toggle] : checks) until = std::min(until, toggle.t + kMaxAgeMs);
+  for (const LocalReview& review : reviews) until = std::min(until, review.t + kMaxAgeMs);
+  if (revealAt) until = std::min(until, *revealAt + kRevealMs);
+  return until;
 }
 
 }  // namespace velloquin

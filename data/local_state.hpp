@@ -13,23 +13,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/snapshot.hpp"
+#include "data/toggle_table.hpp"
 #include "platform/foundation/date.hpp"
 
 namespace velloquin {
-
-/// One ticked state: done for a task, ticked for a note checkbox.
-struct LocalToggle {
-  bool value = false;
-  double t = 0;  // ms since 1970, the action file's "t"
-  std::string action;  // id of the action file carrying the same action
-  friend bool operator==(const LocalToggle&, const LocalToggle&) = default;
-};
 
 /// One flash-card grading.
 struct LocalReview {
@@ -49,8 +41,8 @@ struct LocalState {
   /// A card stays turned over this long (ms).
   static constexpr double kRevealMs = 1'800'000;
 
-  std::map<std::string, LocalToggle> tasks;  // by task id
-  std::map<std::string, LocalToggle> checks;  // by note id + "#" + checkbox index
+  ToggleTable tasks;  // by task id
+  ToggleTable checks;  // by note id + "#" + checkbox index
   std::vector<LocalReview> reviews;  // oldest first
   Opt<std::string> reveal;  // card turned over
   Opt<double> revealAt;  // ms since 1970
@@ -63,6 +55,9 @@ struct LocalState {
 
   /// Drops entries the snapshot applied or that are too old, and a reveal that timed out.
   void prune(const Opt<Snapshot>& with, foundation::Date now);
+  /// Until when (ms since 1970) pruning again against the same snapshot drops nothing
+  /// more, as no entry or reveal times out before.
+  double unchangedByPruningUntilMs() const;
 
   friend bool operator==(const LocalState&, const LocalState&) = default;
 };

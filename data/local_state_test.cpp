@@ -84,6 +84,12 @@ TEST(LocalStateCoding, AnythingButAnObjectIsTheEmptyState) {
                                   std::string(""), std::string("\x01\xFE\x7F garbage", 12)}) {
     EXPECT_EQ(LocalState::decode(bytes), LocalState{}) << bytes;
   }
+  // Of a key given twice the last counts, at every level.
+  const LocalState repeated = LocalState::decode(
+      R"({"tasks": {"t": {"value": true, "t": 1, "action": "x", "t": 2}, "t": {"value": false, "t": 3, "action": "y"}},
+          "reveal": "a", "reveal": "b"})");
+  EXPECT_EQ(repeated.tasks, (ToggleTable{{"t", LocalToggle{false, 3, "y"}}}));
+  EXPECT_EQ(repeated.reveal, "b");
   // A whole grade written 2.0 is an integer; keys that are not listed are ignored.
   EXPECT_EQ(LocalState::decode(R"({"reviews": [{"card": "c", "g": 2.0, "t": 5, "action": "a",
             "wasNew": false, "extra": 1}]})").reviews.at(0).g, 2);

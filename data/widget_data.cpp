@@ -1,5 +1,8 @@
 #include "data/widget_data.hpp"
 
+#include <memory>
+#include <mutex>
+
 #include "data/decoded_file.hpp"
 #include "data/samples.hpp"
 #include "data/shared_store.hpp"
@@ -14,8 +17,8 @@ namespace {
 // used while its file's identity is unchanged, checked on every call (see DecodedFile),
 // so a new snapshot or overlay is always seen, and the widgets of one reload round share
 // a single decode of an unchanged snapshot.
-DecodedFile<Opt<Snapshot>>& decodedSnapshots() {
-  static DecodedFile<Opt<Snapshot>> files;
+DecodedFile<SharedSnapshot>& decodedSnapshots() {
+  static DecodedFile<SharedSnapshot> files;
   return files;
 }
 
@@ -24,14 +27,50 @@ DecodedFile<LocalState>& decodedOverlays() {
   return files;
 }
 
+/// The overlay as last pruned, handed out again while neither file changed and no entry
+/// timed out since: the widgets of one round share one pruning (and, the tables being
+/// shared on copy, one set of entries).
+class PrunedOverlays {
+ public:
+  LocalState pruned(const std::shared_ptr<const LocalState>& decoded, const SharedSnapshot& snapshot,
+                    foundation::Date now) {
+    const double nowMs = now.secondsSince1970 * 1000.0;
+    std::lock_guard lock(mutex_);
+    if (decoded_.lock() != decoded || !snapshot.sameDecode(snapshot_) || nowMs < fromMs_ || nowMs >= untilMs_) {
+      LocalState state = *decoded;
+      state.prune(snapshot, now);
+      decoded_ = decoded;
+      snapshot_ = snapshot.decodeToken();
+      fromMs_ = nowMs;
+      untilMs_ = state.unchangedByPruningUntilMs();
+      state_ = std::move(state);
+    }
+    return state_;
+  }
+
+ private:
+  std::mutex mutex_;
+  // Neither is kept alive by being remembered here.
+  std::weak_ptr<const LocalState> decoded_;
+  std::weak_ptr<const void> snapshot_;
+  double fromMs_ = 0;
+  double untilMs_ = -1;
+  LocalState state_;
+};
+
+PrunedOverlays& prunedOverlays() {
+  static PrunedOverlays overlays;
+  return overlays;
+}
+
 }  // namespace
 
 WidgetData WidgetData::load(bool preview) {
   SharedSnapshot snapshot;  // read outside the lock
   if (const auto base = SharedStore::baseURL()) {
     auto decoded = decodedSnapshots().read(*base / SharedStore::kSnapshotFileName,
-                                           [](std::string_view bytes) { return decodeSnapshot(bytes); });
-    if (decoded) snapshot = SharedSnapshot(std::move(*decoded));
+                                           [](std::string_view bytes) { return SharedSnapshot(decodeSnapshot(bytes)); });
+    if (decoded) snapshot = **decoded;
   }
   if (!snapshot) {
     if (preview) return WidgetData{Samples::snapshot(foundation::Date::now()), LocalState{}, true};
@@ -42,9 +81,8 @@ WidgetData WidgetData::load(bool preview) {
     const StoreLock lock(SharedStore::baseURL());
     if (const auto path = SharedStore::stateURL()) {
       const auto decoded = decodedOverlays().read(*path, [](std::string_view bytes) { return LocalState::decode(bytes); });
-      if (decoded) state = **decoded;
+      state = decoded ? prunedOverlays().pruned(*decoded, snapshot, foundation::Date::now()) : LocalState{};
     }
-    state.prune(snapshot, foundation::Date::now());
   }
   return WidgetData{std::move(snapshot), std::move(state), false};
 }
@@ -57,18 +95,28 @@ std::vector<TaskItem> WidgetData::tasks() const {
   return merged;
 }
 
-TaskItem WidgetData::withLocalTick(const TaskItem& task) const {
-  TaskItem merged = task;
+TaskItem WidgetData::withLocalTick(const TaskItem& task) const { return ticked(task).merged(); }
+
+TickedTask WidgetData::ticked(const TaskItem& task) const {
+  TickedTask result{&task, task.done.value_or(false), task.doneAt, false};
   const auto toggle = state.tasks.find(task.id);
-  if (toggle == state.tasks.end()) return merged;
-  merged.done = toggle->second.value;
-  if (!merged.doneAt && toggle->second.value) merged.doneAt = toggle->second.t;
-  return merged;
+  if (toggle == state.tasks.end()) return result;
+  result.ticked = true;
+  result.done = toggle->second.value;
+  if (!result.doneAt && toggle->second.value) result.doneAt = toggle->second.t;
+  return result;
 }
 
 bool WidgetData::isDone(const TaskItem& task) const {
   const auto toggle = state.tasks.find(task.id);
   return toggle != state.tasks.end() ? toggle->second.value : task.done.value_or(false);
+}
+
+bool WidgetData::isDone(std::string_view taskId) const {
+  const TaskById* found = snapshot.task(taskId);
+  if (!found) return false;
+  const auto toggle = state.tasks.find(taskId);
+  return toggle != state.tasks.end() ? toggle->second.value : found->anyDone;
 }
 
 }  // namespace velloquin

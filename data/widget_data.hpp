@@ -2,14 +2,18 @@
 // pruned against it, and whether the snapshot is the built-in sample.
 //
 //   velloquin::WidgetData data = velloquin::WidgetData::load(context.isPreview);
-//   for (const TaskItem& t : data.tasks()) …  // local ticks already applied
+//   for (const TaskItem& t : *data.snapshot->tasks) {
+//     TickedTask task = data.ticked(t);   // local tick applied, nothing copied
+//   }
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "data/local_state.hpp"
 #include "data/shared_snapshot.hpp"
 #include "data/snapshot.hpp"
+#include "data/ticked_task.hpp"
 
 namespace velloquin {
 
@@ -28,8 +32,12 @@ struct WidgetData {
   std::vector<TaskItem> tasks() const;
   /// One of the snapshot's tasks with its local tick applied, as `tasks()` gives it.
   TaskItem withLocalTick(const TaskItem& task) const;
+  /// The same, borrowing `task`, which must outlive the result.
+  TickedTask ticked(const TaskItem& task) const;
   /// `withLocalTick(task).done.value_or(false)`, without copying the task.
   bool isDone(const TaskItem& task) const;
+  /// Whether a task with this id is done with the ticks applied (any of several sharing it).
+  bool isDone(std::string_view taskId) const;
 };
 
 }  // namespace velloquin

@@ -166,6 +166,37 @@ TEST_F(WidgetDataLoad, AnUnchangedSnapshotIsDecodedOnce) {
   }
 }
 
+TEST_F(WidgetDataLoad, ThePrunedOverlayFollowsTheClockWhileNoFileChanges) {
+  writeShared("snapshot.json", R"({"tasks": [{"id": "a"}, {"id": "b"}]})");
+  LocalState state;
+  state.tasks = {{"a", LocalToggle{true, kNow - 1000, "A"}}, {"b", LocalToggle{true, kNow - 2000, "B"}}};
+  state.reveal = "card";
+  state.revealAt = kNow;
+  writeShared("widget-state.json", state.encoded());
+  std::filesystem::last_write_time(shared() / "widget-state.json",
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  struct Step {
+    double at;
+    std::size_t tasks;
+    bool revealed;
+  };
+  const Step steps[] = {
+      {kNow, 2, true},
+      {kNow + LocalState::kRevealMs, 2, true},
+      {kNow + LocalState::kRevealMs + 1, 2, false},
+      {kNow + LocalState::kMaxAgeMs - 2000, 2, false},
+      {kNow + LocalState::kMaxAgeMs - 1999, 1, false},  // b is too old now
+      {kNow, 2, true},  // the clock set back: nothing pruned for a later time stays lost
+      {kNow + LocalState::kMaxAgeMs, 0, false},
+  };
+  for (const Step& step : steps) {
+    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(step.at));
+    const WidgetData data = WidgetData::load(false);
+    EXPECT_EQ(data.state.tasks.size(), step.tasks) << step.at - kNow;
+    EXPECT_EQ(data.state.reveal.has_value(), step.revealed) << step.at - kNow;
+  }
+}
+
 TEST(WidgetDataTasks, LocalTicksOverrideDoneAndFillAMissingDoneAt) {
   WidgetData data;
   data.snapshot = decodeSnapshot(R"({"tasks": [
@@ -192,6 +223,19 @@ TEST(WidgetDataTasks, LocalTicksOverrideDoneAndFillAMissingDoneAt) {
   EXPECT_EQ(tasks[4].done, true);
 
   EXPECT_TRUE(WidgetData{}.tasks().empty());
+}
+
+TEST(WidgetDataTasks, DoneByIdCountsAnyTaskOfTheIdAndTheTick) {
+  WidgetData data;
+  data.snapshot = decodeSnapshot(R"({"tasks": [
+      {"id": "twice", "done": false}, {"id": "twice", "done": true},
+      {"id": "open"}, {"id": "ticked"}, {"id": "unticked", "done": true}]})");
+  data.state.tasks = {{"ticked", LocalToggle{true, 100, "A"}}, {"unticked", LocalToggle{false, 200, "B"}},
+                      {"absent", LocalToggle{true, 300, "C"}}};
+  const std::pair<const char*, bool> cases[] = {{"twice", true},     {"open", false},   {"ticked", true},
+                                                {"unticked", false}, {"absent", false}, {"", false}};
+  for (const auto& [id, done] : cases) EXPECT_EQ(data.isDone(std::string_view(id)), done) << id;
+  EXPECT_FALSE(WidgetData{}.isDone(std::string_view("twice")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/gallery.hpp"
 #include "host/host_entry.hpp"
 #include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/json_on_demand.hpp"
 #include "platform/foundation/utf8_text.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
@@ -40,6 +41,8 @@ ExitStatus renderCommand(CommandContext& context, const HostOptions& options) {
   const auto& s = shown.value();
   auto entry = chooseEntry(*s.widget, s.configuration, s.family, options.source, options.entry, Date::now());
   if (!entry) return context.fail(entry.error());
+  // One drawing reads no more documents: the parser's memory goes back before drawing.
+  foundation::json::releaseThreadBuffers();
   if (auto error = drawEntry(*s.widget, entry.value(), drawingOptions(options, s.family), *options.out)) {
     return context.fail(*error);
   }

@@ -1,5 +1,7 @@
 #include "host/live_host.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <set>
 
@@ -130,7 +132,15 @@ void LiveHost::step(const ReloadBatch& requests) {
     }
   }
   const Date now = Date::now();
-  for (auto& [id, placed] : placed_) refresh(placed, now);
+  bool fetched = false;
+  for (auto& [id, placed] : placed_) {
+    const auto lastFetch = placed.lastFetch;
+    refresh(placed, now);
+    fetched = fetched || placed.lastFetch != lastFetch;
+  }
+  // A round over a large snapshot leaves much freed memory behind (the decode's
+  // temporaries, the timelines replaced); give it back instead of keeping the peak.
+  if (fetched) ::malloc_trim(0);
 }
 
 void LiveHost::showAgain(const std::string& id) {

@@ -14,6 +14,7 @@
 
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/file_read.hpp"
+#include "platform/foundation/json_on_demand.hpp"
 #include "platform/foundation/uuid.hpp"
 
 namespace foundation {
@@ -83,6 +84,47 @@ TEST_F(FileRead, RefusesFilesAboveTheLimitBeforeReadingThem) {
       EXPECT_EQ(bytes.error(), FileError::posix(EFBIG)) << c.path;
     }
   }
+}
+
+TEST_F(FileRead, ReadsForParsingIntoOneReusedBufferWithRoomAfterTheBytes) {
+  // Larger, smaller and empty files in turn: each read gives exactly its file's bytes,
+  // and a document read from them sees nothing of what an earlier, longer file left.
+  struct Case {
+    std::string content;
+    bool document;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {std::string(70'000, ' ') + R"({"a": 1})", true, {"a"}},
+      {R"({"b": 2})", true, {"b"}},
+      {"", false, {}},
+      {R"({"c": 3)", false, {}},
+      {std::string(200'000, ' ') + "{}", true, {}},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(root_ / "doc.json") << c.content;
+    FileIdentity identity;
+    auto bytes = json::readFileForParsing(root_ / "doc.json", identity);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(bytes.value(), c.content);
+    EXPECT_EQ(identity, *fileIdentity(root_ / "doc.json"));
+    std::vector<std::string> keys;
+    const auto error = json::readObjectDocument(bytes.value(), [&](json::Value& root) {
+      json::forEachField(root, [&](std::string_view key, json::Value& v) {
+        keys.emplace_back(key);
+        json::skip(v);
+      });
+    });
+    EXPECT_EQ(!error, c.document) << c.content.size();
+    if (c.document) {
+      EXPECT_EQ(keys, c.keys) << c.content.size();
+    }
+  }
+  FileIdentity identity;
+  EXPECT_EQ(json::readFileForParsing(root_ / "missing", identity).error(), FileError::posix(ENOENT));
+  EXPECT_EQ(json::readFileForParsing(root_ / "doc.json", identity, 10).error(), FileError::posix(EFBIG));
+  json::releaseThreadBuffers();
+  EXPECT_TRUE(json::readFileForParsing(root_ / "doc.json", identity).ok());
 }
 
 TEST_F(AtomicWrite, CreatesMissingFoldersAndReplacesWholeFiles) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace foundation {
@@ -42,8 +43,10 @@ Result<std::string, FileError> readFile(const std::filesystem::path& path, std::
   return readFile(path, ignored, limit);
 }
 
-Result<std::string, FileError> readFile(const std::filesystem::path& path, FileIdentity& identity,
-                                        std::uint64_t limit) {
+std::optional<FileError> readFileInto(const std::filesystem::path& path, FileIdentity& identity,
+                                      std::uint64_t limit, const std::function<std::span<char>(std::size_t)>& room,
+                                      std::size_t& size) {
+  size = 0;
   // Non-blocking so that opening a named pipe cannot hang; regular files ignore it.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) return FileError::posix(errno);
@@ -54,21 +57,40 @@ Result<std::string, FileError> readFile(const std::filesystem::path& path, FileI
   if (!S_ISREG(info.st_mode)) return FileError::posix(EINVAL);
   if (static_cast<std::uint64_t>(info.st_size) > limit) return FileError::posix(EFBIG);
 
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  char chunk[65536];
+  // One byte more than the size, so that the end is seen without another call.
+  std::span<char> into = room(static_cast<std::size_t>(info.st_size) + 1);
   for (;;) {
-    const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
+    if (size == into.size()) {
+      // The file has grown since it was measured.
+      into = room(std::min<std::uint64_t>(limit + 1, size + size / 2 + 65536));
+    }
+    const ssize_t n = ::read(file.get(), into.data() + size, into.size() - size);
     if (n < 0) {
       if (errno == EINTR) continue;
+      size = 0;
       return FileError::posix(errno);
     }
     if (n == 0) break;
-    // The file may have grown since it was measured.
-    if (bytes.size() + static_cast<std::uint64_t>(n) > limit) return FileError::posix(EFBIG);
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
+    if (size > limit) {
+      size = 0;
+      return FileError::posix(EFBIG);
+    }
   }
   identity = identityOf(info);
+  return std::nullopt;
+}
+
+Result<std::string, FileError> readFile(const std::filesystem::path& path, FileIdentity& identity,
+                                        std::uint64_t limit) {
+  std::string bytes;
+  std::size_t size = 0;
+  const auto error = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
+    bytes.resize(atLeast);
+    return std::span<char>(bytes.data(), bytes.size());
+  }, size);
+  if (error) return *error;
+  bytes.resize(size);
   return bytes;
 }
 

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/foundation/file_error.hpp"
@@ -43,5 +45,13 @@ std::optional<FileIdentity> fileIdentity(const std::filesystem::path& path);
 /// file, so a replacement between looking and reading cannot mix two versions).
 Result<std::string, FileError> readFile(const std::filesystem::path& path, FileIdentity& identity,
                                         std::uint64_t limit = kReadFileLimit);
+
+/// `readFile` into memory the caller provides, straight from the file: `room(n)` gives
+/// at least n bytes that begin with the `size` bytes read so far (asked once for the
+/// file's size, and again only when it grew while being read). `size` ends as the
+/// number of bytes read; nothing is read when it fails.
+std::optional<FileError> readFileInto(const std::filesystem::path& path, FileIdentity& identity,
+                                      std::uint64_t limit, const std::function<std::span<char>(std::size_t)>& room,
+                                      std::size_t& size);
 
 }  // namespace foundation

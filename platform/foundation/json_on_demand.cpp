@@ -3,6 +3,8 @@
 #include <cmath>
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace foundation::json {
@@ -12,12 +14,37 @@ using simdjson::ondemand::json_type;
 namespace detail {
 namespace {
 
-// Buffers of a parser that read a text this large are not kept for the next one.
-constexpr std::size_t kLargestKeptCapacity = std::size_t{64} << 20;
-
 thread_local simdjson::ondemand::parser tParser;
-// Kept like the parser: a new buffer per text would be faulted in afresh every time.
-thread_local std::vector<char> tPadded;
+
+/// Bytes with the parser's look-ahead room after them, never zero-filled as a whole.
+/// Kept like the parser: a new buffer per text would be faulted in afresh every time.
+struct PaddedBuffer {
+  std::unique_ptr<char[]> data;
+  std::size_t capacity = 0;
+  std::size_t size = 0;
+
+  /// Room for `bytes` plus padding; what it held is lost when it grows.
+  char* reserve(std::size_t bytes) {
+    const std::size_t wanted = bytes + simdjson::SIMDJSON_PADDING;
+    if (wanted > capacity) {
+      // Grow by half again, so a file growing slowly does not reallocate every time.
+      const std::size_t grown = std::max(wanted, capacity + capacity / 2);
+      data.reset(new char[grown]);
+      capacity = grown;
+    }
+    return data.get();
+  }
+  /// Marks the first `bytes` as the text; the padding after them is zeroed.
+  std::string_view settle(std::size_t bytes) {
+    size = bytes;
+    std::fill_n(data.get() + bytes, simdjson::SIMDJSON_PADDING, '\0');
+    return {data.get(), bytes};
+  }
+  bool holds(std::string_view bytes) const {
+    return data && bytes.data() == data.get() && bytes.size() == size;
+  }
+};
+thread_local PaddedBuffer tBuffer;
 
 /// Receives a full parse and keeps nothing: only its verdict on the text is wanted.
 class Discard final : public JSONEvents {
@@ -40,15 +67,11 @@ class Discard final : public JSONEvents {
 simdjson::ondemand::parser& threadParser() { return tParser; }
 
 simdjson::padded_string_view padded(std::string_view bytes) {
-  tPadded.resize(bytes.size() + simdjson::SIMDJSON_PADDING);
-  std::copy(bytes.begin(), bytes.end(), tPadded.begin());
-  std::fill(tPadded.begin() + static_cast<std::ptrdiff_t>(bytes.size()), tPadded.end(), '\0');
-  return simdjson::padded_string_view(tPadded.data(), bytes.size(), tPadded.size());
-}
-
-void releaseParserIfLarge() {
-  if (tParser.capacity() > kLargestKeptCapacity) tParser = simdjson::ondemand::parser{};
-  if (tPadded.capacity() > kLargestKeptCapacity) std::vector<char>().swap(tPadded);
+  if (!tBuffer.holds(bytes)) {
+    std::copy(bytes.begin(), bytes.end(), tBuffer.reserve(bytes.size()));
+    tBuffer.settle(bytes.size());
+  }
+  return simdjson::padded_string_view(tBuffer.data.get(), bytes.size(), tBuffer.capacity);
 }
 
 DecodingError notJSON(std::string_view bytes, simdjson::error_code code) {
@@ -107,6 +130,30 @@ DecodingError topLevelNotAnObject(simdjson::ondemand::document& document) {
 }
 
 }  // namespace detail
+
+Result<std::string_view, FileError> readFileForParsing(const std::filesystem::path& path, FileIdentity& identity,
+                                                       std::uint64_t limit) {
+  detail::PaddedBuffer& buffer = detail::tBuffer;
+  std::size_t size = 0;
+  auto error = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
+    // Keeps what was read so far: the file grew while it was read.
+    if (atLeast + simdjson::SIMDJSON_PADDING > buffer.capacity) {
+      detail::PaddedBuffer grown;
+      grown.reserve(atLeast);
+      if (size > 0) std::copy_n(buffer.data.get(), size, grown.data.get());
+      buffer = std::move(grown);
+    }
+    return std::span<char>(buffer.data.get(), buffer.capacity - simdjson::SIMDJSON_PADDING);
+  }, size);
+  buffer.size = 0;  // whatever it held is gone
+  if (error) return *error;
+  return buffer.settle(size);
+}
+
+void releaseThreadBuffers() {
+  detail::tParser = simdjson::ondemand::parser{};
+  detail::tBuffer = detail::PaddedBuffer{};
+}
 
 namespace {
 
@@ -205,13 +252,6 @@ void skip(Value& value) {
       if (!takeNull(value)) throw NotJSON{simdjson::N_ATOM_ERROR};
       break;
   }
-}
-
-std::size_t elementCount(Value& value) {
-  if (typeOf(value) != json_type::array) return 0;
-  std::size_t count = 0;
-  detail::check(value.count_elements().get(count));
-  return count;
 }
 
 bool takeNull(Value& value) {

@@ -16,12 +16,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <simdjson.h>
 
+#include "platform/foundation/file_read.hpp"
 #include "platform/foundation/json_decoding.hpp"
 
 namespace foundation::json {
@@ -39,6 +41,17 @@ struct NotJSON {
 /// and typeMismatch when the top level is no object.
 template <typename ReadRoot>
 std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot);
+
+/// Reads the file at `path` whole, in one go, into this thread's reading buffer, which
+/// has room for the parser's look-ahead after the bytes: a document read from the bytes
+/// returned is not copied again. They stay valid until this thread reads the next file
+/// this way or releases its buffers. Fails as `readFile` does.
+Result<std::string_view, FileError> readFileForParsing(const std::filesystem::path& path, FileIdentity& identity,
+                                                       std::uint64_t limit = kReadFileLimit);
+
+/// Gives back the memory of this thread's parser and reading buffer, for a process that
+/// reads no more documents. A long-lived one keeps them: they would only be faulted in again.
+void releaseThreadBuffers();
 
 /// How deep values nest inside the document at most, counted from any value passed over.
 inline constexpr int kMaxDepth = 1024;
@@ -61,10 +74,6 @@ bool read(Value& value, bool& flag);
 /// unescaped; false (the value passed over) when it is no object.
 template <typename Visit>
 bool forEachField(Value& value, Visit&& visit);
-
-/// The number of elements when the value is an array, for reserving room; 0 otherwise.
-/// The value stays unread.
-std::size_t elementCount(Value& value);
 
 /// Calls `visit(element)` for each element of an array; false when it is no array.
 template <typename Visit>
@@ -92,10 +101,9 @@ inline std::string_view key(simdjson::ondemand::field& field) {
 
 /// The parser of this thread: one per thread, as documents may be read on several at once.
 simdjson::ondemand::parser& threadParser();
-/// `bytes` copied into this thread's buffer, with room after them for the parser's look-ahead.
+/// `bytes` with room after them for the parser's look-ahead: as they are when read by
+/// `readFileForParsing`, else copied into this thread's buffer.
 simdjson::padded_string_view padded(std::string_view bytes);
-/// Lets this thread's parser and buffer give back their memory when they grew very large.
-void releaseParserIfLarge();
 
 /// The failure for text that is not JSON, in the words of a full parse of `bytes`.
 DecodingError notJSON(std::string_view bytes, simdjson::error_code code);
@@ -129,7 +137,6 @@ std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot
   } catch (const NotJSON& fault) {
     error = detail::notJSON(bytes, fault.code);
   }
-  detail::releaseParserIfLarge();
   return error;
 }
 

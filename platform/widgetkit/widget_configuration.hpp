@@ -108,9 +108,14 @@ class DeclarationModifiers {
 template <class Entry, class Content>
 std::function<std::optional<WidgetView>(const AnyTimelineEntry&)> eraseContent(Content content) {
   return [content = std::move(content)](const AnyTimelineEntry& entry) -> std::optional<WidgetView> {
-    const auto* typed = entry.as<Entry>();
+    auto typed = entry.shared<Entry>();
     if (!typed) return std::nullopt;
-    return WidgetView(content(*typed));
+    // A view that can share the entry takes it so, instead of a copy.
+    if constexpr (std::invocable<const Content&, std::shared_ptr<const Entry>>) {
+      return WidgetView(content(std::move(typed)));
+    } else {
+      return WidgetView(content(*typed));
+    }
   };
 }
 
@@ -122,7 +127,7 @@ class StaticConfiguration : public detail::DeclarationModifiers<StaticConfigurat
   using Entry = typename Provider::Entry;
 
   template <class Content>
-    requires std::invocable<const Content&, const Entry&>
+    requires(std::invocable<const Content&, const Entry&> || std::invocable<const Content&, std::shared_ptr<const Entry>>)
   StaticConfiguration(std::string kind, Provider provider, Content content)
       : provider_(std::make_shared<const Provider>(std::move(provider))),
         view_(detail::eraseContent<Entry>(std::move(content))) {
@@ -167,7 +172,7 @@ class AppIntentConfiguration : public detail::DeclarationModifiers<AppIntentConf
   /// `intentType` names the configuration intent for the host, which builds it from a
   /// widget's stored configuration.
   template <class Content>
-    requires std::invocable<const Content&, const Entry&>
+    requires(std::invocable<const Content&, const Entry&> || std::invocable<const Content&, std::shared_ptr<const Entry>>)
   AppIntentConfiguration(std::string kind, std::string intentType, Provider provider, Content content)
       : provider_(std::make_shared<const Provider>(std::move(provider))),
         view_(detail::eraseContent<Entry>(std::move(content))) {

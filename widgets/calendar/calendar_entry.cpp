@@ -1,7 +1,7 @@
 #include "widgets/calendar/calendar_entry.hpp"
 
 #include <algorithm>
-#include <set>
+#include <string_view>
 
 namespace velloquin {
 
@@ -18,14 +18,11 @@ CalendarEntry CalendarEntry::make(const WidgetData& data, const CalendarConfigIn
   }
 
   // Read through the overlay, so a task ticked in any widget leaves the calendar at once.
-  std::set<std::string> doneTaskIds;
-  if (data.snapshot && data.snapshot->tasks) {
-    for (const TaskItem& task : *data.snapshot->tasks) {
-      if (data.isDone(task)) doneTaskIds.insert("task@" + task.id);
-    }
-  }
-  std::erase_if(occurrences,
-                [&](const Occurrence& occ) { return doneTaskIds.contains(occ.id); });
+  constexpr std::string_view kTaskPrefix = "task@";
+  std::erase_if(occurrences, [&](const Occurrence& occ) {
+    const std::string_view id = occ.id;
+    return id.starts_with(kTaskPrefix) && data.isDone(id.substr(kTaskPrefix.size()));
+  });
 
   return CalendarEntry{now, std::move(occurrences), data.snapshot.has_value()};
 }

@@ -9,7 +9,7 @@ ProjectEntry ProjectEntry::make(const WidgetData& data, const ProjectConfigInten
   ProjectEntry entry;
   entry.date = now;
   entry.connected = data.snapshot.has_value();
-  for (TaskItem& task : data.tasks()) entry.tasks.try_emplace(task.id, std::move(task));
+  entry.source = data.snapshot;
 
   static const std::vector<ProjectItem> kNone;
   const std::vector<ProjectItem>& projects =
@@ -29,6 +29,13 @@ ProjectEntry ProjectEntry::make(const WidgetData& data, const ProjectConfigInten
     if (!projects.empty()) entry.selected = projects.front();
   } else {
     entry.list = projects;
+  }
+  if (entry.selected && entry.selected->next) {
+    for (const TaskBrief& brief : *entry.selected->next) {
+      if (const TaskById* found = data.snapshot.task(brief.id)) {
+        entry.tasks.try_emplace(brief.id, data.ticked(*found->first));
+      }
+    }
   }
   return entry;
 }

@@ -1,5 +1,6 @@
 // The Projects widget's entry: one project (configured, or the first for a small widget)
-// or the overview of all projects, plus the tasks by id so next steps show their state.
+// or the overview of all projects, plus the tasks behind the shown project's next steps
+// (borrowed from the shared snapshot, which the entry keeps alive) so they show their state.
 //
 //   ProjectEntry e = ProjectEntry::make(data, config, widgetkit::WidgetFamily::systemSmall, now);
 //   if (e.missing) …            // the configured project left the snapshot
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "data/snapshot.hpp"
+#include "data/ticked_task.hpp"
 #include "data/widget_data.hpp"
 #include "intents/project_config_intent.hpp"
 #include "platform/foundation/date.hpp"
@@ -26,8 +28,10 @@ struct ProjectEntry {
   std::optional<ProjectItem> selected;
   /// The overview in snapshot order; empty whenever one project is chosen.
   std::vector<ProjectItem> list;
-  /// Every task with the overlay applied, by id; of repeated ids the first stays.
-  std::unordered_map<std::string, TaskItem> tasks;
+  /// The tasks named by the selected project's next steps, ticks applied, by id; of
+  /// repeated ids the first. Ids the snapshot has no task for are not here.
+  std::unordered_map<std::string, TickedTask> tasks;
+  SharedSnapshot source;  // keeps the borrowed tasks alive
   bool connected = false;
   /// A project is configured but the snapshot no longer holds it.
   bool missing = false;

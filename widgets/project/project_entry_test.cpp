@@ -93,20 +93,29 @@ TEST(ProjectEntry, FirstProjectWithARepeatedIdWins) {
   EXPECT_EQ(e.selected->title, "Erstes");
 }
 
-TEST(ProjectEntry, TasksByIdWithTheOverlayAndTheFirstOfRepeatedIds) {
-  WidgetData data = dataWith({project("a")}, {task("t1", "Gliederung"), task("t2", "Quellen"),
-                                              task("t1", "Doppelt")});
+TEST(ProjectEntry, NextStepTasksWithTheOverlayAndTheFirstOfRepeatedIds) {
+  ProjectItem withSteps = project("a");
+  withSteps.next = std::vector<TaskBrief>{{"t1", "Brief 1", std::nullopt},
+                                          {"t2", std::nullopt, std::nullopt},
+                                          {"gone", "Nicht mehr da", std::nullopt}};
+  WidgetData data = dataWith({withSteps}, {task("t1", "Gliederung"), task("t2", "Quellen"),
+                                           task("t1", "Doppelt", true), task("t3", "Kein Schritt")});
   LocalToggle ticked;
   ticked.value = true;
   ticked.t = kNow.millisecondsSince1970() - 1000;
   ticked.action = "act-1";
   data.state.tasks["t2"] = ticked;
 
-  const ProjectEntry e =
-      ProjectEntry::make(data, configured(std::nullopt), WidgetFamily::systemLarge, kNow);
+  const ProjectEntry e = ProjectEntry::make(data, configured("a"), WidgetFamily::systemLarge, kNow);
   ASSERT_EQ(e.tasks.size(), 2u);
-  EXPECT_EQ(e.tasks.at("t1").title, "Gliederung");
-  EXPECT_EQ(e.tasks.at("t2").done, true);
+  EXPECT_EQ(e.tasks.at("t1")->title, "Gliederung");
+  EXPECT_FALSE(e.tasks.at("t1").done);
+  EXPECT_TRUE(e.tasks.at("t2").done);
+  EXPECT_EQ(TaskItem(e.tasks.at("t2")).doneAt, ticked.t);
+  EXPECT_FALSE(e.tasks.contains("gone"));
+
+  // The overview shows no next steps and looks none up.
+  EXPECT_TRUE(ProjectEntry::make(data, configured(std::nullopt), WidgetFamily::systemLarge, kNow).tasks.empty());
 }
 
 TEST(ProjectEntry, WithoutSnapshot) {

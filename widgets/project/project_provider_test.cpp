@@ -34,7 +34,7 @@ class ProjectProviderTest : public SharedStoreFixture {
     writeShared("snapshot.json",
                 json{{"v", 1},
                      {"projects", {{{"id", "p1"}, {"title", "Hausarbeit"}},
-                                   {{"id", "p2"}, {"title", "Referat"}}}},
+                                   {{"id", "p2"}, {"title", "Referat"}, {"next", {{{"id", "t1"}}}}}}},
                      {"tasks", {{{"id", "t1"}, {"title", "Gliederung"}}}}}
                     .dump());
   }
@@ -63,7 +63,7 @@ TEST_F(ProjectProviderTest, OneEntryReloadedWithinTheHourOrJustAfterMidnight) {
     EXPECT_EQ(timeline.entries.front().date, c.now);
     EXPECT_EQ(timeline.policy, TimelineReloadPolicy::after(c.reload));
     EXPECT_EQ(timeline.entries.front().list.size(), 2u);
-    EXPECT_EQ(timeline.entries.front().tasks.count("t1"), 1u);
+    EXPECT_TRUE(timeline.entries.front().tasks.empty());  // the overview shows no next steps
   }
 }
 
@@ -76,6 +76,8 @@ TEST_F(ProjectProviderTest, TimelineFollowsTheConfigurationAndFamily) {
       ProjectProvider().timeline(config, TimelineProviderContext::make(WidgetFamily::systemLarge));
   ASSERT_TRUE(chosen.entries.front().selected);
   EXPECT_EQ(chosen.entries.front().selected->id, "p2");
+  ASSERT_EQ(chosen.entries.front().tasks.count("t1"), 1u);
+  EXPECT_EQ(chosen.entries.front().tasks.at("t1")->title, "Gliederung");
 
   const auto small = ProjectProvider().snapshot(ProjectConfigIntent(),
                                                 TimelineProviderContext::make(WidgetFamily::systemSmall));

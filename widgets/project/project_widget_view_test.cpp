@@ -5,6 +5,7 @@
 #include "data/samples.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/testing/berlin_clock.hpp"
+#include "widgets/testing/borrowed_tasks.hpp"
 #include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
@@ -267,7 +268,7 @@ TEST(ProjectWidgetView, NextStepsUseTheSnapshotTaskOrTheBrief) {
   known.id = "known";
   known.title = "Aus dem Snapshot";
   known.done = true;
-  e.tasks["known"] = known;
+  e.tasks["known"] = testing::borrowed(known);
 
   const LaidOut w = draw(e, "systemMedium");
   Texts ticks, links;

@@ -1,6 +1,7 @@
 #include "widgets/todo/todo_entry.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "data/date_kit.hpp"
 
@@ -31,72 +32,99 @@ bool passes(TodoFilter filter, const TaskItem& task, std::optional<int> days) {
   return false;
 }
 
+/// The due group a layout lists a task under: overdue, today, tomorrow, this week, later, undated.
+std::size_t dueGroup(std::optional<int> days) {
+  return !days ? 5 : *days < 0 ? 0 : *days == 0 ? 1 : *days == 1 ? 2 : *days <= 7 ? 3 : 4;
+}
+
+/// A task with its place in the selection, which breaks ties as a stable sort would.
+struct Ranked {
+  const TickedTask* task;
+  std::size_t position;
+};
+
+/// The first `count` of `tasks` by `before` (ties by position), in that order.
+template <class Before>
+void keepFirst(std::vector<Ranked>& tasks, std::size_t count, Before before) {
+  const auto ranked = [&](const Ranked& a, const Ranked& b) {
+    if (before(*a.task, *b.task)) return true;
+    if (before(*b.task, *a.task)) return false;
+    return a.position < b.position;
+  };
+  const auto middle = tasks.begin() + static_cast<std::ptrdiff_t>(std::min(count, tasks.size()));
+  std::partial_sort(tasks.begin(), middle, tasks.end(), ranked);
+  tasks.erase(middle, tasks.end());
+}
+
+const auto byOrder = [](const TickedTask& a, const TickedTask& b) { return TodoEntry::order(*a, *b); };
+
 }  // namespace
 
-TodoEntry TodoEntry::make(const WidgetData& data, const TodoConfigIntent& config,
-                          foundation::Date now) {
+TodoEntry::Selection TodoEntry::select(const WidgetData& data, const TodoConfigIntent& config) {
   const std::optional<BoardEntity> board = config.board.value();
-  const TodoFilter filter = config.filter.value();
-  const bool showDone = config.showDone.value();
-
-  // The chosen tasks with their local ticks; the lists below point into it and copy
-  // only what the entry keeps, so big snapshots cost one copy per chosen task.
-  std::vector<TaskItem> selection;
+  Selection selection;
+  selection.source = data.snapshot;
+  selection.filter = config.filter.value();
+  selection.showDone = config.showDone.value();
+  selection.title = titleFor(board, selection.filter);
+  selection.connected = data.snapshot.has_value();
   if (data.snapshot && data.snapshot->tasks) {
     for (const TaskItem& task : *data.snapshot->tasks) {
       if (!task.mine.value_or(true)) continue;
       if (board && task.boardId != board->id) continue;
-      selection.push_back(data.withLocalTick(task));
+      selection.tasks.push_back(data.ticked(task));
     }
   }
+  return selection;
+}
 
-  // Day distances of the open tasks, worked out once; absent for undated ones.
-  struct Dated {
-    const TaskItem* task;
-    std::optional<int> days;
-  };
-  std::vector<Dated> openTasks;
-  for (const TaskItem& task : selection) {
-    if (!task.done.value_or(false)) openTasks.push_back({&task, DateKit::daysFromToday(task.due, now)});
-  }
-
+TodoEntry TodoEntry::make(const Selection& selection, foundation::Date now) {
   TodoEntry entry;
   entry.date = now;
-  entry.filter = filter;
-  entry.title = titleFor(board, filter);
-  entry.connected = data.snapshot.has_value();
+  entry.filter = selection.filter;
+  entry.title = selection.title;
+  entry.connected = selection.connected;
+  entry.source = selection.source;
 
-  const auto byOrder = [](const TaskItem* a, const TaskItem* b) { return TodoEntry::order(*a, *b); };
-  std::vector<const TaskItem*> open;
-  for (const Dated& dated : openTasks) {
-    if (passes(filter, *dated.task, dated.days)) open.push_back(dated.task);
-    if (dated.days && *dated.days < 0) ++entry.overdue;
-  }
-  std::stable_sort(open.begin(), open.end(), byOrder);
-  entry.open.reserve(open.size());
-  for (const TaskItem* task : open) entry.open.push_back(*task);
-
-  if (showDone) {
-    const double dayStartMs =
-        DateKit::calendar().startOfDay(now).secondsSince1970 * 1000.0;
-    std::vector<const TaskItem*> done;
-    for (const TaskItem& task : selection) {
-      if (task.done.value_or(false) && task.doneAt.value_or(0) >= dayStartMs) done.push_back(&task);
+  // The open tasks of the filter, by due group; only each group's first rows are sorted.
+  std::array<std::vector<Ranked>, 6> groups;
+  const TickedTask* next = nullptr;
+  std::size_t position = 0;
+  for (const TickedTask& task : selection.tasks) {
+    ++position;
+    if (task.done) continue;
+    const std::optional<int> days = DateKit::daysFromToday(task->due, now);
+    if (days && *days < 0) ++entry.overdue;
+    if (passes(selection.filter, *task, days)) {
+      groups[dueGroup(days)].push_back({&task, position});
+      ++entry.openCount;
+    } else if (days && *days > 0 && (!next || byOrder(task, *next))) {
+      // The first in order of the later ones; of equals the first in the list.
+      next = &task;
     }
-    std::stable_sort(done.begin(), done.end(), [](const TaskItem* a, const TaskItem* b) {
-      return a->doneAt.value_or(0) > b->doneAt.value_or(0);
+  }
+  std::vector<Ranked> shown;
+  for (std::vector<Ranked>& group : groups) {
+    keepFirst(group, kMostRows, byOrder);
+    shown.insert(shown.end(), group.begin(), group.end());
+  }
+  keepFirst(shown, shown.size(), byOrder);
+  entry.open.reserve(shown.size());
+  for (const Ranked& ranked : shown) entry.open.push_back(*ranked.task);
+  if (entry.openCount == 0 && next) entry.next = *next;
+
+  if (selection.showDone) {
+    const double dayStartMs = DateKit::calendar().startOfDay(now).secondsSince1970 * 1000.0;
+    std::vector<Ranked> done;
+    position = 0;
+    for (const TickedTask& task : selection.tasks) {
+      ++position;
+      if (task.done && task.doneAt.value_or(0) >= dayStartMs) done.push_back({&task, position});
+    }
+    keepFirst(done, kMostRows, [](const TickedTask& a, const TickedTask& b) {
+      return a.doneAt.value_or(0) > b.doneAt.value_or(0);
     });
-    entry.doneToday.reserve(done.size());
-    for (const TaskItem* task : done) entry.doneToday.push_back(*task);
-  }
-
-  if (entry.open.empty()) {
-    // The first in order of the later ones; of equals the first in the list.
-    const TaskItem* next = nullptr;
-    for (const Dated& dated : openTasks) {
-      if (dated.days && *dated.days > 0 && (!next || TodoEntry::order(*dated.task, *next))) next = dated.task;
-    }
-    if (next) entry.next = *next;
+    for (const Ranked& ranked : done) entry.doneToday.push_back(*ranked.task);
   }
   return entry;
 }

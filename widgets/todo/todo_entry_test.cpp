@@ -26,6 +26,12 @@ Ids ids(const std::vector<TaskItem>& tasks) {
   return result;
 }
 
+Ids ids(const std::vector<TickedTask>& tasks) {
+  Ids result;
+  for (const TickedTask& t : tasks) result.push_back(t->id);
+  return result;
+}
+
 TodoConfigIntent config(TodoFilter filter, std::optional<BoardEntity> board = std::nullopt,
                         bool showDone = true) {
   TodoConfigIntent c;
@@ -119,7 +125,7 @@ TEST(TodoEntryMake, FiltersOpenTasksAndFindsTheNextWhenNothingIsSelected) {
   const std::vector<TaskItem> later = {task("in-eight", "2025-03-09", 1),
                                        task("tomorrow-p3", "2025-03-02", 3),
                                        task("tomorrow-p1", "2025-03-02", 1), task("undated")};
-  EXPECT_EQ(TodoEntry::make(withTasks(later), config(TodoFilter::heute), now).next->id,
+  EXPECT_EQ(TodoEntry::make(withTasks(later), config(TodoFilter::heute), now).next->item->id,
             "tomorrow-p1");
   // Under wichtig the next task ignores priority.
   const std::vector<TaskItem> unimportant = {task("in-three", "2025-03-04", 3),
@@ -127,7 +133,7 @@ TEST(TodoEntryMake, FiltersOpenTasksAndFindsTheNextWhenNothingIsSelected) {
   const TodoEntry wichtig =
       TodoEntry::make(withTasks(unimportant), config(TodoFilter::wichtig), now);
   EXPECT_TRUE(wichtig.open.empty());
-  EXPECT_EQ(wichtig.next->id, "in-three");
+  EXPECT_EQ(wichtig.next->item->id, "in-three");
   // Nothing later at all: no next task.
   EXPECT_FALSE(TodoEntry::make(withTasks({task("undated")}), config(TodoFilter::heute), now)
                    .next.has_value());
@@ -242,6 +248,44 @@ TEST(TodoEntryMake, DoneTodayListsTicksSinceTheDayStartNewestFirst) {
   const TodoEntry hidden = TodoEntry::make(withTasks(tasks, state),
                                            config(TodoFilter::heute, std::nullopt, false), now);
   EXPECT_TRUE(hidden.doneToday.empty());
+}
+
+TEST(TodoEntryMake, KeepsTheFirstRowsOfEveryDueGroupAndCountsAll) {
+  // Unreadable due texts sort before every date but are listed as undated; the overdue
+  // and today's tasks behind them in the sort must still be at hand for the large layout.
+  std::vector<TaskItem> tasks;
+  for (int i = 0; i < 20; ++i) tasks.push_back(task("bad" + std::to_string(i), "0000-kaputt"));
+  for (int i = 0; i < 10; ++i) tasks.push_back(task("late" + std::to_string(i), "2025-02-2" + std::to_string(i % 9)));
+  tasks.push_back(task("today", "2025-03-01"));
+  const auto now = berlin("2025-03-01T10:00");
+  const TodoEntry entry = TodoEntry::make(withTasks(tasks), config(TodoFilter::alle), now);
+  EXPECT_EQ(entry.openCount, 31);
+  EXPECT_EQ(entry.overdue, 10);
+
+  // All of them in order, then per group the first kMostRows of it.
+  std::vector<TaskItem> sorted = tasks;
+  std::stable_sort(sorted.begin(), sorted.end(), &TodoEntry::order);
+  Ids expected;
+  int bad = 0, late = 0;
+  for (const TaskItem& t : sorted) {
+    int& taken = t.id.starts_with("bad") ? bad : t.id.starts_with("late") ? late : bad;
+    if (t.id == "today" || taken++ < static_cast<int>(TodoEntry::kMostRows)) expected.push_back(t.id);
+  }
+  EXPECT_EQ(ids(entry.open), expected);
+  EXPECT_EQ(entry.open.size(), 2 * TodoEntry::kMostRows + 1);
+}
+
+TEST(TodoEntryMake, KeepsTheNewestDoneRowsOnly) {
+  const double dayStartMs = berlin("2025-03-01T00:00").millisecondsSince1970();
+  std::vector<TaskItem> tasks;
+  for (int i = 0; i < 12; ++i) {
+    TaskItem t = task("d" + std::to_string(i));
+    t.done = true;
+    t.doneAt = dayStartMs + (i % 4) * 1000.0;  // four ties of three each
+    tasks.push_back(std::move(t));
+  }
+  const TodoEntry entry = TodoEntry::make(withTasks(tasks), config(TodoFilter::heute), berlin("2025-03-01T18:00"));
+  EXPECT_EQ(ids(entry.doneToday), (Ids{"d3", "d7", "d11", "d2", "d6", "d10", "d1", "d5"}));
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ TodoEntry TodoProvider::snapshot(const TodoConfigIntent& config,
 widgetkit::Timeline<TodoEntry> TodoProvider::timeline(
     const TodoConfigIntent& config, const widgetkit::TimelineProviderContext&) const {
   const foundation::Date now = foundation::Date::now();
-  const WidgetData data = WidgetData::load(false);
+  const TodoEntry::Selection selection = TodoEntry::select(WidgetData::load(false), config);
   const foundation::Date midnight = DateKit::nextMidnight(now);
 
   widgetkit::Timeline<TodoEntry> timeline;
-  timeline.entries.push_back(TodoEntry::make(data, config, now));
-  timeline.entries.push_back(TodoEntry::make(data, config, midnight.addingSeconds(1)));
+  timeline.entries.push_back(TodoEntry::make(selection, now));
+  timeline.entries.push_back(TodoEntry::make(selection, midnight.addingSeconds(1)));
   timeline.policy = widgetkit::TimelineReloadPolicy::after(
       std::min(now.addingSeconds(kReloadAfterSeconds), midnight.addingSeconds(60)));
   return timeline;

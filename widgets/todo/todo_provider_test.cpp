@@ -22,7 +22,7 @@ class TodoProviderTest : public SharedStoreFixture {
 
 std::vector<std::string> openIds(const TodoEntry& entry) {
   std::vector<std::string> ids;
-  for (const TaskItem& t : entry.open) ids.push_back(t.id);
+  for (const TickedTask& t : entry.open) ids.push_back(t->id);
   return ids;
 }
 

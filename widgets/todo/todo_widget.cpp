@@ -10,7 +10,7 @@ namespace velloquin {
 
 widgetkit::Widget TodoWidget::body() const {
   return widgetkit::AppIntentConfiguration("VelloquinToDos", std::string(TodoConfigIntent::typeName), TodoProvider{},
-                                           [](const TodoEntry& entry) { return ui::View(TodoWidgetView(entry)); })
+                                           [](std::shared_ptr<const TodoEntry> entry) { return ui::View(TodoWidgetView(std::move(entry))); })
       .configurationDisplayName("ToDos")
       .description("Offene ToDos aus Velloquin – abhaken direkt im Widget.")
       .supportedFamilies({widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium,

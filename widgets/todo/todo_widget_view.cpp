@@ -25,10 +25,6 @@ namespace {
 constexpr std::size_t kSmallRows = 4;
 constexpr std::size_t kMediumRows = 4;
 
-std::int64_t count(const std::vector<TaskItem>& tasks) {
-  return static_cast<std::int64_t>(tasks.size());
-}
-
 std::string uppercased(const std::string& text) {
   std::string upper;
   icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getGermany()).toUTF8String(upper);
@@ -76,7 +72,7 @@ ui::Color TodoWidgetView::countTint(const Palette& p) const {
 
 ui::View TodoWidgetView::small(const Palette& p) const {
   const ui::View openCount =
-      keyText(numericTransition(ui::Text(ui::LocalizedStringKey("%lld", {count(entry_.open)}))
+      keyText(numericTransition(ui::Text(ui::LocalizedStringKey("%lld", {entry_.openCount}))
                                     .font(Font::system(18, Font::Weight::semibold, Font::Design::rounded)
                                               .monospacedDigit())
                                     .foregroundStyle(countTint(p)))
@@ -113,8 +109,8 @@ ui::View TodoWidgetView::small(const Palette& p) const {
       rows.push_back(TaskRow{.task = entry_.open[i], .now = entry_.date, .style = TaskRow::Style::compact});
     }
     ui::View more;
-    if (entry_.open.size() > shown) {
-      more = moreText(p, "+ %lld weitere", count(entry_.open) - static_cast<std::int64_t>(shown));
+    if (entry_.openCount > static_cast<std::int64_t>(shown)) {
+      more = moreText(p, "+ %lld weitere", entry_.openCount - static_cast<std::int64_t>(shown));
     }
     candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
                                     {
@@ -174,8 +170,8 @@ ui::View TodoWidgetView::large(const Palette& p) const {
     }
     children.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, list));
     children.push_back(ui::Spacer(0));
-    if (shownOpen < count(entry_.open)) {
-      children.push_back(moreText(p, "+ %lld weitere in Velloquin", count(entry_.open) - shownOpen));
+    if (shownOpen < entry_.openCount) {
+      children.push_back(moreText(p, "+ %lld weitere in Velloquin", entry_.openCount - shownOpen));
     }
   }
   return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 8}, children)
@@ -188,8 +184,8 @@ std::vector<TodoWidgetView::DueGroup> TodoWidgetView::grouped(const Palette& p) 
       {"Überfällig", p.danger, {}}, {"Heute", p.accent, {}},       {"Morgen", p.muted, {}},
       {"Diese Woche", p.muted, {}}, {"Später", p.muted, {}},       {"Ohne Datum", p.muted, {}},
   };
-  for (const TaskItem& task : entry_.open) {
-    const std::optional<int> days = DateKit::daysFromToday(task.due, entry_.date);
+  for (const TickedTask& task : entry_.open) {
+    const std::optional<int> days = DateKit::daysFromToday(task->due, entry_.date);
     const std::size_t index = !days        ? 5
                               : *days < 0  ? 0
                               : *days == 0 ? 1
@@ -230,7 +226,7 @@ ui::View TodoWidgetView::headerRow(const Palette& p) const {
 
 ui::View TodoWidgetView::header(const Palette& p) const {
   return ui::Group({
-      CountPill{.value = count(entry_.open), .tint = countTint(p)},
+      CountPill{.value = entry_.openCount, .tint = countTint(p)},
       AddLink{.url = DeepLink::make("neu", "aufgabe", {})},
   });
 }

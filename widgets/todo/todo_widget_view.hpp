@@ -8,6 +8,7 @@
 //   ui::LaidOutWidget w = ui::layoutWidget(view, options);   // family from the options
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ namespace velloquin {
 
 class TodoWidgetView {
  public:
-  explicit TodoWidgetView(TodoEntry entry) : entry_(std::move(entry)) {}
+  explicit TodoWidgetView(TodoEntry entry) : TodoWidgetView(std::make_shared<const TodoEntry>(std::move(entry))) {}
+  explicit TodoWidgetView(std::shared_ptr<const TodoEntry> entry) : shared_(std::move(entry)), entry_(*shared_) {}
 
   /// The view for the family of the environment it is laid out in.
   ui::View body() const;
@@ -47,7 +49,8 @@ class TodoWidgetView {
   ui::Text nextText(const TaskItem& task) const;
   ui::Color countTint(const Palette& p) const;
 
-  TodoEntry entry_;
+  std::shared_ptr<const TodoEntry> shared_;
+  const TodoEntry& entry_;  // *shared_: every copy of the view reads the one entry
 };
 
 }  // namespace velloquin

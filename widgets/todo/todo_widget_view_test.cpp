@@ -5,6 +5,7 @@
 #include "data/samples.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/testing/berlin_clock.hpp"
+#include "widgets/testing/borrowed_tasks.hpp"
 #include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
@@ -37,8 +38,9 @@ TodoEntry entry(std::vector<TaskItem> open, std::vector<TaskItem> doneToday = {}
   TodoEntry e;
   e.date = kNow;
   e.title = "Heute";
-  e.open = std::move(open);
-  e.doneToday = std::move(doneToday);
+  e.openCount = static_cast<std::int64_t>(open.size());
+  e.open = testing::borrowed(std::move(open));
+  e.doneToday = testing::borrowed(std::move(doneToday));
   e.overdue = overdue;
   e.filter = TodoFilter::heute;
   e.connected = true;
@@ -234,17 +236,20 @@ TEST(TodoWidgetView, AllDoneNamesTheFilterAndTheNextTask) {
   }
 
   TodoEntry withNext = entry({});
-  withNext.next = task("n", "2025-03-07");
-  withNext.next->title = "Referat üben";
+  TaskItem next = task("n", "2025-03-07");
+  next.title = "Referat üben";
+  withNext.next = testing::borrowed(next);
   const json line = draw(withNext, "systemMedium").text("Als Nächstes: Referat üben · Fr");
   ASSERT_FALSE(line.is_null());
   EXPECT_EQ(line["color"], hex(kLight.muted));
   EXPECT_EQ(line["font"]["size"], 11);
 
-  withNext.next->title.reset();
-  withNext.next->due = "";
+  next.title.reset();
+  next.due = "";
+  withNext.next = testing::borrowed(next);
   EXPECT_FALSE(draw(withNext, "systemSmall").text("Als Nächstes: ToDo").is_null());
-  withNext.next->title = "";
+  next.title = "";
+  withNext.next = testing::borrowed(next);
   EXPECT_FALSE(draw(withNext, "systemSmall").text("Als Nächstes: ").is_null());
 }
 
