@@ -1,5 +1,7 @@
 #include "data/toggle_table.hpp"
 
+#include <cstdint>
+#include <numeric>
 #include <stdexcept>
 
 namespace velloquin {
@@ -34,16 +36,17 @@ ToggleTable::ToggleTable(std::vector<value_type> entries) {
   const auto sameKey = [](const value_type& a, const value_type& b) { return a.first == b.first; };
   if (!std::is_sorted(entries.begin(), entries.end(), byKey) ||
       std::adjacent_find(entries.begin(), entries.end(), sameKey) != entries.end()) {
-    std::stable_sort(entries.begin(), entries.end(), byKey);
+    // Positions are sorted, not the entries: moving those around costs far more.
+    std::vector<std::uint32_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return entries[a].first < entries[b].first; });
     // Of a run of equal keys the last stays.
     std::vector<value_type> kept;
     kept.reserve(entries.size());
-    for (auto& entry : entries) {
-      if (!kept.empty() && kept.back().first == entry.first) {
-        kept.back() = std::move(entry);
-      } else {
-        kept.push_back(std::move(entry));
-      }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      if (i + 1 < order.size() && entries[order[i]].first == entries[order[i + 1]].first) continue;
+      kept.push_back(std::move(entries[order[i]]));
     }
     entries = std::move(kept);
   }
