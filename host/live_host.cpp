@@ -88,6 +88,7 @@ HostResult<AnyTimeline> LiveHost::previewTimeline(const Placed& placed) const {
 }
 
 void LiveHost::fetch(Placed& placed, Date now) {
+  ++fetches_;
   placed.needsTimeline = false;
   placed.lastFetch = now;
   auto timeline = options_.preview ? previewTimeline(placed) : fetchTimeline(*placed.widget, placed.configuration,
@@ -132,15 +133,11 @@ void LiveHost::step(const ReloadBatch& requests) {
     }
   }
   const Date now = Date::now();
-  bool fetched = false;
-  for (auto& [id, placed] : placed_) {
-    const auto lastFetch = placed.lastFetch;
-    refresh(placed, now);
-    fetched = fetched || placed.lastFetch != lastFetch;
-  }
+  const std::size_t fetchesBefore = fetches_;
+  for (auto& [id, placed] : placed_) refresh(placed, now);
   // A round over a large snapshot leaves much freed memory behind (the decode's
   // temporaries, the timelines replaced); give it back instead of keeping the peak.
-  if (fetched) ::malloc_trim(0);
+  if (fetches_ != fetchesBefore) ::malloc_trim(0);
 }
 
 void LiveHost::showAgain(const std::string& id) {

@@ -90,6 +90,8 @@ class LiveHost {
   std::ostream& err_;
   std::map<std::string, Placed> placed_;
   std::optional<std::string> lastRegistryError_;
+  /// Timelines asked for so far; a round that asked for any leaves memory to give back.
+  std::size_t fetches_ = 0;
 };
 
 /// True when `id` can name a file in the picture folder: letters, digits, ".", "_" and
