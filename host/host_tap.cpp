@@ -17,11 +17,7 @@ std::optional<HostError> runIntentWithSink(std::string_view type, const appinten
 }
 
 std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<ReloadSink> sink) {
-  appintents::ParameterAssignments parameters;
-  for (const auto& [name, value] : intent.parameters.items()) {
-    if (value.is_null()) continue;
-    parameters.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
-  }
+  const appintents::ParameterAssignments parameters(intent.parameters.begin(), intent.parameters.end());
   return runIntentWithSink(intent.type, parameters, std::move(sink));
 }
 

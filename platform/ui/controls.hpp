@@ -3,7 +3,7 @@
 //   ui::Image("sun.max").font(ui::Font::system(10.5, ui::Font::Weight::semibold));
 //   ui::Label(ui::Text("Antwort zeigen"), "eye");
 //   ui::Link("board://aufgabe/t1", row);
-//   ui::Button(ui::IntentDescription{"ToggleTaskIntent", {{"taskId", "t1"}, {"done", true}}},
+//   ui::Button(ui::IntentDescription{"ToggleTaskIntent", {{"taskId", "t1"}, {"done", "true"}}},
 //              ui::Text("Erledigt"));
 //   ui::GeometryReader([](const ui::GeometryProxy& g) {
 //     return ui::Rectangle().fill(accent).frame({.width = g.size.width * 0.5});

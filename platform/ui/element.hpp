@@ -10,8 +10,8 @@
 //   for (const ui::Element& e : w.root.children) use(e.kind, e.frame);
 #pragma once
 
+#include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +27,12 @@ namespace layout {
 struct TextBlock;
 }
 
-/// The opaque description of an intent a button runs: the intent's type name and its
-/// parameter values. The view layer only carries it; the host knows how to run it.
+/// The opaque description of an intent a button runs: the intent's type name and the
+/// text of each parameter by name. The view layer only carries it; the host knows how to
+/// run it.
 struct IntentDescription {
   std::string type;
-  nlohmann::json parameters = nlohmann::json::object();
+  std::map<std::string, std::string> parameters;
   friend bool operator==(const IntentDescription&, const IntentDescription&) = default;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 
 #include <string>
 #include <vector>
@@ -86,7 +87,8 @@ const Palette kLight = Palette::make(ColorScheme::light, WidgetRenderingMode::fu
 const Element* button(const Element& root, const std::string& type, std::string grade = "") {
   for (const Element* e : ofKind(root, ElementKind::button)) {
     if (e->intent->type != type) continue;
-    if (grade.empty() || e->intent->parameters.value("grade", "") == grade) return e;
+    const auto given = e->intent->parameters.find("grade");
+    if (grade.empty() || (given != e->intent->parameters.end() && given->second == grade)) return e;
   }
   return nullptr;
 }
@@ -188,7 +190,7 @@ TEST(LearnWidgetViewSmall, ShowsTheFrontAndTheRevealButtonUntilTurnedOver) {
 
   const Element* reveal = button(w.root, "RevealCardIntent");
   ASSERT_NE(reveal, nullptr);
-  EXPECT_EQ(reveal->intent->parameters, (nlohmann::json{{"cardId", e.card->id}}));
+  EXPECT_EQ(reveal->intent->parameters, (std::map<std::string, std::string>{{"cardId", e.card->id}}));
   EXPECT_TRUE(insidePendingContent(w.root, *reveal));
   EXPECT_TRUE(hasText(*reveal, "Antwort zeigen"));
   EXPECT_EQ(button(w.root, "GradeCardIntent"), nullptr);
@@ -213,7 +215,7 @@ TEST(LearnWidgetViewSmall, TurnedOverShowsFrontRuleBackAndTwoGrades) {
   ASSERT_NE(knew, nullptr);
   EXPECT_EQ(ofKind(w.root, ElementKind::button).size(), 2u);
   EXPECT_EQ(again->intent->parameters,
-            (nlohmann::json{{"cardId", "c1"}, {"grade", "0"}, {"wasNew", "false"}}));
+            (std::map<std::string, std::string>{{"cardId", "c1"}, {"grade", "0"}, {"wasNew", "false"}}));
   EXPECT_EQ(colorOf(*ui::findText(*again, "Nochmal")), resolved(kLight.danger));
   EXPECT_EQ(colorOf(*ui::findText(*knew, "Gewusst")), resolved(kLight.text));
   EXPECT_NE(ui::findKind(*again, ElementKind::symbol), nullptr);
@@ -314,7 +316,7 @@ TEST(LearnWidgetViewLarge, GradesShowTheirIntervalsWithFivePointsOfPadding) {
   for (std::size_t grade = 0; grade < subs.size(); ++grade) {
     const Element* b = button(w.root, "GradeCardIntent", std::to_string(grade));
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->intent->parameters["wasNew"], "true");
+    EXPECT_EQ(b->intent->parameters.at("wasNew"), "true");
     const std::vector<std::string> texts = testing::texts(*b);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1], subs[grade]);

@@ -1,4 +1,3 @@
-#include <nlohmann/json.hpp>
 
 #include "data/deep_link.hpp"
 #include "design/components/check_circle.hpp"

@@ -142,7 +142,7 @@ TEST(LayoutDump, ContainerBackgroundCoversTheWholeWidget) {
 }
 
 View tapTargets() {
-  const View tick = Button(IntentDescription{"ToggleTaskIntent", {{"taskId", "t1"}, {"done", true}}},
+  const View tick = Button(IntentDescription{"ToggleTaskIntent", {{"taskId", "t1"}, {"done", "true"}}},
                            Circle().strokeBorder(Color::black(), 1.4).frame(15, 15));
   const View row = HStack({.spacing = 8},
                           {tick, Link("board://aufgabe/t1",
@@ -173,7 +173,7 @@ TEST(HitTesting, InnermostRegionUnderThePointWins) {
   };
   const auto onTick = hitTest(w, centre(buttons[0]));
   ASSERT_TRUE(onTick && onTick->intent);
-  EXPECT_EQ(onTick->intent->parameters["done"], true);
+  EXPECT_EQ(onTick->intent->parameters.at("done"), "true");
 
   const auto onTitle = hitTest(w, centre(links[0]));
   ASSERT_TRUE(onTitle && onTitle->url);

@@ -62,7 +62,7 @@ View taskRow(const std::string& title, bool done, const std::string& due, Color 
   Text label = done ? Text(title).strikethrough(true, faint).foregroundStyle(muted)
                     : Text(title).foregroundStyle(text);
   std::vector<View> parts{
-      Button(IntentDescription{"ToggleTaskIntent", {{"taskId", title}, {"done", !done}}},
+      Button(IntentDescription{"ToggleTaskIntent", {{"taskId", title}, {"done", done ? "false" : "true"}}},
              checkCircle(done, 15, faint, ok)),
       Link("board://aufgabe/" + std::to_string(title.size()),
            HStack({.spacing = 6},
