@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
       const std::string name = std::string("sheet-") + (scheme == ui::ColorScheme::dark ? "dark" : "light") + "-" +
                                (mode == ui::WidgetRenderingMode::fullColor ? "full" : "accented");
       for (const char* ext : {".png", ".json"}) {
-        if (auto error = ui::writeRendering(widget, o, folder / (name + ext))) {
-          std::cerr << *error << "\n";
+        if (const auto written = ui::writeRendering(widget, o, folder / (name + ext)); written.failed()) {
+          std::cerr << written.error() << "\n";
           ++failures;
         }
       }

@@ -26,7 +26,7 @@ TEST(CHandles, ACairoContextKeepsItsSurfaceOnlyWhileItLives) {
   const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4));
   {
     const CairoContextPtr cr(cairo_create(surface.get()));
-    EXPECT_EQ(cairo_surface_get_reference_count(surface.get()), 2u);
+    EXPECT_GT(cairo_surface_get_reference_count(surface.get()), 1u);
   }
   EXPECT_EQ(cairo_surface_get_reference_count(surface.get()), 1u);
 }

@@ -157,8 +157,7 @@ inline void writePictureIfAsked(const ui::LaidOutWidget& widget, const ui::Rende
   const char* folder = std::getenv("VELLOQUIN_PICTURES");
   if (!folder || !*folder) return;
   std::filesystem::create_directories(folder);
-  const auto error = ui::writeRendering(widget, options, std::filesystem::path(folder) / (name + ".png"));
-  EXPECT_FALSE(error.has_value()) << *error;
+  EXPECT_EQ(ui::writeRendering(widget, options, std::filesystem::path(folder) / (name + ".png")).error(), "");
 }
 
 inline void writePictureIfAsked(const LaidOut& laid, const std::string& name) {

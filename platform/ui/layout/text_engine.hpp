@@ -1,74 +1,33 @@
-// Measuring and shaping text with Pango.
+// Measuring and shaping text with Pango: texts and symbols fitted to a proposal, cached.
 //
-// A text is a list of styled runs. Given a proposal it wraps at word boundaries up to
-// its line limit (and the lines the proposed height holds); when it still does not fit,
-// a minimum scale factor below 1 shrinks the font first (searching the largest size that
-// fits), then the last line is cut at the tail with "…". A text never grows beyond its
-// natural width; an unspecified width means one line per paragraph at natural width.
+// A text is a list of styled runs. Given a proposal it wraps, shrinks and cuts as the
+// fitting search finds (text_fitting.hpp). A text never grows beyond its natural width;
+// an unspecified width means one line per paragraph at natural width.
 //
 // A text longer than its lines could ever show is cut (whole user-perceived characters,
 // "…" after them) before it is shaped, so its length costs nothing beyond that.
 //
 // Results are cached per thread by the full description and proposal, up to
 // `kTextCacheBudget` bytes (texts and their shaped glyphs, estimated).
+//
+//   TextFit fit = fitText(request, {120.0, std::nullopt});
+//   place(fit.size, fit.firstBaseline);
+//   draw(*fit.block);
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/ui/color.hpp"
-#include "platform/ui/environment.hpp"
 #include "platform/ui/font.hpp"
+#include "platform/ui/geometry.hpp"
 #include "platform/ui/layout/proposal.hpp"
-
-typedef struct _PangoLayout PangoLayout;
+#include "platform/ui/layout/text_block.hpp"
+#include "platform/ui/layout/text_request.hpp"
 
 namespace ui::layout {
-
-struct TextRunSpec {
-  std::string text;
-  Font font;
-  /// The colour drawn (already mapped for the rendering mode).
-  RGBA color;
-  double tracking = 0;
-  std::optional<RGBA> underline;
-  std::optional<RGBA> strikethrough;
-};
-
-struct TextSpec {
-  std::vector<TextRunSpec> runs;
-  std::optional<int> lineLimit;
-  TextAlignment alignment = TextAlignment::leading;
-  double minimumScaleFactor = 1;
-};
-
-/// A decoration line in the text's own coordinates.
-struct DecorationLine {
-  double x0, x1, y, thickness;
-  RGBA color;
-};
-
-/// A shaped text ready to draw at the top-left of its frame.
-struct TextBlock {
-  TextBlock() = default;
-  TextBlock(const TextBlock&) = delete;
-  TextBlock& operator=(const TextBlock&) = delete;
-  ~TextBlock();
-
-  PangoLayout* layout = nullptr;
-  std::vector<DecorationLine> decorations;
-  /// Set when every run has the same colour.
-  std::optional<RGBA> uniformColor;
-  /// Set for a symbol whose glyph is missing: draw an empty box of the frame's size.
-  bool missingGlyph = false;
-  /// Offset of the layout inside the frame (symbols centre their glyph).
-  double dx = 0, dy = 0;
-  /// Extra outline width that makes the single-weight symbol font look heavier.
-  double emboldenWidth = 0;
-};
 
 struct TextFit {
   Size size;

@@ -88,7 +88,7 @@ TEST(TextFitting, ShapesNoMoreThanTheLinesCouldShow) {
     for (const FitCase& c : cases) {
       const TextFit fit = fitText(textSpec(huge, c.lineLimit, c.minimumScale, c.alignment), c.proposal);
       ASSERT_TRUE(fit.block && fit.block->layout) << c.name;
-      EXPECT_LT(pango_layout_get_character_count(fit.block->layout), 80'000) << c.name;
+      EXPECT_LT(pango_layout_get_character_count(fit.block->layout.get()), 80'000) << c.name;
       EXPECT_TRUE(fit.truncated) << c.name;
       EXPECT_EQ(fit.displayed.substr(fit.displayed.size() - 3), "\u2026") << c.name;
     }
@@ -148,8 +148,8 @@ TEST(TextCache, FontsLoadedForDistinctSizesStayBounded) {
 // Glyphs Pango shapes for the first line beyond its characters: a hyphen it adds when it
 // breaks inside a word.
 int addedGlyphsOnFirstLine(const TextFit& fit) {
-  PangoLayoutLine* line = pango_layout_get_line_readonly(fit.block->layout, 0);
-  const char* text = pango_layout_get_text(fit.block->layout);
+  PangoLayoutLine* line = pango_layout_get_line_readonly(fit.block->layout.get(), 0);
+  const char* text = pango_layout_get_text(fit.block->layout.get());
   const int characters = static_cast<int>(g_utf8_strlen(text + line->start_index, line->length));
   int glyphs = 0;
   for (GSList* run = line->runs; run; run = run->next) {
@@ -163,7 +163,7 @@ TEST(TextLineBreaks, BreakBetweenWordsAndNeverAddAHyphen) {
   // Room for the first word: the second line starts at the second word.
   const TextFit twoWords = fitText(textSpec("Zeichenprojekt Stadtansichten", 2), {word + 2, std::nullopt});
   ASSERT_EQ(twoWords.lineCount, 2);
-  EXPECT_EQ(pango_layout_get_line_readonly(twoWords.block->layout, 1)->start_index,
+  EXPECT_EQ(pango_layout_get_line_readonly(twoWords.block->layout.get(), 1)->start_index,
             static_cast<int>(std::string("Zeichenprojekt ").size()));
   EXPECT_EQ(addedGlyphsOnFirstLine(twoWords), 0);
   // A word wider than the line breaks inside, without a hyphen.

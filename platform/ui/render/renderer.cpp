@@ -1,7 +1,5 @@
 #include "platform/ui/render/renderer.hpp"
 
-#include <cairo-pdf.h>
-#include <cairo-svg.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -9,12 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include <fmt/format.h>
-
-#include "platform/foundation/atomic_write.hpp"
+#include "platform/ui/c_handles.hpp"
 #include "platform/ui/layout/text_engine.hpp"
-#include "platform/ui/render/layout_dump.hpp"
-#include "platform/ui/render/png_writer.hpp"
 
 namespace ui {
 
@@ -57,31 +51,30 @@ void paintThroughLuminance(cairo_t* cr, PangoLayout* layout) {
   const int height = static_cast<int>(std::ceil((size.height + 2 * margin) * scale));
   if (width <= 0 || height <= 0) return;
 
-  cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-  if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS && cairo_surface_status(mask) == CAIRO_STATUS_SUCCESS) {
-    PangoLayout* white = pango_layout_copy(layout);
-    PangoAttrList* attributes = pango_layout_get_attributes(white)
-                                    ? pango_attr_list_copy(pango_layout_get_attributes(white))
-                                    : pango_attr_list_new();
-    pango_attr_list_change(attributes, pango_attr_foreground_new(65535, 65535, 65535));
-    pango_layout_set_attributes(white, attributes);
-    pango_attr_list_unref(attributes);
+  const CairoSurfacePtr picture(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  const CairoSurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  if (cairo_surface_status(picture.get()) == CAIRO_STATUS_SUCCESS &&
+      cairo_surface_status(mask.get()) == CAIRO_STATUS_SUCCESS) {
+    const PangoLayoutPtr white(pango_layout_copy(layout));
+    const PangoAttrListPtr attributes(pango_layout_get_attributes(white.get())
+                                          ? pango_attr_list_copy(pango_layout_get_attributes(white.get()))
+                                          : pango_attr_list_new());
+    pango_attr_list_change(attributes.get(), pango_attr_foreground_new(65535, 65535, 65535));
+    pango_layout_set_attributes(white.get(), attributes.get());
+    {
+      const CairoContextPtr pcr(cairo_create(picture.get()));
+      cairo_scale(pcr.get(), scale, scale);
+      cairo_translate(pcr.get(), margin, margin);
+      cairo_set_source_rgb(pcr.get(), 1, 1, 1);
+      pango_cairo_show_layout(pcr.get(), white.get());
+    }
 
-    cairo_t* pcr = cairo_create(picture);
-    cairo_scale(pcr, scale, scale);
-    cairo_translate(pcr, margin, margin);
-    cairo_set_source_rgb(pcr, 1, 1, 1);
-    pango_cairo_show_layout(pcr, white);
-    cairo_destroy(pcr);
-    g_object_unref(white);
-
-    cairo_surface_flush(picture);
-    cairo_surface_flush(mask);
-    const unsigned char* from = cairo_image_surface_get_data(picture);
-    unsigned char* to = cairo_image_surface_get_data(mask);
-    const int fromStride = cairo_image_surface_get_stride(picture);
-    const int toStride = cairo_image_surface_get_stride(mask);
+    cairo_surface_flush(picture.get());
+    cairo_surface_flush(mask.get());
+    const unsigned char* from = cairo_image_surface_get_data(picture.get());
+    unsigned char* to = cairo_image_surface_get_data(mask.get());
+    const int fromStride = cairo_image_surface_get_stride(picture.get());
+    const int toStride = cairo_image_surface_get_stride(mask.get());
     for (int y = 0; y < height; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(from + y * fromStride);
       for (int x = 0; x < width; ++x) {
@@ -91,16 +84,14 @@ void paintThroughLuminance(cairo_t* cr, PangoLayout* layout) {
         to[y * toStride + x] = static_cast<unsigned char>(std::lround(0.2126 * r + 0.7152 * g + 0.0722 * b));
       }
     }
-    cairo_surface_mark_dirty(mask);
+    cairo_surface_mark_dirty(mask.get());
 
     cairo_save(cr);
     cairo_translate(cr, -margin, -margin);
     cairo_scale(cr, 1 / scale, 1 / scale);
-    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_mask_surface(cr, mask.get(), 0, 0);
     cairo_restore(cr);
   }
-  cairo_surface_destroy(picture);
-  cairo_surface_destroy(mask);
 }
 
 }  // namespace
@@ -135,18 +126,17 @@ void setPaint(cairo_t* cr, const Paint& paint, const Element& e, const RenderOpt
   }
   const auto& g = std::get<LinearGradient>(paint);
   const Rect& f = e.frame;
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(
+  const CairoPatternPtr pattern(cairo_pattern_create_linear(
       f.minX() + g.startPoint.x * f.width(), f.minY() + g.startPoint.y * f.height(),
-      f.minX() + g.endPoint.x * f.width(), f.minY() + g.endPoint.y * f.height());
+      f.minX() + g.endPoint.x * f.width(), f.minY() + g.endPoint.y * f.height()));
   const std::vector<RGBA> stops = gradientStops(g, e, o);
   const std::size_t n = stops.size();
   for (std::size_t i = 0; i < n; ++i) {
     const RGBA c = stops[i];
     const double at = n == 1 ? 0 : static_cast<double>(i) / static_cast<double>(n - 1);
-    cairo_pattern_add_color_stop_rgba(pattern, at, c.r, c.g, c.b, c.a * e.opacity);
+    cairo_pattern_add_color_stop_rgba(pattern.get(), at, c.r, c.g, c.b, c.a * e.opacity);
   }
-  cairo_set_source(cr, pattern);
-  cairo_pattern_destroy(pattern);
+  cairo_set_source(cr, pattern.get());
 }
 
 void appendOutline(cairo_t* cr, const ShapeGeometry& g, const Rect& r) {
@@ -181,7 +171,7 @@ void appendTrimmedOutline(cairo_t* cr, const ShapeGeometry& g, const Rect& r, do
   cairo_save(cr);
   cairo_new_path(cr);
   appendOutline(cr, g, r);
-  cairo_path_t* flat = cairo_copy_path_flat(cr);
+  const CairoPathPtr flat(cairo_copy_path_flat(cr));
   cairo_new_path(cr);
   cairo_restore(cr);
   std::vector<Point> pts;
@@ -193,7 +183,6 @@ void appendTrimmedOutline(cairo_t* cr, const ShapeGeometry& g, const Rect& r, do
       pts.push_back(pts.front());
     }
   }
-  cairo_path_destroy(flat);
   double total = 0;
   for (std::size_t i = 1; i < pts.size(); ++i) {
     total += std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y);
@@ -273,7 +262,7 @@ void drawText(cairo_t* cr, const Element& e, const RenderOptions& o) {
   const bool tinted = o.renderingMode != WidgetRenderingMode::fullColor;
   if (e.kind == ElementKind::symbol) {
     // Symbols are outlines, so weight can be added with a stroke of the same colour.
-    pango_cairo_layout_path(cr, block->layout);
+    pango_cairo_layout_path(cr, block->layout.get());
     setSource(cr, block->uniformColor.value_or(RGBA{}), e.opacity);
     if (block->emboldenWidth > 0) {
       cairo_fill_preserve(cr);
@@ -286,14 +275,14 @@ void drawText(cairo_t* cr, const Element& e, const RenderOptions& o) {
   } else if (tinted && block->uniformColor) {
     const RGBA c = *block->uniformColor;
     cairo_set_source_rgba(cr, c.r, c.g, c.b, e.opacity);
-    paintThroughLuminance(cr, block->layout);
+    paintThroughLuminance(cr, block->layout.get());
   } else if (e.opacity < 1) {
     cairo_push_group(cr);
-    pango_cairo_show_layout(cr, block->layout);
+    pango_cairo_show_layout(cr, block->layout.get());
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, e.opacity);
   } else {
-    pango_cairo_show_layout(cr, block->layout);
+    pango_cairo_show_layout(cr, block->layout.get());
   }
   for (const auto& line : block->decorations) {
     cairo_new_path(cr);
@@ -340,18 +329,6 @@ void drawElement(cairo_t* cr, const Element& e, const RenderOptions& o) {
   cairo_restore(cr);
 }
 
-std::string lowerExtension(const std::filesystem::path& p) {
-  std::string ext = p.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-  return ext;
-}
-
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 }  // namespace
 
 RGBA hostGround(WidgetRenderingMode mode) {
@@ -389,80 +366,6 @@ void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o
   }
   drawElement(cr, widget.root, o);
   cairo_restore(cr);
-}
-
-std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOptions& o) {
-  const int width = std::max(1, static_cast<int>(std::ceil(o.size.width * o.scale)));
-  const int height = std::max(1, static_cast<int>(std::ceil(o.size.height * o.scale)));
-  // The pixels live in a buffer kept per thread, cleared for each draw: allocating
-  // megabytes afresh would fault every page in again on every draw.
-  thread_local std::vector<unsigned char> pixels;
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
-  if (stride <= 0) return {};
-  pixels.assign(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), 0);
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, stride);
-  std::vector<unsigned char> out;
-  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-    cairo_t* cr = cairo_create(surface);
-    cairo_scale(cr, o.scale, o.scale);
-    drawWidget(cr, widget, o);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    out = encodePNG(cairo_image_surface_get_data(surface), width, height,
-                    cairo_image_surface_get_stride(surface));
-  }
-  cairo_surface_destroy(surface);
-  return out;
-}
-
-std::optional<std::string> renderVector(const LaidOutWidget& w, const RenderOptions& o, VectorFormat format) {
-  // Drawn into memory: the caller writes the file only once Cairo has reported success.
-  std::string bytes;
-  cairo_surface_t* surface =
-      format == VectorFormat::pdf
-          ? cairo_pdf_surface_create_for_stream(appendToString, &bytes, o.size.width, o.size.height)
-          : cairo_svg_surface_create_for_stream(appendToString, &bytes, o.size.width, o.size.height);
-  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
-    cairo_t* cr = cairo_create(surface);
-    drawWidget(cr, w, o);
-    cairo_show_page(cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-  }
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) return std::nullopt;
-  return bytes;
-}
-
-std::optional<std::string> renderFileContent(const LaidOutWidget& widget, const RenderOptions& o,
-                                             const std::filesystem::path& path) {
-  const std::string ext = lowerExtension(path);
-  if (ext == ".svg" || ext == ".pdf") {
-    return renderVector(widget, o, ext == ".pdf" ? VectorFormat::pdf : VectorFormat::svg);
-  }
-  if (ext == ".png") {
-    auto png = renderPNG(widget, o);
-    if (png.empty()) return std::nullopt;
-    return std::string(png.begin(), png.end());
-  }
-  if (ext == ".json") {
-    // Texts that are not UTF-8 should never get this far; if one does, it is written replaced.
-    return layoutDump(widget, o).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  }
-  return std::nullopt;
-}
-
-std::optional<std::string> writeRendering(const LaidOutWidget& widget, const RenderOptions& o,
-                                          const std::filesystem::path& path) {
-  const auto bytes = renderFileContent(widget, o, path);
-  if (!bytes) return "Die Zeichnung ist misslungen: " + path.string();
-  if (auto error = foundation::writeFileAtomically(path, *bytes)) {
-    return fmt::format("Datei konnte nicht geschrieben werden: {} ({} {})", path.string(), error->domain,
-                       error->code);
-  }
-  return std::nullopt;
 }
 
 }  // namespace ui

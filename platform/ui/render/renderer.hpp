@@ -1,8 +1,8 @@
-// Drawing a laid-out widget with Cairo, and writing it as PNG (at the options' scale),
-// SVG or PDF (in points), or as the layout dump (JSON), chosen by the file's extension.
+// Drawing a laid-out widget with Cairo; rendering_formats.hpp (included) turns the
+// drawing into files.
 //
 //   ui::LaidOutWidget w = ui::layoutWidget(view, options);
-//   if (auto error = ui::writeRendering(w, options, "/tmp/today.png")) report(*error);
+//   ui::drawWidget(cr, w, options);
 //   std::vector<unsigned char> png = ui::renderPNG(w, options);
 #pragma once
 
@@ -13,6 +13,7 @@
 
 #include "platform/ui/element.hpp"
 #include "platform/ui/render/render_options.hpp"
+#include "platform/ui/render/rendering_formats.hpp"
 
 typedef struct _cairo cairo_t;
 
@@ -27,25 +28,5 @@ std::vector<RGBA> gradientStops(const LinearGradient& g, const Element& e, const
 
 /// Draws the widget into `cr`, whose user space is the widget's points.
 void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& options);
-
-/// PNG bytes at `options.scale`; empty when drawing failed.
-std::vector<unsigned char> renderPNG(const LaidOutWidget& widget, const RenderOptions& options);
-
-enum class VectorFormat { svg, pdf };
-
-/// The drawing as SVG or PDF (in points); absent when Cairo reports a failure.
-std::optional<std::string> renderVector(const LaidOutWidget& widget, const RenderOptions& options,
-                                        VectorFormat format);
-
-/// What a `.png`, `.svg`, `.pdf` or `.json` file of the drawing holds, by `path`'s ending;
-/// absent when drawing failed or the ending is none of these.
-std::optional<std::string> renderFileContent(const LaidOutWidget& widget, const RenderOptions& options,
-                                             const std::filesystem::path& path);
-
-/// Writes `.png`, `.svg`, `.pdf` or `.json`, replacing the file atomically; the error text
-/// when that failed (then the file is left as it was).
-std::optional<std::string> writeRendering(const LaidOutWidget& widget,
-                                          const RenderOptions& options,
-                                          const std::filesystem::path& path);
 
 }  // namespace ui

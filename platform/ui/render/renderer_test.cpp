@@ -58,7 +58,7 @@ TEST(Renderer, WritesEveryFormatForEverySchemeAndMode) {
     const LaidOutWidget w = layoutWidget(view, o);
     for (const char* ext : {".png", ".svg", ".pdf", ".json"}) {
       const fs::path path = dir / (std::string("medium-") + c.name + ext);
-      EXPECT_EQ(writeRendering(w, o, path), std::nullopt) << path;
+      EXPECT_EQ(writeRendering(w, o, path).error(), "") << path;
       EXPECT_GT(fs::file_size(path), 100u) << path;
     }
     const std::string png = readFile(dir / (std::string("medium-") + c.name + ".png"));
@@ -113,10 +113,10 @@ TEST(Renderer, TintedModesKeepTheShadingOfColourGlyphs) {
 
 TEST(Renderer, UnknownFormatIsAnErrorNotACrash) {
   const RenderOptions o = medium(ColorScheme::light, WidgetRenderingMode::fullColor);
-  const auto error = writeRendering(layoutWidget(samples::mediumComposition(), o), o,
-                                    fs::path(::testing::TempDir()) / "x.bmp");
-  ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->find(".bmp"), std::string::npos);
+  const auto written = writeRendering(layoutWidget(samples::mediumComposition(), o), o,
+                                      fs::path(::testing::TempDir()) / "x.bmp");
+  ASSERT_TRUE(written.failed());
+  EXPECT_NE(written.error().find(".bmp"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "platform/ui/layout/pango_shaping.hpp"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/layout/text_engine.hpp"
+
+namespace ui::layout {
+
+namespace {
+
+int pangoUnits(double points) { return static_cast<int>(std::lround(points * PANGO_SCALE)); }
+guint16 channel(double v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
+
+PangoFontDescriptionPtr describe(const Font& font, double scale) {
+  PangoFontDescriptionPtr d(pango_font_description_new());
+  const FontFace face = fontFace(font);
+  pango_font_description_set_family(d.get(), face.family.c_str());
+  pango_font_description_set_weight(d.get(), static_cast<PangoWeight>(face.weight));
+  shapingContext().setSize(d.get(), std::max(1.0, font.size * scale));
+  return d;
+}
+
+void insert(PangoAttrList* list, PangoAttribute* a, std::size_t start, std::size_t end) {
+  a->start_index = static_cast<guint>(start);
+  a->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(list, a);
+}
+
+PangoAlignment pangoAlignment(TextAlignment a) {
+  switch (a) {
+    case TextAlignment::leading: return PANGO_ALIGN_LEFT;
+    case TextAlignment::center: return PANGO_ALIGN_CENTER;
+    case TextAlignment::trailing: return PANGO_ALIGN_RIGHT;
+  }
+  return PANGO_ALIGN_LEFT;
+}
+
+}  // namespace
+
+ShapingContext::ShapingContext() { open(); }
+
+void ShapingContext::open() {
+  fontMap_.reset(pango_cairo_font_map_new());
+  context_.reset(pango_font_map_create_context(fontMap_.get()));
+  const CairoFontOptionsPtr options(cairo_font_options_create());
+  // Unhinted metrics keep the layout the same at every scale and in every format.
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context_.get(), options.get());
+  pango_context_set_round_glyph_positions(context_.get(), FALSE);
+  pango_context_set_language(context_.get(), pango_language_from_string("de-de"));
+}
+
+void ShapingContext::setSize(PangoFontDescription* description, double size) {
+  pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+  fontSizes_.insert(pango_font_description_get_size(description));
+}
+
+void ShapingContext::restart() {
+  fontSizes_.clear();
+  context_.reset();
+  fontMap_.reset();
+  open();
+  ++generation_;
+}
+
+ShapingContext& shapingContext() {
+  thread_local ShapingContext context;
+  return context;
+}
+
+void boundFontSizes() {
+  if (shapingContext().fontSizes() > kFontSizeLimit) shapingContext().restart();
+}
+
+double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
+
+PangoLayoutPtr shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
+                         TextAlignment alignment) {
+  PangoLayoutPtr layout(pango_layout_new(shapingContext().context()));
+  const std::string text = joinedText(runs);
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  if (!runs.empty()) {
+    pango_layout_set_font_description(layout.get(), describe(runs.front().font, scale).get());
+  }
+  const PangoAttrListPtr attrs(pango_attr_list_new());
+  std::size_t start = 0;
+  for (const auto& run : runs) {
+    const std::size_t end = start + run.text.size();
+    if (end > start) {
+      insert(attrs.get(), pango_attr_font_desc_new(describe(run.font, scale).get()), start, end);
+      if (run.tracking != 0) {
+        insert(attrs.get(), pango_attr_letter_spacing_new(pangoUnits(run.tracking * scale)), start, end);
+      }
+      if (run.font.monospacedDigits) insert(attrs.get(), pango_attr_font_features_new("tnum"), start, end);
+      insert(attrs.get(),
+             pango_attr_foreground_new(channel(run.color.r), channel(run.color.g),
+                                       channel(run.color.b)),
+             start, end);
+      // Pango reads an alpha of 0 as "unset"; the smallest real alpha is close enough.
+      insert(attrs.get(), pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(run.color.a))),
+             start, end);
+    }
+    start = end;
+  }
+  // A line breaks between words; a word wider than the line breaks without a hyphen.
+  insert(attrs.get(), pango_attr_insert_hyphens_new(FALSE), 0, text.size());
+  pango_layout_set_attributes(layout.get(), attrs.get());
+  if (width) {
+    pango_layout_set_width(layout.get(), pangoUnits(std::max(0.0, *width)));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  }
+  pango_layout_set_alignment(layout.get(), pangoAlignment(alignment));
+  return layout;
+}
+
+PangoLayoutPtr shapeInFamily(const std::string& text, const char* family, double size) {
+  PangoLayoutPtr layout(pango_layout_new(shapingContext().context()));
+  const PangoFontDescriptionPtr d(pango_font_description_new());
+  pango_font_description_set_family(d.get(), family);
+  shapingContext().setSize(d.get(), size);
+  pango_layout_set_font_description(layout.get(), d.get());
+  pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+  return layout;
+}
+
+TextExtent extentOf(PangoLayout* layout) {
+  PangoRectangle logical;
+  pango_layout_get_extents(layout, nullptr, &logical);
+  return {pango_layout_get_line_count(layout), points(logical.width), points(logical.height)};
+}
+
+}  // namespace ui::layout

@@ -1,0 +1,84 @@
+#include "platform/ui/layout/pango_text_measurer.hpp"
+
+#include <pango/pango.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/ui/layout/pango_shaping.hpp"
+#include "platform/ui/layout/text_cache_key.hpp"
+
+namespace ui::layout {
+
+namespace {
+
+struct LineHeights {
+  std::uint64_t generation = 0;
+  std::unordered_map<std::string, double> byFont;
+};
+
+/// Byte offsets where the text may be cut (grapheme boundaries), from `from` on.
+std::vector<std::size_t> cutPositions(PangoLayout* layout, std::size_t from) {
+  const char* text = pango_layout_get_text(layout);
+  gint count = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
+  std::vector<std::size_t> out;
+  const char* p = text;
+  for (gint i = 0; i < count; ++i) {
+    const auto offset = static_cast<std::size_t>(p - text);
+    if (offset >= from && attrs[i].is_cursor_position) out.push_back(offset);
+    if (*p == '\0') break;
+    p = g_utf8_next_char(p);
+  }
+  return out;
+}
+
+}  // namespace
+
+double PangoTextMeasurer::lineHeight(const std::vector<TextRunSpec>& runs) {
+  thread_local LineHeights cache;
+  if (cache.generation != shapingContext().generation()) {
+    cache.byFont.clear();
+    cache.generation = shapingContext().generation();
+  }
+  TextRunSpec probe;
+  if (!runs.empty()) probe.font = runs.front().font;
+  const std::string key = fontKey(probe.font);
+  if (auto it = cache.byFont.find(key); it != cache.byFont.end()) return it->second;
+  probe.text.push_back('X');  // not `= "X"`: g++ 12 warns wrongly of overlapping copies there
+  const double h = extentOf(shapeRuns({probe}, 1.0, std::nullopt, TextAlignment::leading).get()).height;
+  cache.byFont.emplace(key, h);
+  return h;
+}
+
+TextExtent PangoTextMeasurer::measure(const std::vector<TextRunSpec>& runs, double scale,
+                                      std::optional<double> width) {
+  PangoLayoutPtr shaped = shapeRuns(runs, scale, width, TextAlignment::leading);
+  const TextExtent extent = extentOf(shaped.get());
+  last_ = Measured{runs, scale, width, std::move(shaped)};
+  return extent;
+}
+
+LineCuts PangoTextMeasurer::cutsOnLine(const std::vector<TextRunSpec>& runs, double scale,
+                                       std::optional<double> width, int line) {
+  const PangoLayoutPtr full = shapeRuns(runs, scale, width, TextAlignment::leading);
+  const int kept = std::max(0, std::min(line, pango_layout_get_line_count(full.get()) - 1));
+  LineCuts cuts;
+  cuts.lineStart = static_cast<std::size_t>(pango_layout_get_line_readonly(full.get(), kept)->start_index);
+  cuts.cuts = cutPositions(full.get(), cuts.lineStart);
+  return cuts;
+}
+
+PangoLayoutPtr PangoTextMeasurer::layout(const std::vector<TextRunSpec>& runs, double scale,
+                                         std::optional<double> width) {
+  if (last_ && last_->scale == scale && last_->width == width && last_->runs == runs) {
+    PangoLayoutPtr kept = std::move(last_->layout);
+    last_.reset();
+    return kept;
+  }
+  return shapeRuns(runs, scale, width, TextAlignment::leading);
+}
+
+}  // namespace ui::layout

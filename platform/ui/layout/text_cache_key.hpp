@@ -1,0 +1,22 @@
+// Keys for the caches of measured texts and symbols: every input that changes the result,
+// as bytes.
+//
+//   cache.find(textCacheKey(request, proposal));
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/color.hpp"
+#include "platform/ui/font.hpp"
+#include "platform/ui/layout/proposal.hpp"
+#include "platform/ui/layout/text_request.hpp"
+
+namespace ui::layout {
+
+std::string fontKey(const Font& font);
+std::string textCacheKey(const TextSpec& request, const ProposedSize& proposal);
+/// `ligature` none: the unknown symbol.
+std::string symbolCacheKey(const std::optional<std::string>& ligature, const Font& font, RGBA color);
+
+}  // namespace ui::layout
