@@ -198,7 +198,9 @@ void ReloadAllSixWidgets(benchmark::State& state) {
     placed.push_back({"w-" + widget.kind(), widget.kind(), WidgetFamily::systemLarge, {}});
   }
   const auto registry = folder.home() / "installed.json";
-  if (auto error = widgetkit::saveInstalledWidgets(registry, placed)) throw std::runtime_error(*error);
+  if (const auto saved = widgetkit::saveInstalledWidgets(registry, placed); saved.failed()) {
+    throw std::runtime_error(saved.error());
+  }
   std::ostringstream log;
   std::ostringstream err;
   widgetkit::PictureFolder pictures(folder.home() / "bilder", 2.0, log, err);

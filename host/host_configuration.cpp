@@ -23,18 +23,12 @@ HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
   return WidgetConfiguration(std::move(intent).value());
 }
 
-appintents::ParameterAssignments settingsFromJSON(const nlohmann::json& configuration) {
-  appintents::ParameterAssignments settings;
-  if (!configuration.is_object()) return settings;
-  for (const auto& [name, value] : configuration.items()) {
-    if (value.is_null()) continue;
-    settings.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
-  }
-  return settings;
+appintents::ParameterAssignments settingsFromRegistry(const std::map<std::string, std::string>& configuration) {
+  return {configuration.begin(), configuration.end()};
 }
 
-nlohmann::json settingsToJSON(const appintents::ParameterAssignments& settings) {
-  nlohmann::json configuration = nlohmann::json::object();
+std::map<std::string, std::string> registrySettings(const appintents::ParameterAssignments& settings) {
+  std::map<std::string, std::string> configuration;
   for (const auto& [name, value] : settings) configuration[name] = value;
   return configuration;
 }

@@ -10,7 +10,8 @@
 //   if (!configuration) std::cerr << configuration.error().message;
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <map>
+#include <string>
 
 #include "platform/appintents/app_intent.hpp"
 #include "platform/appintents/intent_registry.hpp"
@@ -23,10 +24,9 @@ HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
                                                   const appintents::ParameterAssignments& settings,
                                                   const appintents::IntentRegistry& registry);
 
-/// The registry's configuration object as texts: strings as they are, other values as
-/// JSON ("true", "3"); nulls are left out.
-appintents::ParameterAssignments settingsFromJSON(const nlohmann::json& configuration);
-/// The texts as the registry keeps them, one string per name.
-nlohmann::json settingsToJSON(const appintents::ParameterAssignments& settings);
+/// The registry's configuration texts as settings, by name.
+appintents::ParameterAssignments settingsFromRegistry(const std::map<std::string, std::string>& configuration);
+/// The settings as the registry keeps them, one text per name (the last of a name counts).
+std::map<std::string, std::string> registrySettings(const appintents::ParameterAssignments& settings);
 
 }  // namespace widgetkit

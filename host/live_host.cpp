@@ -60,7 +60,7 @@ void LiveHost::syncRegistry() {
            << std::flush;
       continue;
     }
-    auto configuration = makeConfiguration(*placed.widget, settingsFromJSON(installed.configuration),
+    auto configuration = makeConfiguration(*placed.widget, settingsFromRegistry(installed.configuration),
                                            appintents::IntentRegistry::shared());
     if (!configuration) {
       err_ << fmt::format("Widget {}: {}\n", installed.id, configuration.error().message) << std::flush;

@@ -46,9 +46,10 @@ class LiveHostRounds : public testing::Test {
   void SetUp() override {
     timelinesAsked = 0;
     Date::setFixedNow(Date{10});
-    ASSERT_FALSE(saveInstalledWidgets(registry(), {{"w1", "Takt", WidgetFamily::systemSmall, {}},
-                                                   {"../w2", "Takt", WidgetFamily::systemSmall, {}},
-                                                   {"w3", "Unbekannt", WidgetFamily::systemSmall, {}}}));
+    ASSERT_TRUE(saveInstalledWidgets(registry(), {{"w1", "Takt", WidgetFamily::systemSmall, {}},
+                                                  {"../w2", "Takt", WidgetFamily::systemSmall, {}},
+                                                  {"w3", "Unbekannt", WidgetFamily::systemSmall, {}}})
+                    .ok());
   }
   void TearDown() override { Date::setFixedNow(std::nullopt); }
 
@@ -103,7 +104,7 @@ TEST_F(LiveHostRounds, RequestsReloadOnlyTheirKindAndPickUpRegistryChanges) {
   EXPECT_EQ(timelinesAsked, 2);
   EXPECT_EQ(draws(), 2u);
 
-  ASSERT_FALSE(saveInstalledWidgets(registry(), {}));
+  ASSERT_TRUE(saveInstalledWidgets(registry(), {}).ok());
   host.step(ReloadRequest{});
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "bilder" / "w1.png"));
   EXPECT_EQ(host.nextWake(), std::nullopt);

@@ -46,7 +46,9 @@ void removeAbandoned(const fs::path& runtimeFolder) {
 
 HostResult<std::unique_ptr<PreviewScratch>> PreviewScratch::open(const PreviewSeed& seed,
                                                                  const fs::path& runtimeFolder) {
-  if (auto problem = preparePrivateFolder(runtimeFolder)) return HostError::failure(*problem);
+  if (auto prepared = preparePrivateFolder(runtimeFolder); prepared.failed()) {
+    return HostError::failure(prepared.error());
+  }
   removeAbandoned(runtimeFolder);
   const fs::path folder = runtimeFolder / fmt::format("{}{}", kPrefix, ::getpid());
   std::error_code ignored;

@@ -69,14 +69,13 @@ ExitStatus removeCommand(CommandContext& context, const HostOptions& options) {
   if (!path) return context.fail(path.error());
   const std::string& id = options.arguments[0];
   std::optional<std::string> kind;
-  if (auto error = updateInstalledWidgets(path.value(), [&](auto& widgets) {
-        auto it = std::find_if(widgets.begin(), widgets.end(), [&](const InstalledWidget& w) { return w.id == id; });
-        if (it == widgets.end()) return;
-        kind = it->kind;
-        widgets.erase(it);
-      })) {
-    return context.failAtRunTime(*error);
-  }
+  const auto updated = updateInstalledWidgets(path.value(), [&](auto& widgets) {
+    auto it = std::find_if(widgets.begin(), widgets.end(), [&](const InstalledWidget& w) { return w.id == id; });
+    if (it == widgets.end()) return;
+    kind = it->kind;
+    widgets.erase(it);
+  });
+  if (updated.failed()) return context.failAtRunTime(updated.error());
   if (!kind) return context.fail(fmt::format("Kein platziertes Widget mit der Kennung {}", id));
   WidgetCenter::shared().reloadTimelines(*kind);
   return ExitStatus::ok;
@@ -96,7 +95,7 @@ ExitStatus installedCommand(CommandContext& context, const HostOptions& options)
   for (const auto& w : loaded.widgets) {
     // The registry is a file anyone may have edited: nothing in it may steer the terminal.
     context.out << fmt::format("{}  {}  {}  {}\n", terminalSafe(w.id), terminalSafe(w.kind),
-                               shortFamilyName(w.family), terminalSafe(w.configuration.dump()));
+                               shortFamilyName(w.family), terminalSafe(configurationJSON(w.configuration)));
   }
   return ExitStatus::ok;
 }

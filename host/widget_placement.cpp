@@ -62,9 +62,10 @@ HostResult<InstalledWidget> placeWidget(const WidgetBundle& bundle, const std::f
   if (auto configuration = makeConfiguration(*widget.value(), settings, intents); !configuration) {
     return configuration.error();
   }
-  InstalledWidget placed{foundation::UUID().uuidString(), widget.value()->kind(), family, settingsToJSON(settings)};
-  if (auto error = updateInstalledWidgets(registry, [&](auto& widgets) { widgets.push_back(placed); })) {
-    return HostError::failure(*error);
+  InstalledWidget placed{foundation::UUID().uuidString(), widget.value()->kind(), family, registrySettings(settings)};
+  if (const auto updated = updateInstalledWidgets(registry, [&](auto& widgets) { widgets.push_back(placed); });
+      updated.failed()) {
+    return HostError::failure(updated.error());
   }
   WidgetCenter::shared().reloadTimelines(placed.kind);
   return placed;
@@ -77,7 +78,7 @@ HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const
   // Checked inside the lock, so a change made meanwhile by another process is the one built on.
   std::optional<HostError> refused;
   std::optional<InstalledWidget> changed;
-  auto error = updateInstalledWidgets(registry, [&](std::vector<InstalledWidget>& widgets) {
+  const auto updated = updateInstalledWidgets(registry, [&](std::vector<InstalledWidget>& widgets) {
     auto it = std::find_if(widgets.begin(), widgets.end(), [&](const InstalledWidget& w) { return w.id == id; });
     if (it == widgets.end()) {
       refused = HostError{fmt::format("Kein platziertes Widget mit der Kennung {}", id)};
@@ -93,16 +94,16 @@ HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const
       refused = checked.error();
       return;
     }
-    const auto settings = mergeSettings(settingsFromJSON(it->configuration), changes);
+    const auto settings = mergeSettings(settingsFromRegistry(it->configuration), changes);
     if (auto configuration = makeConfiguration(*widget.value(), settings, intents); !configuration) {
       refused = configuration.error();
       return;
     }
     it->family = checked.value();
-    it->configuration = settingsToJSON(settings);
+    it->configuration = registrySettings(settings);
     changed = *it;
   });
-  if (error) return HostError::failure(*error);
+  if (updated.failed()) return HostError::failure(updated.error());
   if (refused) return *refused;
   WidgetCenter::shared().reloadTimelines(changed->kind);
   return *changed;

@@ -219,8 +219,9 @@ TEST_F(Tool, InstalledPrintsTheRegistryAsCompactJson) {
   ASSERT_EQ(widgetkit::saveInstalledWidgets(
                 registry(), {{"a", "VelloquinLernen", widgetkit::WidgetFamily::systemMedium, {{"deck", "Latein"}}},
                              {"b", "VelloquinHeute", widgetkit::WidgetFamily::systemExtraLarge, {}},
-                             {"c", "VelloquinLernen", widgetkit::WidgetFamily::systemMedium, {}}}),
-            std::nullopt);
+                             {"c", "VelloquinLernen", widgetkit::WidgetFamily::systemMedium, {}}})
+                .error(),
+            "");
   const Outcome result = run({"installed"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "");

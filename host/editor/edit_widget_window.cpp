@@ -39,7 +39,7 @@ struct EditWindow {
 
   void showPreview() {
     if (GtkWidget* old = gtk_bin_get_child(GTK_BIN(previewFrame))) gtk_widget_destroy(old);
-    auto configuration = makeConfiguration(*widget, settingsFromJSON(placed.configuration), IntentRegistry::shared());
+    auto configuration = makeConfiguration(*widget, settingsFromRegistry(placed.configuration), IntentRegistry::shared());
     preview = configuration ? WidgetPreview::make(*widget, configuration.value(), placed.family, EntrySource::preview, look)
                             : nullptr;
     if (preview) {
@@ -272,7 +272,7 @@ int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id, const
   }
   std::optional<ConfigurationForm> form;
   if (const auto& intent = widget.value()->declaration().configurationIntent) {
-    auto built = configurationForm(IntentRegistry::shared(), *intent, settingsFromJSON(found->configuration));
+    auto built = configurationForm(IntentRegistry::shared(), *intent, settingsFromRegistry(found->configuration));
     if (!built) {
       g_printerr("%s\n", built.error().message.c_str());
       return 1;

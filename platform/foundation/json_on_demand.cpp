@@ -129,6 +129,17 @@ DecodingError topLevelNotAnObject(simdjson::ondemand::document& document) {
   return *container.error();
 }
 
+DecodingError topLevelNotAnArray(simdjson::ondemand::document& document) {
+  json_type type;
+  check(document.type().get(type));
+  if (type != json_type::object) return topLevelNotAnObject(document);
+  Value value;
+  check(document.get_value().get(value));
+  skip(value);
+  return DecodingError{DecodingError::Kind::typeMismatch, {},
+                       "Expected to decode Array but found a dictionary instead."};
+}
+
 }  // namespace detail
 
 Result<std::string_view, FileError> readFileForParsing(const std::filesystem::path& path, FileIdentity& identity,

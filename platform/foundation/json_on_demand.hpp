@@ -42,6 +42,10 @@ struct NotJSON {
 template <typename ReadRoot>
 std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot);
 
+/// As `readObjectDocument`, for a document whose top-level value is an array.
+template <typename ReadRoot>
+std::optional<DecodingError> readArrayDocument(std::string_view bytes, ReadRoot&& readRoot);
+
 /// Reads the file at `path` whole, in one go, into this thread's reading buffer, which
 /// has room for the parser's look-ahead after the bytes: a document read from the bytes
 /// returned is not copied again. They stay valid until this thread reads the next file
@@ -109,6 +113,8 @@ simdjson::padded_string_view padded(std::string_view bytes);
 DecodingError notJSON(std::string_view bytes, simdjson::error_code code);
 /// Checks a top-level value that is no object and names its form.
 DecodingError topLevelNotAnObject(simdjson::ondemand::document& document);
+/// Checks a top-level value that is no array.
+DecodingError topLevelNotAnArray(simdjson::ondemand::document& document);
 
 }  // namespace detail
 
@@ -130,6 +136,32 @@ std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot
       error = detail::topLevelNotAnObject(document);
     }
     // Past the end of the text the parser has no location left; else something follows.
+    const char* rest = nullptr;
+    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) {
+      throw NotJSON{simdjson::TRAILING_CONTENT};
+    }
+  } catch (const NotJSON& fault) {
+    error = detail::notJSON(bytes, fault.code);
+  }
+  return error;
+}
+
+template <typename ReadRoot>
+std::optional<DecodingError> readArrayDocument(std::string_view bytes, ReadRoot&& readRoot) {
+  if (bytes.size() >= 0xFFFFFFFFu) return detail::notJSON(bytes, simdjson::CAPACITY);
+  std::optional<DecodingError> error;
+  try {
+    simdjson::ondemand::document document;
+    detail::check(detail::threadParser().iterate(detail::padded(bytes)).get(document));
+    simdjson::ondemand::json_type type;
+    detail::check(document.type().get(type));
+    if (type == simdjson::ondemand::json_type::array) {
+      Value root;
+      detail::check(document.get_value().get(root));
+      readRoot(root);
+    } else {
+      error = detail::topLevelNotAnArray(document);
+    }
     const char* rest = nullptr;
     if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) {
       throw NotJSON{simdjson::TRAILING_CONTENT};

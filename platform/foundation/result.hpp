@@ -11,7 +11,7 @@
 namespace foundation {
 
 template <typename T, typename E>
-class Result {
+class [[nodiscard]] Result {
  public:
   Result(T value) : content_(std::in_place_index<0>, std::move(value)) {}  // NOLINT: implicit by design
   Result(E error) : content_(std::in_place_index<1>, std::move(error)) {}  // NOLINT: implicit by design

@@ -9,29 +9,34 @@
 //   auto path = widgetkit::installedWidgetsPath();
 //   auto loaded = widgetkit::loadInstalledWidgets(*path);
 //   if (loaded.error) std::cerr << *loaded.error;
-//   widgetkit::updateInstalledWidgets(*path, [](auto& widgets) { widgets.push_back(placed); });
+//   auto updated = widgetkit::updateInstalledWidgets(*path, [](auto& widgets) { widgets.push_back(placed); });
+//   if (updated.failed()) std::cerr << updated.error();
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/foundation/outcome.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
 namespace widgetkit {
+
+/// A configuration's parameter values as texts, by name.
+using ConfigurationTexts = std::map<std::string, std::string>;
 
 struct InstalledWidget {
   std::string id;
   std::string kind;
   WidgetFamily family = WidgetFamily::systemSmall;
-  /// The configuration's parameter values by name; the host gives them meaning.
-  nlohmann::json configuration = nlohmann::json::object();
+  /// The configuration's parameter values by name; the host gives them meaning. Values
+  /// the file holds as other JSON than text are kept as their JSON ("true", "3").
+  ConfigurationTexts configuration;
 
   friend bool operator==(const InstalledWidget&, const InstalledWidget&) = default;
 };
@@ -54,13 +59,15 @@ std::optional<std::filesystem::path> installedWidgetsPath();
 /// `source` names the file in messages.
 LoadedInstalledWidgets parseInstalledWidgets(std::string_view json, const std::string& source);
 std::string serializeInstalledWidgets(const std::vector<InstalledWidget>& widgets);
+/// A configuration as compact JSON, the way the registry holds it.
+std::string configurationJSON(const ConfigurationTexts& configuration);
 
 LoadedInstalledWidgets loadInstalledWidgets(const std::filesystem::path& path);
-/// Creates the folder when needed. Absent on success, else a German description.
-std::optional<std::string> saveInstalledWidgets(const std::filesystem::path& path,
+/// Creates the folder when needed. Fails with a German description.
+foundation::Outcome saveInstalledWidgets(const std::filesystem::path& path,
                                                 const std::vector<InstalledWidget>& widgets);
 /// Reads, changes and writes the list under an exclusive lock on `installed.json.lock`.
-std::optional<std::string> updateInstalledWidgets(const std::filesystem::path& path,
-                                                  const std::function<void(std::vector<InstalledWidget>&)>& change);
+foundation::Outcome updateInstalledWidgets(const std::filesystem::path& path,
+                                           const std::function<void(std::vector<InstalledWidget>&)>& change);
 
 }  // namespace widgetkit

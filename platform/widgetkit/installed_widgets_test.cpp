@@ -62,10 +62,10 @@ TEST_F(InstalledWidgets, MissingFileIsAnEmptyList) {
 TEST_F(InstalledWidgets, SavedListReadsBackInOrder) {
   const std::vector<InstalledWidget> widgets{
       {"b-2", "BoardTasks", WidgetFamily::systemLarge, {{"filter", "woche"}, {"board", "b1"}}},
-      {"a-1", "BoardToday", WidgetFamily::systemExtraLarge, nlohmann::json::object()},
-      {"c-3", "BoardTasks", WidgetFamily::systemSmall, {{"showDone", true}}},
+      {"a-1", "BoardToday", WidgetFamily::systemExtraLarge, {}},
+      {"c-3", "BoardTasks", WidgetFamily::systemSmall, {{"showDone", "true"}}},
   };
-  ASSERT_EQ(saveInstalledWidgets(path, widgets), std::nullopt);  // creates the folder too
+  ASSERT_EQ(saveInstalledWidgets(path, widgets).error(), "");  // creates the folder too
   const auto loaded = loadInstalledWidgets(path);
   ASSERT_EQ(loaded.error, std::nullopt);
   EXPECT_EQ(loaded.widgets, widgets);
@@ -84,7 +84,20 @@ TEST_F(InstalledWidgets, AcceptsShortFamilyNamesAndAbsentConfiguration) {
   ASSERT_EQ(loaded.error, std::nullopt);
   ASSERT_EQ(loaded.widgets.size(), 2u);
   EXPECT_EQ(loaded.widgets[0].family, WidgetFamily::systemMedium);
-  EXPECT_EQ(loaded.widgets[1].configuration, nlohmann::json::object());
+  EXPECT_TRUE(loaded.widgets[1].configuration.empty());
+}
+
+TEST_F(InstalledWidgets, ConfigurationValuesAreKeptAsTexts) {
+  const auto loaded = parseInstalledWidgets(
+      R"([{"id":"x","kind":"K","family":"small","configuration":)"
+      R"({"filter":"woche","showDone":true,"limit":3,"ratio":2.0,"gone":null,"quote":"a\"b","list":[1, {"a" : "\n"}],)"
+      R"("limit":4}}])",
+      "t");
+  ASSERT_EQ(loaded.error, std::nullopt);
+  ASSERT_EQ(loaded.widgets.size(), 1u);
+  const ConfigurationTexts expected{{"filter", "woche"}, {"showDone", "true"}, {"limit", "4"},
+                                    {"ratio", "2.0"},    {"quote", "a\"b"},    {"list", R"([1,{"a":"\n"}])"}};
+  EXPECT_EQ(loaded.widgets[0].configuration, expected);
 }
 
 TEST_F(InstalledWidgets, DamagedFileIsAnErrorInGerman) {
@@ -110,6 +123,14 @@ TEST_F(InstalledWidgets, DamagedFileIsAnErrorInGerman) {
       {R"([{"id":"x","kind":"K","family":"huge"}])", "Eintrag 1 hat keine gültige Größe"},
       {R"([{"id":"x","kind":"K","family":3}])", "Eintrag 1 hat keine gültige Größe"},
       {R"([{"id":"x","kind":"K","family":"small","configuration":[]}])", "Eintrag 1 hat keine gültige Konfiguration"},
+      // The whole text is checked before any entry is judged.
+      {R"([1,{"id":"x"])", "kein gültiges JSON"},
+      {R"([{"id":"x","kind":"K","family":"huge"},{"id":"y","kind":"K","family":"small","extra":)" +
+           std::string(100, '[') + std::string(100, ']') + "}]",
+       "tiefer als 64 Ebenen verschachtelt"},
+      {R"([{"id":)" + std::string(70, '[') + std::string(70, ']') + R"(,"kind":"K","family":"small"}])",
+       "tiefer als 64 Ebenen verschachtelt"},
+      {R"([{"id":"x","kind":"K","family":"huge"},{"kind":"K"}])", "Eintrag 1 hat keine gültige Größe"},
   };
   for (const auto& c : cases) {
     writeAll(path, c.json);
@@ -154,13 +175,13 @@ TEST_F(InstalledWidgets, UpdateRefusesALinkPlantedAsItsLock) {
   fs::create_directories(path.parent_path());
   const fs::path target = config.path() / "elsewhere";
   fs::create_symlink(target, fs::path(path).concat(".lock"));
-  const auto error = updateInstalledWidgets(path, [](auto& widgets) {
-    widgets.push_back({"x", "K", WidgetFamily::systemSmall, nlohmann::json::object()});
+  const auto updated = updateInstalledWidgets(path, [](auto& widgets) {
+    widgets.push_back({"x", "K", WidgetFamily::systemSmall, {}});
   });
-  ASSERT_TRUE(error);
-  EXPECT_TRUE(error->starts_with("Die Liste der installierten Widgets (" + path.string() +
-                                 ") kann nicht gesperrt werden"))
-      << *error;
+  ASSERT_TRUE(updated.failed());
+  EXPECT_TRUE(updated.error().starts_with("Die Liste der installierten Widgets (" + path.string() +
+                                          ") kann nicht gesperrt werden"))
+      << updated.error();
   EXPECT_FALSE(fs::exists(target));
   EXPECT_FALSE(fs::exists(path));
 }
@@ -168,9 +189,9 @@ TEST_F(InstalledWidgets, UpdateRefusesALinkPlantedAsItsLock) {
 TEST_F(InstalledWidgets, UpdateNeverOverwritesADamagedFile) {
   writeAll(path, "[kaputt");
   bool changed = false;
-  const auto error = updateInstalledWidgets(path, [&](auto&) { changed = true; });
-  ASSERT_TRUE(error);
-  EXPECT_NE(error->find("ist beschädigt"), std::string::npos);
+  const auto updated = updateInstalledWidgets(path, [&](auto&) { changed = true; });
+  ASSERT_TRUE(updated.failed());
+  EXPECT_NE(updated.error().find("ist beschädigt"), std::string::npos);
   EXPECT_FALSE(changed);
   EXPECT_EQ(readAll(path), "[kaputt");
 }
@@ -182,10 +203,10 @@ TEST_F(InstalledWidgets, ConcurrentUpdatesKeepEveryChange) {
   for (int t = 0; t < writers; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < addsEach; ++i) {
-        const auto error = updateInstalledWidgets(path, [&](std::vector<InstalledWidget>& widgets) {
+        const auto updated = updateInstalledWidgets(path, [&](std::vector<InstalledWidget>& widgets) {
           widgets.push_back({std::to_string(t) + "-" + std::to_string(i), "K", WidgetFamily::systemSmall, {}});
         });
-        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(updated.error(), "");
       }
     });
   }

@@ -83,7 +83,9 @@ void SocketReloadSink::reload(const std::optional<std::string>& kind) {
 }
 
 ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
-  if (auto problem = preparePrivateFolder(socketPath.parent_path())) return {nullptr, *problem};
+  if (auto prepared = preparePrivateFolder(socketPath.parent_path()); prepared.failed()) {
+    return {nullptr, prepared.error()};
+  }
   sockaddr_un address{};
   if (!socketAddress(socketPath, address)) {
     return {nullptr, fmt::format("Der Pfad {} ist für einen Socket zu lang.", socketPath.string())};

@@ -31,21 +31,26 @@ FolderState checkPrivateFolder(const fs::path& folder) {
   return FolderState::privateToUs;
 }
 
-std::optional<std::string> preparePrivateFolder(const fs::path& folder) {
+foundation::Outcome preparePrivateFolder(const fs::path& folder) {
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    return fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(errno));
+    return foundation::Outcome::failure(
+        fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(errno)));
   }
   struct stat info {};
   if (::lstat(folder.c_str(), &info) != 0) {
-    return fmt::format("Der Ordner {} ist nicht lesbar: {}", folder.string(), systemErrorText(errno));
+    return foundation::Outcome::failure(
+        fmt::format("Der Ordner {} ist nicht lesbar: {}", folder.string(), systemErrorText(errno)));
   }
-  if (!S_ISDIR(info.st_mode)) return fmt::format("{} ist kein Ordner.", folder.string());
-  if (info.st_uid != ::geteuid()) return fmt::format("Der Ordner {} gehört einem anderen Benutzer.", folder.string());
+  if (!S_ISDIR(info.st_mode)) return foundation::Outcome::failure(fmt::format("{} ist kein Ordner.", folder.string()));
+  if (info.st_uid != ::geteuid()) {
+    return foundation::Outcome::failure(fmt::format("Der Ordner {} gehört einem anderen Benutzer.", folder.string()));
+  }
   if ((info.st_mode & 077) != 0) {
-    return fmt::format("Der Ordner {} ist auch für andere Benutzer zugänglich (Rechte {:04o}, erwartet 0700).",
-                       folder.string(), info.st_mode & 07777);
+    return foundation::Outcome::failure(
+        fmt::format("Der Ordner {} ist auch für andere Benutzer zugänglich (Rechte {:04o}, erwartet 0700).",
+                    folder.string(), info.st_mode & 07777));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace widgetkit

@@ -6,14 +6,16 @@
 // must be ours and closed to everybody else (0700); anything else is refused, so nobody
 // can plant a socket that the tool would talk to or that the host would listen on.
 //
-//   if (auto problem = widgetkit::preparePrivateFolder(widgetkit::centreFolderPath())) {
-//     std::cerr << *problem;   // German description
+//   if (auto prepared = widgetkit::preparePrivateFolder(widgetkit::centreFolderPath()); prepared.failed()) {
+//     std::cerr << prepared.error();   // German description
 //   }
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
+
+#include "platform/foundation/outcome.hpp"
 
 namespace widgetkit {
 
@@ -32,6 +34,6 @@ FolderState checkPrivateFolder(const std::filesystem::path& folder);
 
 /// Creates the folder with mode 0700 when missing (its parent must exist) and checks
 /// it. Absent when it is ready; otherwise a German description of what is wrong.
-std::optional<std::string> preparePrivateFolder(const std::filesystem::path& folder);
+foundation::Outcome preparePrivateFolder(const std::filesystem::path& folder);
 
 }  // namespace widgetkit

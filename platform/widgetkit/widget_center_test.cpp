@@ -50,8 +50,9 @@ TEST_F(CurrentConfigurationsTest, ListsTheRegistryOnAnotherThread) {
   ASSERT_EQ(saveInstalledWidgets(*installedWidgetsPath(),
                                  {{"1", "BoardCards", WidgetFamily::systemMedium, {}},
                                   {"2", "BoardToday", WidgetFamily::systemExtraLarge, {}},
-                                  {"3", "BoardCards", WidgetFamily::systemMedium, {{"deck", "Latein"}}}}),
-            std::nullopt);
+                                  {"3", "BoardCards", WidgetFamily::systemMedium, {{"deck", "Latein"}}}})
+                .error(),
+            "");
   const Answer answer = askForConfigurations();
   EXPECT_NE(answer.thread, std::this_thread::get_id());
   const auto* widgets = std::get_if<std::vector<WidgetInfo>>(&answer.result);
