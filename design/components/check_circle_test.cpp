@@ -6,16 +6,7 @@
 namespace velloquin {
 namespace {
 
-using component_testing::fillOf;
-using component_testing::kLight;
-using component_testing::lay;
-using component_testing::ofKind;
-using component_testing::strokeOf;
-using ui::Color;
-using ui::Element;
-using ui::ElementKind;
-using ui::Font;
-using ui::WidgetRenderingMode;
+using namespace component_testing;  // the helpers and ui names every test here uses
 
 // --- Check circle ---
 

@@ -1,8 +1,9 @@
 // Laying out one component for a test: at the top-left of a widget of a given size, with
 // a palette in the environment, and reading the shapes it drew.
 //
-//   const auto w = component_testing::lay(Pill{.text = "Heute"}, {200, 40});
-//   const auto shapes = component_testing::ofKind(w, ui::ElementKind::shape);
+//   using namespace component_testing;
+//   const auto w = lay(Pill{.text = "Heute"}, {200, 40});
+//   const auto shapes = ofKind(w, ElementKind::shape);
 #pragma once
 
 #include <optional>
@@ -15,6 +16,12 @@
 #include "platform/ui/ui.hpp"
 
 namespace velloquin::component_testing {
+
+using ui::Color;
+using ui::Element;
+using ui::ElementKind;
+using ui::Font;
+using ui::WidgetRenderingMode;
 
 inline const Palette kLight = Palette::make(ui::ColorScheme::light, ui::WidgetRenderingMode::fullColor);
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <simdjson.h>
 
@@ -118,22 +119,28 @@ DecodingError topLevelNotAnArray(simdjson::ondemand::document& document);
 
 }  // namespace detail
 
+namespace detail {
+
+/// Reads `bytes` and hands the top-level value to `readRoot` when it has the `form` wanted;
+/// otherwise the error is what `notOfForm` makes of the document.
 template <typename ReadRoot>
-std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot) {
+std::optional<DecodingError> readDocument(std::string_view bytes, simdjson::ondemand::json_type form,
+                                          ReadRoot&& readRoot,
+                                          DecodingError (*notOfForm)(simdjson::ondemand::document&)) {
   // Record decoders index with 32 bits, and so did every reader before this one.
-  if (bytes.size() >= 0xFFFFFFFFu) return detail::notJSON(bytes, simdjson::CAPACITY);
+  if (bytes.size() >= 0xFFFFFFFFu) return notJSON(bytes, simdjson::CAPACITY);
   std::optional<DecodingError> error;
   try {
     simdjson::ondemand::document document;
-    detail::check(detail::threadParser().iterate(detail::padded(bytes)).get(document));
+    check(threadParser().iterate(padded(bytes)).get(document));
     simdjson::ondemand::json_type type;
-    detail::check(document.type().get(type));
-    if (type == simdjson::ondemand::json_type::object) {
+    check(document.type().get(type));
+    if (type == form) {
       Value root;
-      detail::check(document.get_value().get(root));
+      check(document.get_value().get(root));
       readRoot(root);
     } else {
-      error = detail::topLevelNotAnObject(document);
+      error = notOfForm(document);
     }
     // Past the end of the text the parser has no location left; else something follows.
     const char* rest = nullptr;
@@ -141,35 +148,23 @@ std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot
       throw NotJSON{simdjson::TRAILING_CONTENT};
     }
   } catch (const NotJSON& fault) {
-    error = detail::notJSON(bytes, fault.code);
+    error = notJSON(bytes, fault.code);
   }
   return error;
 }
 
+}  // namespace detail
+
+template <typename ReadRoot>
+std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot) {
+  return detail::readDocument(bytes, simdjson::ondemand::json_type::object, std::forward<ReadRoot>(readRoot),
+                              detail::topLevelNotAnObject);
+}
+
 template <typename ReadRoot>
 std::optional<DecodingError> readArrayDocument(std::string_view bytes, ReadRoot&& readRoot) {
-  if (bytes.size() >= 0xFFFFFFFFu) return detail::notJSON(bytes, simdjson::CAPACITY);
-  std::optional<DecodingError> error;
-  try {
-    simdjson::ondemand::document document;
-    detail::check(detail::threadParser().iterate(detail::padded(bytes)).get(document));
-    simdjson::ondemand::json_type type;
-    detail::check(document.type().get(type));
-    if (type == simdjson::ondemand::json_type::array) {
-      Value root;
-      detail::check(document.get_value().get(root));
-      readRoot(root);
-    } else {
-      error = detail::topLevelNotAnArray(document);
-    }
-    const char* rest = nullptr;
-    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) {
-      throw NotJSON{simdjson::TRAILING_CONTENT};
-    }
-  } catch (const NotJSON& fault) {
-    error = detail::notJSON(bytes, fault.code);
-  }
-  return error;
+  return detail::readDocument(bytes, simdjson::ondemand::json_type::array, std::forward<ReadRoot>(readRoot),
+                              detail::topLevelNotAnArray);
 }
 
 template <typename Visit>

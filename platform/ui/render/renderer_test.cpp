@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/ui/c_handles.hpp"
 #include "platform/ui/element_query.hpp"
 #include "platform/ui/render/layout_dump.hpp"
 #include "platform/ui/render/renderer.hpp"
@@ -90,23 +91,20 @@ TEST(Renderer, TintedModesKeepTheShadingOfColourGlyphs) {
     const auto texts = findAll(w.root, [](const Element& e) { return e.kind == ElementKind::text; });
     ASSERT_EQ(texts.size(), 1u);
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100);
-    cairo_t* cr = cairo_create(surface);
-    drawWidget(cr, w, o);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
+    const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 100, 100));
+    drawWidget(CairoContextPtr(cairo_create(surface.get())).get(), w, o);
+    cairo_surface_flush(surface.get());
 
     // The middle of the glyph's box, away from its anti-aliased edges.
     const Rect f = texts[0]->frame;
     std::set<std::uint32_t> shades;
-    const auto* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    const auto* data = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
     for (int y = static_cast<int>(f.minY() + f.height() * 0.3); y < static_cast<int>(f.maxY() - f.height() * 0.3); ++y) {
       for (int x = static_cast<int>(f.minX() + f.width() * 0.3); x < static_cast<int>(f.maxX() - f.width() * 0.3); ++x) {
         shades.insert(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
       }
     }
-    cairo_surface_destroy(surface);
     EXPECT_GT(shades.size(), 20u) << (mode == WidgetRenderingMode::accented ? "accented" : "vibrant");
   }
 }
