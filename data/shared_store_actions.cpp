@@ -62,7 +62,9 @@ void SharedStore::mutate(const std::function<void(LocalState&)>& change) {
   if (!lock.held()) {
     // Without the lock another process could interleave and one update would be lost; fail
     // like a write that failed, and say why, since nothing else will.
-    if (const auto why = lock.failure()) fmt::print(stderr, "Widget-Zustand nicht geändert: {}\n", *why);
+    if (const auto locked = lock.outcome(); locked.failed()) {
+      fmt::print(stderr, "Widget-Zustand nicht geändert: {}\n", locked.error());
+    }
     return;
   }
   LocalState state = readState();

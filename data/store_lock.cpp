@@ -20,11 +20,11 @@ StoreLock::StoreLock(const std::optional<std::filesystem::path>& sharedFolder, b
   fileLock_.emplace(*lockFile_);
 }
 
-std::optional<std::string> StoreLock::failure() const {
-  if (!lockFile_ || held()) return std::nullopt;
+foundation::Outcome StoreLock::outcome() const {
+  if (!lockFile_ || held()) return {};
   const foundation::FileError error = fileLock_->error().value_or(foundation::FileError::posix(0));
-  return fmt::format("Sperrdatei nicht verfügbar ({} {}): {}", error.domain, error.code,
-                     foundation::validUTF8(lockFile_->string()));
+  return foundation::Outcome::failure(fmt::format("Sperrdatei nicht verfügbar ({} {}): {}", error.domain,
+                                                 error.code, foundation::validUTF8(lockFile_->string())));
 }
 
 }  // namespace velloquin

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/foundation/file_lock.hpp"
+#include "platform/foundation/outcome.hpp"
 
 namespace velloquin {
 
@@ -29,9 +30,9 @@ class StoreLock {
 
   /// True when other processes are kept out too.
   bool held() const { return fileLock_ && fileLock_->held(); }
-  /// Why the file lock is not held, in German with the error and the lock file's path;
-  /// absent when it is held or there is no shared folder (and so nothing to guard).
-  std::optional<std::string> failure() const;
+  /// Fails with why the file lock is not held, in German with the error and the lock
+  /// file's path; succeeds when it is held or there is no shared folder (nothing to guard).
+  foundation::Outcome outcome() const;
 
   /// The process-wide part; non-recursive, so a thread must never take the lock twice.
   static std::mutex& mutex();

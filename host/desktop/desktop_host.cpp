@@ -261,7 +261,9 @@ class DesktopHost final : public TileOwner {
 
   void savePositions() {
     if (positionsFile_.empty()) return;
-    if (auto error = saveWidgetPositions(positionsFile_, positions_)) err_ << *error << '\n' << std::flush;
+    if (const auto saved = saveWidgetPositions(positionsFile_, positions_); saved.failed()) {
+      err_ << saved.error() << '\n' << std::flush;
+    }
   }
 
   // ---- requests and the end

@@ -78,8 +78,8 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path) {
   return loaded;
 }
 
-std::optional<std::string> saveWidgetPositions(const std::filesystem::path& path,
-                                               const std::map<std::string, WidgetPlace>& places) {
+foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
+                                        const std::map<std::string, WidgetPlace>& places) {
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [id, place] : places) {
     auto& entry = document[id];
@@ -89,9 +89,10 @@ std::optional<std::string> saveWidgetPositions(const std::filesystem::path& path
   }
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (auto error = foundation::writeFileAtomically(path, text)) {
-    return fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code));
+    return foundation::Outcome::failure(
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code)));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace widgetkit

@@ -5,7 +5,7 @@
 //
 //   auto positions = widgetkit::loadWidgetPositions(path);   // damaged: empty, error set
 //   positions.places["id"] = {"HDMI-1", {40, 60}};
-//   widgetkit::saveWidgetPositions(path, positions.places);
+//   if (auto saved = widgetkit::saveWidgetPositions(path, positions.places); saved.failed()) log(saved.error());
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include <map>
 #include <optional>
 #include <string>
+
+#include "platform/foundation/outcome.hpp"
 
 namespace widgetkit {
 
@@ -56,8 +58,8 @@ std::optional<std::filesystem::path> widgetPositionsPath();
 /// A missing file is no error: nothing was moved yet.
 LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path);
 
-/// Replaces the file atomically; the error text when that failed.
-std::optional<std::string> saveWidgetPositions(const std::filesystem::path& path,
-                                               const std::map<std::string, WidgetPlace>& places);
+/// Replaces the file atomically; fails with a German description.
+foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
+                                        const std::map<std::string, WidgetPlace>& places);
 
 }  // namespace widgetkit

@@ -22,7 +22,7 @@ TEST(WidgetPositions, RoundTripAndMissingFile) {
 
   const std::map<std::string, WidgetPlace> places{
       {"a", {"DP-1", {16, 16}}}, {"b", {"HDMI-1", {-40, 900}}}, {"c", {"", {3, 4}}}, {"d", {"Bildschirm „2“", {1, 2}}}};
-  ASSERT_FALSE(saveWidgetPositions(path, places));
+  ASSERT_TRUE(saveWidgetPositions(path, places).ok());
   auto loaded = loadWidgetPositions(path);
   EXPECT_FALSE(loaded.error);
   EXPECT_EQ(loaded.places, places);
