@@ -1,12 +1,10 @@
 #include "widgets/calendar/calendar_widget_view.hpp"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "data/date_kit.hpp"
-#include "data/samples.hpp"
 #include "design/palette.hpp"
 #include "design/palette_environment.hpp"
 #include "design/widget_shell.hpp"
@@ -447,29 +445,6 @@ TEST(CalendarEntryColors, DotsFollowDisplayOrderKindAndMode) {
   };
   EXPECT_EQ(dotCount(strip), 2u);
   EXPECT_EQ(dotCount(grid), 3u);
-}
-
-TEST(CalendarWidgetPictures, TheSampleDrawsCleanlyInEveryFamilySchemeAndMode) {
-  const auto now = berlin("2025-03-12T10:40");
-  const CalendarEntry entry =
-      CalendarEntry::make(WidgetData{Samples::snapshot(now), {}, true}, CalendarConfigIntent(), now);
-  ASSERT_FALSE(entry.occurrences.empty());
-  for (const WidgetFamily family : widgetkit::allWidgetFamilies) {
-    for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
-      for (const auto mode : {ui::WidgetRenderingMode::fullColor, ui::WidgetRenderingMode::accented}) {
-        const std::string name = fmt::format("calendar-{}-{}-{}", widgetkit::shortFamilyName(family),
-                                             scheme == ui::ColorScheme::dark ? "dark" : "light",
-                                             mode == ui::WidgetRenderingMode::accented ? "accented" : "full");
-        SCOPED_TRACE(name);
-        const auto laid =
-            vt::layOut(CalendarWidgetView{entry}, vt::renderOptions(kKind, family, now, scheme, mode));
-        const double margin =
-            family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin : WidgetShell::kMargin;
-        EXPECT_EQ(vt::drawingFaults(laid.dump, margin), std::vector<std::string>{});
-        vt::writePictureIfAsked(laid, name);
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Test support for whether a drawn widget fits and reads: what sticks out of the widget
-// or is cut at its edge, and which texts and marks lack contrast against the fill drawn
+// or is cut at its edge, which texts sit in the margin or on each other, and which texts and marks lack contrast against the fill drawn
 // directly behind them. Colours are taken as the renderer draws them (scheme, rendering
 // mode, accentable parts, opacities), composited over the host's ground in tinted modes.
 //
 //   const ui::LaidOutWidget w = widgetkit::layOutEntry(widget, entry, drawing).value();
 //   EXPECT_EQ(vt::fitFaults(w, 16), std::vector<std::string>{});
 //   EXPECT_EQ(vt::contrastFaults(w, options, 3.0), std::vector<std::string>{});
+//   EXPECT_EQ(vt::placementFaults(w, 16), std::vector<std::string>{});
 #pragma once
 
 #include <fmt/format.h>
@@ -171,6 +172,35 @@ inline std::vector<std::string> fitFaults(const ui::LaidOutWidget& widget, doubl
         faults.push_back("in the bottom margin: " + name(e));
       }
     });
+  }
+  return faults;
+}
+
+/// Texts a user would find misplaced: one reaching into the left or top margin of `margin`
+/// points, or two drawn over each other.
+inline std::vector<std::string> placementFaults(const ui::LaidOutWidget& widget, double margin) {
+  using namespace legibility_detail;
+  std::vector<std::string> faults;
+  const ui::Rect bounds = widget.root.frame;
+  constexpr double slack = 0.5;
+  std::vector<const ui::Element*> texts;
+  collectInOrder(widget.root, bounds, [&](const ui::Element& e, const ui::Rect&) {
+    if (e.kind == ui::ElementKind::text && e.frame.width() > 0 && e.frame.height() > 0) texts.push_back(&e);
+  });
+  for (const ui::Element* t : texts) {
+    if (t->frame.minX() < bounds.minX() + margin - slack || t->frame.minY() < bounds.minY() + margin - slack) {
+      faults.push_back(fmt::format("in the left or top margin: \"{}\" at ({:.1f}, {:.1f})", t->text,
+                                   t->frame.minX(), t->frame.minY()));
+    }
+  }
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    for (std::size_t j = i + 1; j < texts.size(); ++j) {
+      const ui::Rect& a = texts[i]->frame;
+      const ui::Rect& b = texts[j]->frame;
+      const bool apart = a.maxX() <= b.minX() + slack || b.maxX() <= a.minX() + slack ||
+                         a.maxY() <= b.minY() + slack || b.maxY() <= a.minY() + slack;
+      if (!apart) faults.push_back(fmt::format("overlap: \"{}\" / \"{}\"", texts[i]->text, texts[j]->text));
+    }
   }
   return faults;
 }

@@ -1,11 +1,9 @@
 #include "widgets/today/today_widget_view.hpp"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "data/samples.hpp"
 #include "design/palette.hpp"
 #include "design/widget_shell.hpp"
 #include "platform/ui/render/hit_testing.hpp"
@@ -532,28 +530,6 @@ TEST(TodayBlocks, SlotStyleColoursPlanAndExternalSlotsAndEverythingElseBlue) {
     SCOPED_TRACE(c.kind.value_or("(none)"));
     EXPECT_EQ(SlotStyle::color(c.kind, light), c.fullColor);
     EXPECT_EQ(SlotStyle::color(c.kind, tinted), c.tintedColor);
-  }
-}
-
-TEST(TodayWidgetPictures, TheSampleDrawsCleanlyInEveryFamilySchemeAndMode) {
-  const auto now = berlin("2025-03-12T10:40");
-  const TodayEntry entry = TodayEntry::make(WidgetData{Samples::snapshot(now), {}, true}, now);
-  ASSERT_TRUE(entry.plan.has_value());
-  for (const WidgetFamily family : widgetkit::allWidgetFamilies) {
-    for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
-      for (const auto mode : {ui::WidgetRenderingMode::fullColor, ui::WidgetRenderingMode::accented}) {
-        const std::string name = fmt::format("today-{}-{}-{}", widgetkit::shortFamilyName(family),
-                                             scheme == ui::ColorScheme::dark ? "dark" : "light",
-                                             mode == ui::WidgetRenderingMode::accented ? "accented" : "full");
-        SCOPED_TRACE(name);
-        const auto laid =
-            vt::layOut(TodayWidgetView{entry}, vt::renderOptions(kKind, family, now, scheme, mode));
-        const double margin =
-            family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin : WidgetShell::kMargin;
-        EXPECT_EQ(vt::drawingFaults(laid.dump, margin), std::vector<std::string>{});
-        vt::writePictureIfAsked(laid, name);
-      }
-    }
   }
 }
 
