@@ -3,168 +3,17 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
-
 #include <string>
 #include <vector>
 
 #include "data/date_kit.hpp"
-#include "data/samples.hpp"
-#include "design/palette.hpp"
-#include "platform/ui/element_query.hpp"
-#include "platform/ui/render/render_options.hpp"
-#include "platform/ui/render/renderer.hpp"
-#include "platform/widgetkit/widget_family.hpp"
-#include "widgets/learn/card_face.hpp"
-#include "widgets/testing/widget_views.hpp"
+#include "widgets/learn/learn_view_fixture.hpp"
 
 namespace velloquin {
 namespace {
 
-using foundation::Date;
-using ui::ColorScheme;
-using ui::Element;
-using ui::ElementKind;
-using ui::WidgetRenderingMode;
-using widgetkit::WidgetFamily;
-using testing::hasText;
-using testing::ofKind;
-
-// Tuesday, 2025-03-04 10:00 in Berlin (the tests run with TZ=Europe/Berlin).
-const Date kNow{1741078800};
-constexpr double kMinuteMs = 60'000;
-
-ui::RenderOptions options(WidgetFamily family, ColorScheme scheme = ColorScheme::light,
-                          WidgetRenderingMode mode = WidgetRenderingMode::fullColor) {
-  return testing::renderOptions("VelloquinLernen", family, kNow, scheme, mode);
-}
-
-ui::LaidOutWidget lay(const LearnEntry& entry, WidgetFamily family,
-                      ColorScheme scheme = ColorScheme::light,
-                      WidgetRenderingMode mode = WidgetRenderingMode::fullColor) {
-  return ui::layoutWidget(LearnWidgetView{.entry = entry}, options(family, scheme, mode));
-}
-
-LearnEntry sampleEntry() {
-  WidgetData data;
-  data.snapshot = Samples::snapshot(kNow);
-  data.isSample = true;
-  return LearnEntry::make(data, LearnConfigIntent{}, kNow);
-}
-
-CardItem qaCard(std::string front = "Frage", std::string back = "Antwort") {
-  CardItem card;
-  card.id = "c1";
-  card.deck = "Statistik II";
-  card.type = "qa";
-  card.front = std::move(front);
-  card.back = std::move(back);
-  return card;
-}
-
-LearnEntry entryWith(std::optional<CardItem> card, bool revealed = false) {
-  LearnEntry e;
-  e.date = kNow;
-  e.card = std::move(card);
-  e.revealed = revealed;
-  e.connected = true;
-  e.hasCards = true;
-  e.due = 1;
-  return e;
-}
-
-ui::RGBA colorOf(const Element& e, ColorScheme scheme = ColorScheme::light) {
-  return std::get<ui::Color>(*e.color).resolve(scheme);
-}
-
-ui::RGBA resolved(const ui::Color& c) { return c.resolve(ColorScheme::light); }
-
-const Palette kLight = Palette::make(ColorScheme::light, WidgetRenderingMode::fullColor);
-
-/// The button carrying an intent of `type` whose "grade" parameter is `grade` (any grade
-/// when empty).
-const Element* button(const Element& root, const std::string& type, std::string grade = "") {
-  for (const Element* e : ofKind(root, ElementKind::button)) {
-    if (e->intent->type != type) continue;
-    const auto given = e->intent->parameters.find("grade");
-    if (grade.empty() || (given != e->intent->parameters.end() && given->second == grade)) return e;
-  }
-  return nullptr;
-}
-
-/// The element lies inside content the host dims while an intent runs.
-bool insidePendingContent(const Element& root, const Element& target) {
-  for (const Element* group : ui::findAll(root, [](const Element& e) { return e.invalidatable; })) {
-    if (!ui::findAll(*group, [&](const Element& e) { return &e == &target; }).empty()) return true;
-  }
-  return false;
-}
-
-TEST(CardFaceCloze, HidesGapsUntilTurnedOverAndKeepsBrokenMarkersAsTyped) {
-  struct Case {
-    std::string text;
-    std::string hidden;
-    std::string shown;
-  };
-  const std::vector<Case> cases{
-      {"A {{b}} C {{d}}", "A ⋯ C ⋯ ", "A b C d"},
-      {"Die {{Hauptstadt}} von Frankreich", "Die ⋯ von Frankreich", "Die Hauptstadt von Frankreich"},
-      {"Die{{Hauptstadt}}von", "Die ⋯ von", "DieHauptstadtvon"},
-      {"A {{b}}{{c}} D", "A ⋯  ⋯ D", "A bc D"},
-      {"A {{b", "A {{b", "A {{b"},
-      {"}} am Anfang", "}} am Anfang", "}} am Anfang"},
-      {"{{}}", " ⋯ ", ""},
-      {"", "", ""},
-  };
-  for (const Case& c : cases) {
-    for (const bool revealed : {false, true}) {
-      CardItem card;
-      card.id = "z1";
-      card.type = "cloze";
-      card.text = c.text;
-      const LearnEntry e = entryWith(card, revealed);
-      const auto w = lay(e, WidgetFamily::systemLarge);
-      EXPECT_TRUE(hasText(w.root, revealed ? c.shown : c.hidden))
-          << c.text << (revealed ? " shown" : " hidden");
-    }
-  }
-}
-
-TEST(CardFaceCloze, ThousandsOfGapsCostTimeInProportion) {
-  std::string text;
-  for (int i = 0; i < 20'000; ++i) text += "a {{b}} ";
-  const auto start = std::chrono::steady_clock::now();
-  const ui::Text hidden = CardFace::cloze(text, false, kLight);
-  // Linear work takes milliseconds; copying every earlier run per gap took minutes.
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  ASSERT_EQ(hidden.pieces().size(), 40'001u);
-  EXPECT_EQ(std::get<std::string>(hidden.pieces()[39'998].content), "a");
-  EXPECT_EQ(std::get<ui::LocalizedStringKey>(hidden.pieces()[39'999].content).key, " ⋯ ");
-}
-
-TEST(CardFaceCloze, GapsAreAccentedBoldWhileHiddenAndSemiboldUnderlinedOnceShown) {
-  const ui::Text hidden = CardFace::cloze("A {{b}} C {{d}}", false, kLight);
-  ASSERT_EQ(hidden.pieces().size(), 5u);
-  for (const std::size_t gap : {1u, 3u}) {
-    const ui::TextPiece& piece = hidden.pieces()[gap];
-    EXPECT_EQ(std::get<ui::LocalizedStringKey>(piece.content).key, " ⋯ ");
-    EXPECT_EQ(piece.style.weight, ui::Font::Weight::bold);
-    EXPECT_EQ(piece.style.foreground, ui::Paint{kLight.accent});
-    EXPECT_FALSE(piece.style.underline);
-  }
-  EXPECT_FALSE(hidden.pieces()[0].style.foreground) << "plain text keeps the text's colour";
-
-  const ui::Text shown = CardFace::cloze("A {{b}} C {{d}}", true, kLight);
-  ASSERT_EQ(shown.pieces().size(), 5u);
-  const ui::TextPiece& gap = shown.pieces()[1];
-  EXPECT_EQ(std::get<std::string>(gap.content), "b");
-  EXPECT_EQ(gap.style.weight, ui::Font::Weight::semibold);
-  EXPECT_EQ(gap.style.foreground, ui::Paint{kLight.accent});
-  ASSERT_TRUE(gap.style.underline);
-  EXPECT_EQ(gap.style.underline->color, kLight.accent.opacity(0.5));
-  EXPECT_FALSE(shown.pieces()[2].style.weight);
-}
+using namespace learn_test;
 
 TEST(LearnWidgetViewSmall, ShowsTheFrontAndTheRevealButtonUntilTurnedOver) {
   const LearnEntry e = sampleEntry();
