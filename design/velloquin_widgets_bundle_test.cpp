@@ -1,9 +1,9 @@
 // Every widget of the bundle, in every family it offers, scheme and rendering mode, drawn
 // from a busy day, from a day of long names, single items and big figures, and from the
-// built-in sample: nothing sticks out or is cut at the edge, no text sits in the left or
-// top margin or on another text, every text and mark stands out from what is drawn behind
-// it, and where a row is cut it is a name that gives way, never the time, due text, count
-// or figure beside it.
+// built-in sample: nothing sticks out or is cut at the edge, no text sits in a margin or on
+// another text, every text and mark stands out from what is drawn behind it, and where a
+// row is cut it is a name that gives way, never the time, due text, count or figure beside
+// it.
 #include "design/velloquin_widgets_bundle.hpp"
 
 #include <fmt/format.h>

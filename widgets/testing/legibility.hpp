@@ -1,7 +1,8 @@
 // Test support for whether a drawn widget fits and reads: what sticks out of the widget
-// or is cut at its edge, which texts sit in the margin or on each other, and which texts and marks lack contrast against the fill drawn
-// directly behind them. Colours are taken as the renderer draws them (scheme, rendering
-// mode, accentable parts, opacities), composited over the host's ground in tinted modes.
+// or is cut at its edge, which texts sit in a margin or on each other, and which texts and
+// marks lack contrast against the fill drawn directly behind them. Colours are taken as the
+// renderer draws them (scheme, rendering mode, accentable parts, opacities), composited
+// over the host's ground in tinted modes.
 //
 //   const ui::LaidOutWidget w = widgetkit::layOutEntry(widget, entry, drawing).value();
 //   EXPECT_EQ(vt::fitFaults(w, 16), std::vector<std::string>{});
@@ -176,8 +177,8 @@ inline std::vector<std::string> fitFaults(const ui::LaidOutWidget& widget, doubl
   return faults;
 }
 
-/// Texts a user would find misplaced: one reaching into the left or top margin of `margin`
-/// points, or two drawn over each other.
+/// Texts a user would find misplaced: one reaching into the left, top or right margin of
+/// `margin` points (the bottom one is a fit fault), or two drawn over each other.
 inline std::vector<std::string> placementFaults(const ui::LaidOutWidget& widget, double margin) {
   using namespace legibility_detail;
   std::vector<std::string> faults;
@@ -188,9 +189,10 @@ inline std::vector<std::string> placementFaults(const ui::LaidOutWidget& widget,
     if (e.kind == ui::ElementKind::text && e.frame.width() > 0 && e.frame.height() > 0) texts.push_back(&e);
   });
   for (const ui::Element* t : texts) {
-    if (t->frame.minX() < bounds.minX() + margin - slack || t->frame.minY() < bounds.minY() + margin - slack) {
-      faults.push_back(fmt::format("in the left or top margin: \"{}\" at ({:.1f}, {:.1f})", t->text,
-                                   t->frame.minX(), t->frame.minY()));
+    if (t->frame.minX() < bounds.minX() + margin - slack || t->frame.minY() < bounds.minY() + margin - slack ||
+        t->frame.maxX() > bounds.maxX() - margin + slack) {
+      faults.push_back(fmt::format("in the left, top or right margin: \"{}\" at ({:.1f}, {:.1f}, {:.1f} wide)",
+                                   t->text, t->frame.minX(), t->frame.minY(), t->frame.width()));
     }
   }
   for (std::size_t i = 0; i < texts.size(); ++i) {
