@@ -127,6 +127,24 @@ TEST_F(FileRead, ReadsForParsingIntoOneReusedBufferWithRoomAfterTheBytes) {
   EXPECT_TRUE(json::readFileForParsing(root_ / "doc.json", identity).ok());
 }
 
+TEST_F(FileRead, KeepsRoomForSteadyDocumentsAndGivesItBackWhenTheyShrink) {
+  const auto readAndParse = [&](const std::string& content) {
+    std::ofstream(root_ / "doc.json", std::ios::trunc) << content;
+    FileIdentity identity;
+    auto bytes = json::readFileForParsing(root_ / "doc.json", identity);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_FALSE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }));
+  };
+  const std::string large = R"({"a": ")" + std::string(24 << 20, 'x') + R"("})";
+  readAndParse(large);
+  const std::size_t kept = json::threadBufferBytes();
+  EXPECT_GE(kept, large.size());
+  readAndParse(large);
+  EXPECT_EQ(json::threadBufferBytes(), kept);
+  readAndParse(R"({"a": "x"})");
+  EXPECT_LT(json::threadBufferBytes(), std::size_t{1} << 20);
+}
+
 TEST_F(AtomicWrite, CreatesMissingFoldersAndReplacesWholeFiles) {
   const fs::path target = root_ / "a" / "b" / "state.json";
   ASSERT_EQ(writeFileAtomically(target, "first"), std::nullopt);

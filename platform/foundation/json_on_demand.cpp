@@ -46,6 +46,17 @@ struct PaddedBuffer {
 };
 thread_local PaddedBuffer tBuffer;
 
+/// Room kept for documents whatever their size: a steady snapshot is never faulted in again.
+constexpr std::size_t kAlwaysKept = std::size_t{8} << 20;
+
+/// Whether room of `capacity` was needed by a much larger earlier document than `bytes`:
+/// a host whose snapshot shrank gives that memory back; steady sizes keep theirs.
+bool oversized(std::size_t capacity, std::size_t bytes) { return capacity > kAlwaysKept && capacity / 4 > bytes; }
+
+void fitParserTo(std::size_t bytes) {
+  if (oversized(tParser.capacity(), bytes)) tParser = simdjson::ondemand::parser{};
+}
+
 /// Receives a full parse and keeps nothing: only its verdict on the text is wanted.
 class Discard final : public JSONEvents {
  public:
@@ -68,6 +79,8 @@ simdjson::ondemand::parser& threadParser() { return tParser; }
 
 simdjson::padded_string_view padded(std::string_view bytes) {
   if (!tBuffer.holds(bytes)) {
+    if (oversized(tBuffer.capacity, bytes.size())) tBuffer = PaddedBuffer{};
+    fitParserTo(bytes.size());
     std::copy(bytes.begin(), bytes.end(), tBuffer.reserve(bytes.size()));
     tBuffer.settle(bytes.size());
   }
@@ -158,8 +171,17 @@ Result<std::string_view, FileError> readFileForParsing(const std::filesystem::pa
   }, size);
   buffer.size = 0;  // whatever it held is gone
   if (error) return *error;
+  if (detail::oversized(buffer.capacity, size)) {
+    detail::PaddedBuffer fitted;
+    fitted.reserve(size);
+    std::copy_n(buffer.data.get(), size, fitted.data.get());
+    buffer = std::move(fitted);
+  }
+  detail::fitParserTo(size);
   return buffer.settle(size);
 }
+
+std::size_t threadBufferBytes() { return detail::tParser.capacity() + detail::tBuffer.capacity; }
 
 void releaseThreadBuffers() {
   detail::tParser = simdjson::ondemand::parser{};

@@ -57,6 +57,9 @@ Result<std::string_view, FileError> readFileForParsing(const std::filesystem::pa
 /// Gives back the memory of this thread's parser and reading buffer, for a process that
 /// reads no more documents. A long-lived one keeps them: they would only be faulted in again.
 void releaseThreadBuffers();
+/// Bytes this thread keeps for reading documents: about the largest recent document's size
+/// (times the parser's share), never much more once documents shrink.
+std::size_t threadBufferBytes();
 
 /// How deep values nest inside the document at most, counted from any value passed over.
 inline constexpr int kMaxDepth = 1024;
