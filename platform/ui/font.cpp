@@ -11,6 +11,8 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/ui/layout/font_setup.hpp"
+
 namespace ui {
 
 const char* weightName(Font::Weight w) {
@@ -97,7 +99,7 @@ std::vector<InstalledFace> installedFaces() {
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, nullptr);
-  if (FcFontSet* set = FcFontList(nullptr, pattern, objects)) {
+  if (FcFontSet* set = FcFontList(layout::textFontConfig(), pattern, objects)) {
     for (int i = 0; i < set->nfont; ++i) {
       InstalledFace face;
       FcChar8* family = nullptr;

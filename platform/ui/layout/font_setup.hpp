@@ -1,0 +1,26 @@
+// The fontconfig set-up text is shaped with.
+//
+// The system's own configuration, less the width variants (condensed, expanded …) of
+// families that also have a normal-width face covering every character of the variant.
+// Text is always asked for at normal width, so such faces are never drawn; leaving
+// them out spares every fallback sort a large part of the installed faces. Family
+// names only such variants carry ("Noto Sans Condensed") go with them; nothing asks
+// for those.
+//
+//   PangoFontMap* map = pango_cairo_font_map_new();
+//   if (FcConfig* config = ui::layout::textFontConfig())
+//     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+#pragma once
+
+#include <fontconfig/fontconfig.h>
+
+namespace ui::layout {
+
+/// The process-wide set-up, loaded on first use; null when fontconfig could not load
+/// the system configuration (Pango then uses fontconfig's default).
+FcConfig* textFontConfig();
+
+/// A freshly loaded set-up the caller owns (FcConfigDestroy); null on failure.
+FcConfig* loadTextFontConfig();
+
+}  // namespace ui::layout
