@@ -154,9 +154,7 @@ void BackgroundRounds::work() {
     } catch (...) {
       output.outcome.messages.push_back(failureInFlight("Die Widgets konnten nicht erneuert werden").message);
     }
-    wake = live.nextWake();
-    // A large snapshot leaves freed pages behind; give them back once the round is done.
-    malloc_trim(0);
+    wake = live.nextWake();  // the round gave back its freed pages if it fetched timelines
     first = false;
     deliver_(std::move(output.outcome));
   }
