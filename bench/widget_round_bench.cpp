@@ -89,6 +89,8 @@ long minorFaults() {
 
 /// Decodes the same bytes once after each round, outside the benchmark's timing, so
 /// that the round and the decode it is compared with meet the same machine load.
+/// `excluded()` is what this costs the process, the decoded snapshot's freeing included,
+/// which is no part of a round.
 class DecodeBeside {
  public:
   explicit DecodeBeside(const std::string& bytes) : bytes_(bytes) {}
@@ -96,18 +98,22 @@ class DecodeBeside {
   void once(benchmark::State& state) {
     state.PauseTiming();
     const double start = cpuSeconds();
-    auto snapshot = velloquin::decodeSnapshot(bytes_);
-    benchmark::DoNotOptimize(snapshot);
-    total_ += cpuSeconds() - start;
+    {
+      auto snapshot = velloquin::decodeSnapshot(bytes_);
+      benchmark::DoNotOptimize(snapshot);
+      decoding_ += cpuSeconds() - start;
+    }
+    excluded_ += cpuSeconds() - start;
     ++count_;
     state.ResumeTiming();
   }
-  double total() const { return total_; }
-  double mean() const { return total_ / std::max(count_, 1); }
+  double excluded() const { return excluded_; }
+  double mean() const { return decoding_ / std::max(count_, 1); }
 
  private:
   const std::string& bytes_;
-  double total_ = 0;
+  double decoding_ = 0;
+  double excluded_ = 0;
   int count_ = 0;
 };
 
@@ -170,7 +176,7 @@ void widgetRound(benchmark::State& state, const char* kind, int items, bool newS
     drawRound(widget, configuration.value());
     decode.once(state);
   }
-  const double perRound = timer.perIteration(state, decode.total());
+  const double perRound = timer.perIteration(state, decode.excluded());
   state.counters["decode_ms"] = decode.mean() * 1e3;
   state.counters["x_decode"] = perRound / decode.mean();
   if (items > 0) state.counters["us_per_item"] = perRound * 1e6 / items;
@@ -214,7 +220,7 @@ void ReloadAllSixWidgets(benchmark::State& state) {
     log.str({});
     decode.once(state);
   }
-  const double perRound = timer.perIteration(state, decode.total());
+  const double perRound = timer.perIteration(state, decode.excluded());
   if (!err.str().empty()) state.SkipWithError(err.str().c_str());
   state.counters["decode_ms"] = decode.mean() * 1e3;
   state.counters["x_decode"] = perRound / decode.mean();

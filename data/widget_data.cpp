@@ -1,5 +1,6 @@
 #include "data/widget_data.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -9,6 +10,7 @@
 #include "data/snapshot_decoding.hpp"
 #include "data/store_lock.hpp"
 #include "platform/foundation/date.hpp"
+#include "platform/foundation/read_round.hpp"
 
 namespace velloquin {
 namespace {
@@ -63,9 +65,19 @@ PrunedOverlays& prunedOverlays() {
   return overlays;
 }
 
+/// What the open read round loaded first: its later loads get the same data without
+/// looking at the files again (a snapshot written moments ago would be read and hashed
+/// once per widget to tell it from a same-sized rewrite).
+struct RoundLoad {
+  std::uint64_t round = 0;
+  bool preview = false;
+  WidgetData data;
+};
+thread_local RoundLoad tRoundLoad;
+
 }  // namespace
 
-WidgetData WidgetData::load(bool preview) {
+WidgetData WidgetData::loadFromFiles(bool preview) {
   SharedSnapshot snapshot;  // read outside the lock
   if (const auto base = SharedStore::baseURL()) {
     auto decoded = decodedSnapshots().read(*base / SharedStore::kSnapshotFileName,
@@ -85,6 +97,14 @@ WidgetData WidgetData::load(bool preview) {
     }
   }
   return WidgetData{std::move(snapshot), std::move(state), false};
+}
+
+WidgetData WidgetData::load(bool preview) {
+  const std::uint64_t round = foundation::ReadRound::current();
+  if (round != 0 && tRoundLoad.round == round && tRoundLoad.preview == preview) return tRoundLoad.data;
+  WidgetData data = loadFromFiles(preview);
+  if (round != 0) tRoundLoad = RoundLoad{round, preview, data};
+  return data;
 }
 
 std::vector<TaskItem> WidgetData::tasks() const {

@@ -25,6 +25,7 @@ struct WidgetData {
   /// Reads the snapshot and the overlay as they are now (a file whose identity is
   /// unchanged since the last call is not decoded again). Without a snapshot: the sample
   /// in previews, otherwise nothing; the overlay is then not read at all. Never writes a file.
+  /// Inside a `foundation::ReadRound` every load after the first gives what the first read.
   static WidgetData load(bool preview);
 
   /// The snapshot's tasks, in order, with local ticks applied: `done` from the tick, and
@@ -38,6 +39,9 @@ struct WidgetData {
   bool isDone(const TaskItem& task) const;
   /// Whether a task with this id is done with the ticks applied (any of several sharing it).
   bool isDone(std::string_view taskId) const;
+
+ private:
+  static WidgetData loadFromFiles(bool preview);
 };
 
 }  // namespace velloquin

@@ -10,6 +10,7 @@
 #include "data/shared_store_fixture.hpp"
 #include "data/snapshot_decoding.hpp"
 #include "platform/foundation/file_read.hpp"
+#include "platform/foundation/read_round.hpp"
 #include "platform/foundation/time_zone.hpp"
 
 namespace velloquin {
@@ -164,6 +165,36 @@ TEST_F(WidgetDataLoad, AnUnchangedSnapshotIsDecodedOnce) {
     ASSERT_TRUE(first.snapshot && second.snapshot);
     EXPECT_EQ(&*first.snapshot, &*second.snapshot) << old;
   }
+}
+
+TEST_F(WidgetDataLoad, TheWidgetsOfOneReadRoundShareOneLookAtTheFiles) {
+  writeShared("snapshot.json", R"({"tasks":[{"id":"a"}]})");
+  writeShared("widget-state.json", overlayWith(kNow - 1000));
+  {
+    const foundation::ReadRound round;
+    const WidgetData first = WidgetData::load(false);
+    writeShared("snapshot.json", R"({"tasks":[{"id":"b"}]})");  // in place, same size
+    std::filesystem::remove(shared() / "widget-state.json");
+    {
+      const foundation::ReadRound joined;  // an inner round is the same round
+      const WidgetData second = WidgetData::load(false);
+      ASSERT_TRUE(first.snapshot && second.snapshot);
+      EXPECT_EQ(&*first.snapshot, &*second.snapshot);
+      EXPECT_EQ(second.state, first.state);
+      EXPECT_EQ(second.state.tasks.size(), 1u);
+    }
+    // A preview asks for other data (the sample stands in for no snapshot): read for itself.
+    useGroup(nullptr);
+    EXPECT_TRUE(WidgetData::load(true).isSample);
+    EXPECT_FALSE(WidgetData::load(false).isSample);
+  }
+  useGroup(kGroup);
+  writeShared("snapshot.json", R"({"tasks":[{"id":"c"}]})");
+  EXPECT_EQ(taskIds(WidgetData::load(false).snapshot), std::vector<std::string>{"c"});
+  const foundation::ReadRound next;
+  EXPECT_EQ(taskIds(WidgetData::load(false).snapshot), std::vector<std::string>{"c"});
+  writeShared("snapshot.json", R"({"tasks":[{"id":"d"}]})");
+  EXPECT_EQ(taskIds(WidgetData::load(false).snapshot), std::vector<std::string>{"c"});
 }
 
 TEST_F(WidgetDataLoad, ThePrunedOverlayFollowsTheClockWhileNoFileChanges) {

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/iso8601.hpp"
+#include "platform/foundation/read_round.hpp"
 #include "host/host_drawing.hpp"
 #include "host/host_entry.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
@@ -100,6 +101,7 @@ HostResult<std::vector<GalleryPicture>> writeGallery(const WidgetBundle& bundle,
                                  systemErrorText(error->code)));
   }
   std::vector<GalleryPicture> pictures;
+  const foundation::ReadRound round;  // every picture from one version of the files
   for (const auto& widget : bundle.widgets()) {
     for (const auto family : widget.declaration().supportedFamilies) {
       auto entry = chooseEntry(widget, WidgetConfiguration{}, family, options.source, std::nullopt, options.now);

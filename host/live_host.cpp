@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "platform/appintents/intent_registry.hpp"
+#include "platform/foundation/read_round.hpp"
 #include "host/host_configuration.hpp"
 #include "host/host_entry.hpp"
 
@@ -134,7 +135,11 @@ void LiveHost::step(const ReloadBatch& requests) {
   }
   const Date now = Date::now();
   const std::size_t fetchesBefore = fetches_;
-  for (auto& [id, placed] : placed_) refresh(placed, now);
+  {
+    // The widgets of one round show one version of the shared files, looked at once.
+    const foundation::ReadRound round;
+    for (auto& [id, placed] : placed_) refresh(placed, now);
+  }
   // A round over a large snapshot leaves much freed memory behind (the decode's
   // temporaries, the timelines replaced); give it back instead of keeping the peak.
   if (fetches_ != fetchesBefore) ::malloc_trim(0);

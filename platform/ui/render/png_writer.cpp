@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -27,6 +29,43 @@ void chunk(std::vector<unsigned char>& out, const char* type, const unsigned cha
   put32(out, static_cast<std::uint32_t>(crc));
 }
 
+/// Straight colour values from premultiplied ones, by alpha: a table instead of three
+/// divisions for every pixel the edges and shadows leave partly transparent.
+struct Unpremultiply {
+  std::array<std::array<unsigned char, 256>, 256> byAlpha{};
+  Unpremultiply() {
+    for (unsigned a = 1; a < 256; ++a) {
+      for (unsigned c = 0; c < 256; ++c) byAlpha[a][c] = static_cast<unsigned char>(std::min(255u, (c * 255 + a / 2) / a));
+    }
+  }
+};
+
+/// One row of Cairo's premultiplied ARGB words as straight RGBA bytes.
+void straightRow(const std::uint32_t* __restrict row, int width, unsigned char* __restrict px) {
+  static const Unpremultiply unpremultiply;
+  for (int x = 0; x < width; ++x, px += 4) {
+    const std::uint32_t p = row[x];
+    const unsigned a = p >> 24;
+    if (a == 255) {
+      px[0] = static_cast<unsigned char>(p >> 16);
+      px[1] = static_cast<unsigned char>(p >> 8);
+      px[2] = static_cast<unsigned char>(p);
+    } else {
+      const auto& straight = unpremultiply.byAlpha[a];
+      px[0] = straight[(p >> 16) & 0xFF];
+      px[1] = straight[(p >> 8) & 0xFF];
+      px[2] = straight[p & 0xFF];
+    }
+    px[3] = static_cast<unsigned char>(a);
+  }
+}
+
+/// The "up" filter: each byte less the one above it.
+void upFilter(const unsigned char* __restrict current, const unsigned char* __restrict previous,
+              unsigned char* __restrict out, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; ++i) out[i] = static_cast<unsigned char>(current[i] - previous[i]);
+}
+
 }  // namespace
 
 std::vector<unsigned char> encodePNG(const unsigned char* pixels, int width, int height,
@@ -41,27 +80,11 @@ std::vector<unsigned char> encodePNG(const unsigned char* pixels, int width, int
   raw.resize((rowBytes + 1) * static_cast<std::size_t>(height));
   std::vector<unsigned char> previous(rowBytes, 0), current(rowBytes);
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = row[x];
-      const unsigned a = p >> 24;
-      unsigned r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (a != 0 && a != 255) {  // straight alpha, rounded
-        r = (r * 255 + a / 2) / a;
-        g = (g * 255 + a / 2) / a;
-        b = (b * 255 + a / 2) / a;
-      }
-      unsigned char* px = current.data() + static_cast<std::size_t>(x) * 4;
-      px[0] = static_cast<unsigned char>(r > 255 ? 255 : r);
-      px[1] = static_cast<unsigned char>(g > 255 ? 255 : g);
-      px[2] = static_cast<unsigned char>(b > 255 ? 255 : b);
-      px[3] = static_cast<unsigned char>(a);
-    }
+    straightRow(reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::size_t>(y) * stride), width,
+                current.data());
     unsigned char* out = raw.data() + static_cast<std::size_t>(y) * (rowBytes + 1);
     out[0] = 2;
-    for (std::size_t i = 0; i < rowBytes; ++i) {
-      out[1 + i] = static_cast<unsigned char>(current[i] - previous[i]);
-    }
+    upFilter(current.data(), previous.data(), out + 1, rowBytes);
     previous.swap(current);
   }
 
