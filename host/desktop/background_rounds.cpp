@@ -6,6 +6,7 @@
 
 #include "host/host_failure.hpp"
 #include "host/host_tap.hpp"
+#include "platform/foundation/json_on_demand.hpp"
 
 namespace widgetkit {
 
@@ -128,6 +129,9 @@ void BackgroundRounds::work() {
       trimAsked_ = false;
       if (onlyTrim) {
         lock.unlock();
+        // The desktop mostly sits showing what it drew; the room kept for reading the
+        // next snapshot would stay resident all that time for a reload that may be rare.
+        foundation::json::releaseThreadBuffers();
         malloc_trim(0);
         continue;
       }
