@@ -16,7 +16,7 @@ contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 status=0
 problem() { echo "$*"; status=1; }
 
-for file in ./usr/bin/VelloquinWidgets ./usr/bin/velloquin-widgets \
+for file in ./usr/bin/VelloquinWidgets ./usr/bin/velloquin-widgets ./usr/libexec/velloquin-widgets/velloquin-widgets-desktop \
             ./usr/lib/systemd/user/velloquin-widgets.service ./etc/xdg/autostart/velloquin-widgets.desktop \
             ./usr/share/man/man1/VelloquinWidgets.1.gz ./usr/share/man/man1/velloquin-widgets.1.gz \
             ./usr/share/doc/velloquin-widgets/copyright ./usr/share/doc/velloquin-widgets/changelog.gz \
@@ -53,6 +53,8 @@ done
 # The programs of the package start with the libraries the package asks for.
 dpkg-deb -x "$deb" "$out/root"
 "$out/root/usr/bin/VelloquinWidgets" --version >/dev/null || problem "the packaged host does not start"
+"$out/root/usr/libexec/velloquin-widgets/velloquin-widgets-desktop" --version >/dev/null ||
+  problem "the packaged window program does not start"
 
 if ! lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
   cat "$out/lintian.log"

@@ -1,0 +1,14 @@
+// What both programs of the extension do once they know their on-screen parts: adopt
+// the identity, make the intents known by name and answer the command line.
+//
+//   return velloquin::runVelloquinHost(argc, argv, {widgetkit::runDesktopHost, …});
+#pragma once
+
+#include "host/host_services.hpp"
+
+namespace velloquin {
+
+/// The exit status. The preview seed is filled in here.
+int runVelloquinHost(int argc, char** argv, widgetkit::HostServices services);
+
+}  // namespace velloquin
