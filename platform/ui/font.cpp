@@ -72,12 +72,12 @@ constexpr std::array<std::string_view, 12> kWeightWords{
 
 /// How well a family name belongs to `base`: 2 for `base` itself, 1 for `base` and a
 /// weight word, 0 for anything else ("Noto Serif Display").
-int belonging(const std::string& name, const std::string& base) {
+int belonging(std::string_view name, std::string_view base) {
   if (name == base) return 2;
   if (name.size() <= base.size() + 1 || name.compare(0, base.size(), base) != 0 || name[base.size()] != ' ') {
     return 0;
   }
-  const std::string_view rest = std::string_view(name).substr(base.size() + 1);
+  const std::string_view rest = name.substr(base.size() + 1);
   return std::find(kWeightWords.begin(), kWeightWords.end(), rest) != kWeightWords.end() ? 1 : 0;
 }
 
@@ -93,13 +93,35 @@ std::pair<int, int> preference(int weight, int wanted) {
   return weight < wanted ? std::pair{1, wanted - weight} : std::pair{2, weight - wanted};
 }
 
+/// A face with a family name of one of the designs' families (what `chooseFace` can pick).
+bool ofOurFamilies(FcPattern* face) {
+  FcChar8* family = nullptr;
+  for (int n = 0; FcPatternGetString(face, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+    const std::string_view name = reinterpret_cast<const char*>(family);
+    for (const Font::Design design : {Font::Design::standard, Font::Design::serif, Font::Design::rounded}) {
+      if (belonging(name, familyName(design)) > 0) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<InstalledFace> installedFaces() {
   std::vector<InstalledFace> faces;
+  FcConfig* config = layout::textFontConfig();
+  // Listing copies every face's names; only our families' faces are listed, in their order.
+  FcFontSet* ours = FcFontSetCreate();
+  if (FcFontSet* all = FcConfigGetFonts(config, FcSetSystem)) {
+    for (int i = 0; i < all->nfont; ++i) {
+      if (!ofOurFamilies(all->fonts[i])) continue;
+      FcPatternReference(all->fonts[i]);
+      if (!FcFontSetAdd(ours, all->fonts[i])) FcPatternDestroy(all->fonts[i]);
+    }
+  }
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, nullptr);
-  if (FcFontSet* set = FcFontList(layout::textFontConfig(), pattern, objects)) {
+  if (FcFontSet* set = FcFontSetList(config, &ours, 1, pattern, objects)) {
     for (int i = 0; i < set->nfont; ++i) {
       InstalledFace face;
       FcChar8* family = nullptr;
@@ -115,6 +137,7 @@ std::vector<InstalledFace> installedFaces() {
   }
   FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
+  FcFontSetDestroy(ours);
   return faces;
 }
 

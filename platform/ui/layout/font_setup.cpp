@@ -24,30 +24,40 @@ FcCharSet* charsOf(FcPattern* face) {
   return FcPatternGetCharSet(face, FC_CHARSET, 0, &chars) == FcResultMatch ? chars : nullptr;
 }
 
-/// Every character the normal-width faces of each family cover.
+/// A fixed width other than normal (variable faces carry a range and stay).
+bool otherWidth(FcPattern* face) {
+  int width = 0;
+  return FcPatternGetInteger(face, FC_WIDTH, 0, &width) == FcResultMatch && width != FC_WIDTH_NORMAL;
+}
+
+/// Every character the normal-width faces of each family with other widths cover. Only
+/// those families are merged: reading a face's characters costs more than the rest.
 std::unordered_map<std::string, CharSetPtr> normalCoverage(const FcFontSet& faces) {
   std::unordered_map<std::string, CharSetPtr> coverage;
   for (int i = 0; i < faces.nfont; ++i) {
+    if (otherWidth(faces.fonts[i])) coverage.try_emplace(familyOf(faces.fonts[i]));
+  }
+  for (int i = 0; i < faces.nfont; ++i) {
     int width = 0;
-    FcCharSet* chars = charsOf(faces.fonts[i]);
-    if (FcPatternGetInteger(faces.fonts[i], FC_WIDTH, 0, &width) != FcResultMatch || width != FC_WIDTH_NORMAL ||
-        !chars)
+    if (FcPatternGetInteger(faces.fonts[i], FC_WIDTH, 0, &width) != FcResultMatch || width != FC_WIDTH_NORMAL) {
       continue;
-    CharSetPtr& all = coverage[familyOf(faces.fonts[i])];
+    }
+    const auto family = coverage.find(familyOf(faces.fonts[i]));
+    FcCharSet* chars = family == coverage.end() ? nullptr : charsOf(faces.fonts[i]);
+    if (!chars) continue;
+    CharSetPtr& all = family->second;
     if (!all) all.reset(FcCharSetCreate());
     FcCharSetMerge(all.get(), chars, nullptr);
   }
   return coverage;
 }
 
-/// A fixed width other than normal (variable faces carry a range and stay), of a family
-/// whose normal faces have every character of it.
+/// A face of another width whose family's normal faces have every character of it.
 bool redundant(FcPattern* face, const std::unordered_map<std::string, CharSetPtr>& coverage) {
-  int width = 0;
-  if (FcPatternGetInteger(face, FC_WIDTH, 0, &width) != FcResultMatch || width == FC_WIDTH_NORMAL) return false;
+  if (!otherWidth(face)) return false;
   const auto family = coverage.find(familyOf(face));
   FcCharSet* chars = charsOf(face);
-  return family != coverage.end() && chars && FcCharSetIsSubset(chars, family->second.get());
+  return family != coverage.end() && family->second && chars && FcCharSetIsSubset(chars, family->second.get());
 }
 
 }  // namespace

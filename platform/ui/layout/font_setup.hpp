@@ -7,17 +7,17 @@
 // names only such variants carry ("Noto Sans Condensed") go with them; nothing asks
 // for those.
 //
-//   PangoFontMap* map = pango_cairo_font_map_new();
-//   if (FcConfig* config = ui::layout::textFontConfig())
-//     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+//   ui::layout::textFontConfig();   // now fontconfig's current configuration
+//   PangoFontMap* map = pango_cairo_font_map_new();   // uses it
 #pragma once
 
 #include <fontconfig/fontconfig.h>
 
 namespace ui::layout {
 
-/// The process-wide set-up, loaded on first use; null when fontconfig could not load
-/// the system configuration (Pango then uses fontconfig's default).
+/// The process-wide set-up, loaded on first use and made fontconfig's current
+/// configuration, which font maps without one of their own use; null when fontconfig
+/// could not load the system configuration (Pango then uses fontconfig's default).
 FcConfig* textFontConfig();
 
 /// A freshly loaded set-up the caller owns (FcConfigDestroy); null on failure.

@@ -1,7 +1,6 @@
 #include "platform/ui/layout/pango_shaping.hpp"
 
 #include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +44,11 @@ PangoAlignment pangoAlignment(TextAlignment a) {
 ShapingContext::ShapingContext() { open(); }
 
 void ShapingContext::open() {
-  FcConfig* config = textFontConfig();
+  // Our set-up is fontconfig's current configuration from here on, which a font map
+  // without one of its own uses. Handing it over explicitly would make Pango list every
+  // face's family again, for nothing.
+  textFontConfig();
   fontMap_.reset(pango_cairo_font_map_new());
-  if (config) pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_.get()), config);
   context_.reset(pango_font_map_create_context(fontMap_.get()));
   const CairoFontOptionsPtr options(cairo_font_options_create());
   // Unhinted metrics keep the layout the same at every scale and in every format.

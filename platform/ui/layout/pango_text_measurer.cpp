@@ -19,6 +19,34 @@ struct LineHeights {
   std::unordered_map<std::string, double> byFont;
 };
 
+// A shrinking text is searched again for every proposal its stacks make, mostly at the
+// same widths and scales; its extents are kept up to this many bytes of keys.
+constexpr std::size_t kExtentBudget = std::size_t{4} << 20;
+
+struct Extents {
+  std::uint64_t generation = 0;
+  std::unordered_map<std::string, TextExtent> byText;
+  std::size_t bytes = 0;
+};
+
+Extents& extents() {
+  thread_local Extents cache;
+  if (cache.generation != shapingContext().generation()) {
+    cache.byText.clear();
+    cache.bytes = 0;
+    cache.generation = shapingContext().generation();
+  }
+  return cache;
+}
+
+std::string extentKey(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width) {
+  std::string key = runsKey(runs);
+  key.append(reinterpret_cast<const char*>(&scale), sizeof scale);
+  key += width ? 'w' : '-';
+  if (width) key.append(reinterpret_cast<const char*>(&*width), sizeof *width);
+  return key;
+}
+
 /// Byte offsets where the text may be cut (grapheme boundaries), from `from` on.
 std::vector<std::size_t> cutPositions(PangoLayout* layout, std::size_t from) {
   const char* text = pango_layout_get_text(layout);
@@ -55,9 +83,18 @@ double PangoTextMeasurer::lineHeight(const std::vector<TextRunSpec>& runs) {
 
 TextExtent PangoTextMeasurer::measure(const std::vector<TextRunSpec>& runs, double scale,
                                       std::optional<double> width) {
+  std::string key = extentKey(runs, scale, width);
+  Extents& cache = extents();
+  if (auto it = cache.byText.find(key); it != cache.byText.end()) return it->second;
   PangoLayoutPtr shaped = shapeRuns(runs, scale, width, TextAlignment::leading);
   const TextExtent extent = extentOf(shaped.get());
   last_ = Measured{runs, scale, width, std::move(shaped)};
+  if (cache.bytes + key.size() > kExtentBudget) {
+    cache.byText.clear();
+    cache.bytes = 0;
+  }
+  cache.bytes += key.size();
+  cache.byText.emplace(std::move(key), extent);
   return extent;
 }
 

@@ -29,9 +29,9 @@ std::string fontKey(const Font& f) {
   return key;
 }
 
-std::string textCacheKey(const TextSpec& request, const ProposedSize& p) {
+std::string runsKey(const std::vector<TextRunSpec>& runs) {
   std::string key;
-  for (const auto& r : request.runs) {
+  for (const auto& r : runs) {
     key += r.text;
     key += '\0';
     appendFont(key, r.font);
@@ -42,6 +42,11 @@ std::string textCacheKey(const TextSpec& request, const ProposedSize& p) {
     key += r.strikethrough ? 's' : '-';
     if (r.strikethrough) appendColor(key, *r.strikethrough);
   }
+  return key;
+}
+
+std::string textCacheKey(const TextSpec& request, const ProposedSize& p) {
+  std::string key = runsKey(request.runs);
   key += '|';
   const int limit = request.lineLimit.value_or(-1);
   appendBytes(key, &limit, sizeof limit);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/color.hpp"
 #include "platform/ui/font.hpp"
@@ -15,6 +16,8 @@
 namespace ui::layout {
 
 std::string fontKey(const Font& font);
+/// Texts, fonts, colours and decorations of `runs`.
+std::string runsKey(const std::vector<TextRunSpec>& runs);
 std::string textCacheKey(const TextSpec& request, const ProposedSize& proposal);
 /// `ligature` none: the unknown symbol.
 std::string symbolCacheKey(const std::optional<std::string>& ligature, const Font& font, RGBA color);
