@@ -18,15 +18,16 @@ namespace {
 // The files as last decoded. Each call still reads what is on disk now: an entry is only
 // used while its file's identity is unchanged, checked on every call (see DecodedFile),
 // so a new snapshot or overlay is always seen, and the widgets of one reload round share
-// a single decode of an unchanged snapshot.
+// a single decode of an unchanged snapshot. Never destroyed: freeing a large snapshot
+// piece by piece at exit would only keep a short command from ending.
 DecodedFile<SharedSnapshot>& decodedSnapshots() {
-  static DecodedFile<SharedSnapshot> files;
-  return files;
+  static auto* files = new DecodedFile<SharedSnapshot>;
+  return *files;
 }
 
 DecodedFile<LocalState>& decodedOverlays() {
-  static DecodedFile<LocalState> files;
-  return files;
+  static auto* files = new DecodedFile<LocalState>;
+  return *files;
 }
 
 /// The overlay as last pruned, handed out again while neither file changed and no entry
