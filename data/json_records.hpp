@@ -11,6 +11,7 @@
 //   bool fits = velloquin::records::readValue(value, p);   // value: a foundation::json::Value
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,7 +64,12 @@ bool readValue(Value& value, std::optional<T>& out);
 template <class T>
 bool readValue(Value& value, std::vector<T>& out);
 
-inline bool readValue(Value& value, std::string& text) { return json::read(value, text); }
+inline bool readValue(Value& value, std::string& text) {
+  std::string_view view;
+  if (!json::readView(value, view)) return false;
+  text = std::string(view);  // built at its size, not grown from empty
+  return true;
+}
 inline bool readValue(Value& value, std::int64_t& number) { return json::read(value, number); }
 inline bool readValue(Value& value, double& number) { return json::read(value, number); }
 inline bool readValue(Value& value, bool& flag) { return json::read(value, flag); }
@@ -71,78 +77,174 @@ inline bool readValue(Value& value, bool& flag) { return json::read(value, flag)
 /// An optional member: null is absent; any other value must fit.
 template <class T>
 bool readValue(Value& value, std::optional<T>& out) {
-  out.reset();
-  if (json::takeNull(value)) return true;
-  if (readValue(value, out.emplace())) return true;
+  if (json::takeNull(value)) {
+    out.reset();
+    return true;
+  }
+  if constexpr (std::is_same_v<T, std::string>) {
+    std::string_view view;
+    if (json::readView(value, view)) {
+      out.emplace(view);
+      return true;
+    }
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    T scalar;
+    if (readValue(value, scalar)) {
+      out = scalar;
+      return true;
+    }
+  } else if (readValue(value, out.emplace())) {
+    return true;
+  }
   out.reset();
   return false;
 }
+
+/// How many elements the last list of `T` on this thread held: a new list of them starts with
+/// that much room, as documents read again and again have lists of much the same length.
+template <class T>
+std::size_t& lengthHint() {
+  thread_local std::size_t length = 0;
+  return length;
+}
+
+/// Reads the elements of a list with room for about as many as the last list of them had;
+/// a much shorter one gives back the room it did not need.
+template <class T, class ReadAll>
+bool readLengthAsBefore(std::vector<T>& list, ReadAll&& readAll) {
+  std::size_t& hint = lengthHint<T>();
+  const std::size_t expected = hint;
+  list.reserve(expected);
+  const bool read = readAll();
+  hint = list.size();
+  if (list.size() < expected / 2) list.shrink_to_fit();
+  return read;
+}
+
+/// The order in which members of R came in the objects read so far: writers keep to one,
+/// so the key after member i is looked for first at the member that followed i last time.
+template <class R>
+struct MemberOrder;
+
+template <Record R>
+bool readRecord(Value& value, R& record, MemberOrder<R>& order);
+
+/// Reads the elements of one list in turn; records among them share what their order taught.
+template <class T>
+class ElementReader {
+ public:
+  bool operator()(Value& value, T& element) {
+    if constexpr (Record<T>) {
+      return readRecord(value, element, order_);
+    } else {
+      return readValue(value, element);
+    }
+  }
+
+ private:
+  [[no_unique_address]] std::conditional_t<Record<T>, MemberOrder<T>, std::tuple<>> order_{};
+};
 
 /// A list inside a record: every element must fit, null included.
 template <class T>
 bool readValue(Value& value, std::vector<T>& out) {
   out.clear();
-  bool fits = true;
-  const bool isArray = json::forEachElement(value, [&](Value& element) {
-    if (!fits) return json::skip(element);
-    fits = !json::takeNull(element) && readValue(element, out.emplace_back());
+  return readLengthAsBefore(out, [&] {
+    bool fits = true;
+    ElementReader<T> read;
+    const bool isArray = json::forEachElement(value, [&](Value& element) {
+      if (!fits) return json::skip(element);
+      fits = !json::takeNull(element) && read(element, out.emplace_back());
+    });
+    return isArray && fits;
   });
-  return isArray && fits;
 }
 
-/// Which members were met and which of them did not fit, one bit each.
-struct Marks {
-  std::uint32_t seen = 0;
-  std::uint32_t unfit = 0;
-};
+template <class R>
+struct MemberOrder {
+  static constexpr auto& members = Members<R>::list;
+  static constexpr std::size_t count = std::tuple_size_v<std::remove_cvref_t<decltype(members)>>;
+  static_assert(count <= 32 && count < 255);
 
-// Most keys differ from a member's in length or first byte; those need no call to compare the rest.
-[[gnu::always_inline]] constexpr bool sameKey(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
-}
+  static constexpr auto keys = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<std::string_view, count>{std::get<I>(members).key...};
+  }(std::make_index_sequence<count>());
 
-template <class R, class Tuple, std::size_t... I>
-bool readMember(std::string_view key, Value& value, R& record, const Tuple& members, Marks& marks,
-                std::index_sequence<I...>) {
-  const auto take = [&](auto& field, std::uint32_t bit) {
-    marks.seen |= bit;
-    if (readValue(value, field)) {
-      marks.unfit &= ~bit;
-    } else {
-      marks.unfit |= bit;
+  using Reader = bool (*)(Value&, R&);
+  static constexpr auto readers = []<std::size_t... I>(std::index_sequence<I...>) {
+    return std::array<Reader, count>{
+        +[](Value& value, R& record) { return readValue(value, record.*(std::get<I>(members).field)); }...};
+  }(std::make_index_sequence<count>());
+
+  /// One bit for each member that must be there and not null.
+  static constexpr std::uint32_t required = []<std::size_t... I>(std::index_sequence<I...>) {
+    return ((IsOptional<std::remove_cvref_t<decltype(std::declval<R&>().*(std::get<I>(members).field))>>::value
+                 ? 0u
+                 : std::uint32_t{1} << I) |
+            ... | 0u);
+  }(std::make_index_sequence<count>());
+
+  /// Which member followed member i (at `count`: came first) in the last object.
+  std::array<std::uint8_t, count + 1> next = [] {
+    std::array<std::uint8_t, count + 1> order{};
+    for (std::size_t i = 0; i < count; ++i) order[i] = static_cast<std::uint8_t>(i + 1);
+    order[count] = 0;
+    return order;
+  }();
+
+  // Short keys: a plain loop beats a call to compare them.
+  static bool sameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
     }
     return true;
-  };
-  return ((sameKey(key, std::get<I>(members).key) &&
-           take(record.*(std::get<I>(members).field), std::uint32_t{1} << I)) ||
-          ...);
-}
+  }
 
-template <class R, class Tuple, std::size_t... I>
-constexpr std::uint32_t requiredMembers(std::index_sequence<I...>) {
-  using Fields = std::remove_cvref_t<Tuple>;
-  return ((IsOptional<std::remove_cvref_t<decltype(std::declval<R&>().*(
-                                               std::get<I>(std::declval<Fields>()).field))>>::value
-               ? 0u
-               : std::uint32_t{1} << I) |
-          ... | 0u);
+  /// The member under `key` that comes after member `previous` (`count` at the start),
+  /// or `count` for a key no member has.
+  std::size_t find(std::string_view key, std::size_t previous) {
+    const std::size_t guess = next[previous];
+    if (guess < count && sameKey(key, keys[guess])) return guess;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (sameKey(key, keys[i])) {
+        next[previous] = static_cast<std::uint8_t>(i);
+        return i;
+      }
+    }
+    return count;
+  }
+};
+
+/// Reads a record, its members looked for in the `order` seen so far.
+template <Record R>
+bool readRecord(Value& value, R& record, MemberOrder<R>& order) {
+  using Order = MemberOrder<R>;
+  std::uint32_t seen = 0;
+  std::uint32_t unfit = 0;
+  std::size_t previous = Order::count;
+  const bool isObject = json::forEachField(value, [&](std::string_view key, Value& v) {
+    const std::size_t i = order.find(key, previous);
+    if (i == Order::count) return json::skip(v);
+    previous = i;
+    const std::uint32_t bit = std::uint32_t{1} << i;
+    seen |= bit;
+    // Each occurrence forgets what an earlier one made of the member.
+    if (Order::readers[i](v, record)) {
+      unfit &= ~bit;
+    } else {
+      unfit |= bit;
+    }
+  });
+  return isObject && unfit == 0 && (seen & Order::required) == Order::required;
 }
 
 /// A strict record: it fits when it is an object whose every member fits and whose
 /// required members are there and not null. Unknown keys are passed over.
 template <Record R>
 bool readValue(Value& value, R& record) {
-  constexpr auto& members = Members<R>::list;
-  using Tuple = std::remove_cvref_t<decltype(members)>;
-  constexpr auto indexes = std::make_index_sequence<std::tuple_size_v<Tuple>>();
-  static_assert(std::tuple_size_v<Tuple> <= 32);
-  constexpr std::uint32_t required = requiredMembers<R, Tuple>(indexes);
-  Marks marks;
-  const bool isObject = json::forEachField(value, [&](std::string_view key, Value& v) {
-    if (!readMember(key, v, record, members, marks, indexes)) json::skip(v);
-  });
-  return isObject && marks.unfit == 0 && (marks.seen & required) == required;
+  MemberOrder<R> order;
+  return readRecord(value, record, order);
 }
-
 
 }  // namespace velloquin::records

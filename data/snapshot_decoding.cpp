@@ -207,8 +207,13 @@ void readLeniently(Value& value, Opt<T>& out) {
 template <class T>
 void readList(Value& value, Opt<std::vector<T>>& out) {
   std::vector<T> items;
-  const bool isArray = json::forEachElement(value, [&](Value& element) {
-    if (!readValue(element, items.emplace_back())) items.pop_back();
+  bool isArray = false;
+  records::readLengthAsBefore(items, [&] {
+    records::ElementReader<T> read;
+    isArray = json::forEachElement(value, [&](Value& element) {
+      if (!read(element, items.emplace_back())) items.pop_back();
+    });
+    return isArray;
   });
   if (isArray) {
     out = std::move(items);

@@ -190,12 +190,6 @@ void releaseThreadBuffers() {
 
 namespace {
 
-json_type typeOf(Value& value) {
-  json_type type;
-  detail::check(value.type().get(type));
-  return type;
-}
-
 /// A number as JSON writes it, without white space around it.
 bool isNumberText(std::string_view text) {
   std::size_t i = 0;
@@ -287,44 +281,26 @@ void skip(Value& value) {
   }
 }
 
-bool takeNull(Value& value) {
-  if (typeOf(value) != json_type::null) return false;
+namespace detail {
+
+void throwNotJSON(simdjson::error_code code) { throw NotJSON{code}; }
+
+bool takeNullChecked(Value& value) {
   bool isNull = false;
-  detail::check(value.is_null().get(isNull));
+  check(value.is_null().get(isNull));
   if (!isNull) throw NotJSON{simdjson::N_ATOM_ERROR};
   return true;
 }
 
-bool read(Value& value, std::string& text) {
-  if (typeOf(value) != json_type::string) {
-    skip(value);
-    return false;
-  }
-  // A text without escapes is copied straight from the input.
-  const std::string_view raw = value.raw_json_token();
-  const std::size_t close = raw.rfind('"');
-  if (close > 0 && raw.substr(1, close - 1).find('\\') == std::string_view::npos) {
-    simdjson::ondemand::raw_json_string passed;
-    detail::check(value.get_raw_json_string().get(passed));
-    text.assign(raw.data() + 1, close - 1);
-    return true;
-  }
-  std::string_view unescaped;
-  detail::check(value.get_string().get(unescaped));
-  text.assign(unescaped);
+bool readEscapedView(Value& value, std::string_view& text) {
+  check(value.get_string().get(text));
   return true;
 }
 
-bool read(Value& value, std::int64_t& number) {
+bool readWholeSlowly(Value& value, std::int64_t& number) {
   if (typeOf(value) != json_type::number) {
     skip(value);
     return false;
-  }
-  std::int64_t whole;
-  const auto code = value.get_int64().get(whole);
-  if (code == simdjson::SUCCESS) {
-    number = whole;
-    return true;
   }
   // Written with fraction or exponent, or too large: whole and in range counts.
   double d;
@@ -338,25 +314,27 @@ bool read(Value& value, std::int64_t& number) {
   return false;
 }
 
-bool read(Value& value, double& number) {
+bool readDoubleSlowly(Value& value, double& number) {
   if (typeOf(value) != json_type::number) {
     skip(value);
     return false;
   }
-  const std::string_view raw = value.raw_json_token();
+  // Either zero, read already, or a number the parser refused (see readNumberAsDouble).
   readNumberAsDouble(value, number);
   // "-0" is the whole number zero, not the negative zero "-0.0" stands for.
-  if (number == 0 && raw.find_first_of(".eE") == std::string_view::npos) number = 0.0;
+  if (number == 0 && value.raw_json_token().find_first_of(".eE") == std::string_view::npos) number = 0.0;
   return true;
 }
 
-bool read(Value& value, bool& flag) {
+bool readBoolSlowly(Value& value, bool& flag) {
   if (typeOf(value) != json_type::boolean) {
     skip(value);
     return false;
   }
-  detail::check(value.get_bool().get(flag));
+  check(value.get_bool().get(flag));
   return true;
 }
+
+}  // namespace detail
 
 }  // namespace foundation::json

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@
 #include <utility>
 
 #include <simdjson.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/json_decoding.hpp"
@@ -67,6 +71,9 @@ inline constexpr int kMaxDepth = 1024;
 /// Checks a value of any form and passes over it; deeper than `kMaxDepth` is a fault.
 void skip(Value& value);
 
+/// The form of a value, which stays unread.
+simdjson::ondemand::json_type typeOf(Value& value);
+
 /// True, having passed over it, when the value is JSON null; otherwise it is left unread.
 bool takeNull(Value& value);
 
@@ -77,6 +84,9 @@ bool read(Value& value, std::string& text);
 bool read(Value& value, std::int64_t& number);
 bool read(Value& value, double& number);
 bool read(Value& value, bool& flag);
+/// A text as `read` gives it, without a copy: it views the input, or the parser's buffer
+/// when it had escapes, and stays valid until the document is done.
+bool readView(Value& value, std::string_view& text);
 
 /// Calls `visit(key, value)` for each member of an object in document order, keys
 /// unescaped; false (the value passed over) when it is no object.
@@ -100,7 +110,22 @@ inline void check(simdjson::error_code code) {
 inline std::string_view key(simdjson::ondemand::field& field) {
   const char* const start = field.key().raw();
   const char* end = start;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the input has padding after its end, and the key's closing
+  // quote comes before that.
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  for (;; end += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end));
+    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
+    if (found != 0) {
+      end += __builtin_ctz(static_cast<unsigned>(found));
+      break;
+    }
+  }
+#else
   while (*end != '"' && *end != '\\') ++end;
+#endif
   if (*end == '"') return {start, static_cast<std::size_t>(end - start)};
   std::string_view unescaped;
   check(field.unescaped_key().get(unescaped));
@@ -120,7 +145,87 @@ DecodingError topLevelNotAnObject(simdjson::ondemand::document& document);
 /// Checks a top-level value that is no array.
 DecodingError topLevelNotAnArray(simdjson::ondemand::document& document);
 
+// The readers' uncommon cases, out of line.
+bool takeNullChecked(Value& value);
+bool readEscapedView(Value& value, std::string_view& text);
+bool readWholeSlowly(Value& value, std::int64_t& number);
+bool readDoubleSlowly(Value& value, double& number);
+bool readBoolSlowly(Value& value, bool& flag);
+[[noreturn]] void throwNotJSON(simdjson::error_code code);
+
+/// Whether `n` bytes from `text` hold a backslash.
+inline bool hasBackslash(const char* text, std::size_t n) {
+#if defined(__SSE2__)
+  // Sixteen bytes at a time; the last block may reach past the text into what follows it
+  // in the input or its padding, which the mask leaves out.
+  const __m128i backslash = _mm_set1_epi8('\\');
+  for (std::size_t i = 0; i < n; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+    unsigned found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, backslash)));
+    if (n - i < 16) found &= (1u << (n - i)) - 1;
+    if (found != 0) return true;
+  }
+  return false;
+#else
+  return std::memchr(text, '\\', n) != nullptr;
+#endif
+}
+
 }  // namespace detail
+
+inline simdjson::ondemand::json_type typeOf(Value& value) {
+  simdjson::ondemand::json_type type;
+  const auto code = value.type().get(type);
+  if (code != simdjson::SUCCESS) [[unlikely]] detail::throwNotJSON(code);
+  return type;
+}
+
+inline bool takeNull(Value& value) {
+  // Only null starts with 'n'; what is not JSON at all is left for the reader after this.
+  const std::string_view raw = value.raw_json_token();
+  return !raw.empty() && raw.front() == 'n' && detail::takeNullChecked(value);
+}
+
+inline bool readView(Value& value, std::string_view& text) {
+  // The token runs from the opening quote to the next one; only white space follows the closing quote.
+  const std::string_view raw = value.raw_json_token();
+  if (raw.empty() || raw.front() != '"') {
+    skip(value);
+    return false;
+  }
+  std::size_t close = raw.size() - 1;
+  while (close > 0 && (raw[close] == ' ' || raw[close] == '\n' || raw[close] == '\r' || raw[close] == '\t')) --close;
+  if (close == 0 || raw[close] != '"' || detail::hasBackslash(raw.data() + 1, close - 1)) [[unlikely]] {
+    return detail::readEscapedView(value, text);
+  }
+  simdjson::ondemand::raw_json_string passed;
+  detail::check(value.get_raw_json_string().get(passed));
+  text = raw.substr(1, close - 1);
+  return true;
+}
+
+inline bool read(Value& value, std::string& text) {
+  std::string_view view;
+  if (!readView(value, view)) return false;
+  text.assign(view);
+  return true;
+}
+
+inline bool read(Value& value, std::int64_t& number) {
+  // Only numbers parse; the slow way sorts out the rest.
+  if (value.get_int64().get(number) == simdjson::SUCCESS) [[likely]] return true;
+  return detail::readWholeSlowly(value, number);
+}
+
+inline bool read(Value& value, double& number) {
+  if (value.get_double().get(number) == simdjson::SUCCESS && number != 0) [[likely]] return true;
+  return detail::readDoubleSlowly(value, number);
+}
+
+inline bool read(Value& value, bool& flag) {
+  if (value.get_bool().get(flag) == simdjson::SUCCESS) [[likely]] return true;
+  return detail::readBoolSlowly(value, flag);
+}
 
 namespace detail {
 
