@@ -180,13 +180,13 @@ inline simdjson::ondemand::json_type typeOf(Value& value) {
   return type;
 }
 
-inline bool takeNull(Value& value) {
+[[gnu::always_inline]] inline bool takeNull(Value& value) {
   // Only null starts with 'n'; what is not JSON at all is left for the reader after this.
   const std::string_view raw = value.raw_json_token();
   return !raw.empty() && raw.front() == 'n' && detail::takeNullChecked(value);
 }
 
-inline bool readView(Value& value, std::string_view& text) {
+[[gnu::always_inline]] inline bool readView(Value& value, std::string_view& text) {
   // The token runs from the opening quote to the next one; only white space follows the closing quote.
   const std::string_view raw = value.raw_json_token();
   if (raw.empty() || raw.front() != '"') {
@@ -211,18 +211,18 @@ inline bool read(Value& value, std::string& text) {
   return true;
 }
 
-inline bool read(Value& value, std::int64_t& number) {
+[[gnu::always_inline]] inline bool read(Value& value, std::int64_t& number) {
   // Only numbers parse; the slow way sorts out the rest.
   if (value.get_int64().get(number) == simdjson::SUCCESS) [[likely]] return true;
   return detail::readWholeSlowly(value, number);
 }
 
-inline bool read(Value& value, double& number) {
+[[gnu::always_inline]] inline bool read(Value& value, double& number) {
   if (value.get_double().get(number) == simdjson::SUCCESS && number != 0) [[likely]] return true;
   return detail::readDoubleSlowly(value, number);
 }
 
-inline bool read(Value& value, bool& flag) {
+[[gnu::always_inline]] inline bool read(Value& value, bool& flag) {
   if (value.get_bool().get(flag) == simdjson::SUCCESS) [[likely]] return true;
   return detail::readBoolSlowly(value, flag);
 }
