@@ -67,7 +67,12 @@ bool readValue(Value& value, std::vector<T>& out);
 inline bool readValue(Value& value, std::string& text) {
   std::string_view view;
   if (!json::readView(value, view)) return false;
-  text = std::string(view);  // built at its size, not grown from empty
+  // Built at its size when it needs the heap, rather than grown from empty.
+  if (view.size() <= text.capacity()) {
+    text.assign(view);
+  } else {
+    text = std::string(view);
+  }
   return true;
 }
 inline bool readValue(Value& value, std::int64_t& number) { return json::read(value, number); }
