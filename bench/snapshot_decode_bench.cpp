@@ -2,6 +2,9 @@
 // 100 MB: thousands of tasks, notes with many blocks, events and cards), beside
 // simdjson's own On-Demand walk that reads every value of the same bytes, and the
 // overlay's decoding of many toggles as an object against the same entries as a list.
+// Both read their bytes padded for the parser, as they are given: the walk from a padded
+// copy, the decode from the thread's reading buffer that the host reads snapshot files
+// into (a decode of bytes held elsewhere copies them there first, about 5 % more time).
 //
 //   build/bench/snapshot_decode_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only
 // DecodeSnapshot reports decode_MBps, walk_MBps and their ratio decode_per_walk (each
@@ -12,14 +15,19 @@
 // OverlayDecode reports object_ms, array_ms and object_per_array.
 // Instruction counts do not move with the load:
 //   valgrind --tool=callgrind --toggle-collect='velloquin::decodeSnapshot(*'
-//       build/bench/snapshot_decode_bench --benchmark_filter=DecodeSnapshot/1 --benchmark_min_time=0.01
+//       build/bench/snapshot_decode_bench --benchmark_filter=DecodeSnapshot/MB:1/ --benchmark_min_time=0.01
+// (divide by the calls to decodeSnapshot and the file size; the walk is `walk` plus `stage1`).
 #include <malloc.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -29,6 +37,7 @@
 #include "bench/big_snapshot.hpp"
 #include "data/local_state.hpp"
 #include "data/snapshot_decoding.hpp"
+#include "platform/foundation/json_on_demand.hpp"
 
 namespace {
 
@@ -73,6 +82,19 @@ std::string realisticSnapshot(int megabytes) {
       {.tasks = 1600 * megabytes, .notes = 120 * megabytes, .events = 400 * megabytes, .cards = 900 * megabytes});
 }
 
+/// `bytes` where the host has a snapshot when it decodes one: read from a file into this
+/// thread's reading buffer. They stay there while this thread reads no other file.
+std::string_view readAsTheHostDoes(const std::string& bytes) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("velloquin-decode-bench-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path, std::ios::binary) << bytes;
+  foundation::FileIdentity identity;
+  const auto read = foundation::json::readFileForParsing(path, identity);
+  std::filesystem::remove(path);
+  if (!read || read.value() != bytes) throw std::runtime_error("snapshot not read back");
+  return read.value();
+}
+
 /// simdjson's own walk of a value, reading every scalar: the floor for any decoder of it.
 std::size_t walk(simdjson::ondemand::value value) {
   std::size_t seen = 1;
@@ -114,12 +136,13 @@ double peakRatio(const std::string& bytes, Run run) {
 void DecodeSnapshot(benchmark::State& state) {
   const std::string bytes = realisticSnapshot(static_cast<int>(state.range(0)));
   const simdjson::padded_string padded(bytes);
+  const std::string_view fromFile = readAsTheHostDoes(bytes);
   simdjson::ondemand::parser parser;
   double decodeSeconds = 0;
   double walkSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    auto snapshot = velloquin::decodeSnapshot(bytes);
+    auto snapshot = velloquin::decodeSnapshot(fromFile);
     benchmark::DoNotOptimize(snapshot);
     const auto decoded = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(walkDocument(parser, padded));
@@ -134,7 +157,7 @@ void DecodeSnapshot(benchmark::State& state) {
 
   // Peak heap of one decode beyond what was in use before it (the input itself excluded).
   state.counters["peak_ratio"] = peakRatio(bytes, [&] {
-    auto snapshot = velloquin::decodeSnapshot(bytes);
+    auto snapshot = velloquin::decodeSnapshot(fromFile);
     benchmark::DoNotOptimize(snapshot);
   });
   state.counters["peak_ratio_cold"] = peakRatio(bytes, [&] {
