@@ -5,7 +5,8 @@
 //     layout and PNG of the entry for now; `x_decode` is the round's time over one
 //     decode, `x_busy_day` over the same round on the week's snapshot (target: at most 2).
 //   - Reload-all: a live host with all six widgets placed (large) asked to reload every
-//     kind; `x_decode` as above (target: at most 3, one decode and six draws).
+//     kind; `x_decode` as above (target: at most 3, one decode and six draws), and
+//     `extra_in_decodes`: the round less the same round on the busy day, in decodes.
 //   - Scaling: the ToDos and Calendar rounds (a new snapshot every round) and the decode
 //     at 1k, 10k and 100k tasks, events and cards; `us_per_item` should not grow.
 //   - Drawing: an extra large Calendar laid out once and drawn again and again; `faults`
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -195,35 +197,77 @@ BENCHMARK(CalendarLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmar
 void TodayLarge(benchmark::State& state) { widgetRound(state, "VelloquinHeute", 0, state.range(0) != 0); }
 BENCHMARK(TodayLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
+/// A live host with all six widgets placed (large), drawing into a picture folder, over
+/// the shared folder `folder`.
+class SixWidgetHost {
+ public:
+  explicit SixWidgetHost(const bench::SharedFolder& folder)
+      : registry_(folder.home() / "installed.json"), pictures_(folder.home() / "bilder", 2.0, log_, err_) {
+    std::vector<widgetkit::InstalledWidget> placed;
+    for (const widgetkit::Widget& widget : bundle().widgets()) {
+      placed.push_back({"w-" + widget.kind(), widget.kind(), WidgetFamily::systemLarge, {}});
+    }
+    if (const auto saved = widgetkit::saveInstalledWidgets(registry_, placed); saved.failed()) {
+      throw std::runtime_error(saved.error());
+    }
+    host_.emplace(bundle(), widgetkit::LiveHostOptions{.registry = registry_}, pictures_, log_, err_);
+    reloadAll();  // the first pictures
+  }
+  void reloadAll() {
+    host_->step(widgetkit::ReloadRequest{});
+    log_.str({});
+  }
+  std::string errors() const { return err_.str(); }
+
+ private:
+  std::filesystem::path registry_;
+  std::ostringstream log_;
+  std::ostringstream err_;
+  widgetkit::PictureFolder pictures_;
+  std::optional<widgetkit::LiveHost> host_;
+};
+
+/// Processor time of one reload-all round on the busy day of the week's snapshot, each
+/// round a new version of it: what six large draws cost with little data.
+double busyDayReloadAll() {
+  static const double measured = [] {
+    std::ifstream file(BENCH_FIXTURES "/week-snapshot.json", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    bench::SharedFolder folder(bytes);
+    foundation::Date::setFixedNow(kBusyDay);
+    SixWidgetHost host(folder);
+    constexpr int kRounds = 10;
+    const double start = cpuSeconds();
+    for (int i = 0; i < kRounds; ++i) {
+      folder.touch();
+      host.reloadAll();
+    }
+    foundation::Date::setFixedNow(std::nullopt);
+    return (cpuSeconds() - start) / kRounds;
+  }();
+  return measured;
+}
+
 void ReloadAllSixWidgets(benchmark::State& state) {
+  const double busyDay = busyDayReloadAll();
   const std::string& bytes = snapshotOf(0);
   bench::SharedFolder folder(bytes, bench::generatedOverlay(16000));
   foundation::Date::setFixedNow(kNow);
-  std::vector<widgetkit::InstalledWidget> placed;
-  for (const widgetkit::Widget& widget : bundle().widgets()) {
-    placed.push_back({"w-" + widget.kind(), widget.kind(), WidgetFamily::systemLarge, {}});
-  }
-  const auto registry = folder.home() / "installed.json";
-  if (const auto saved = widgetkit::saveInstalledWidgets(registry, placed); saved.failed()) {
-    throw std::runtime_error(saved.error());
-  }
-  std::ostringstream log;
-  std::ostringstream err;
-  widgetkit::PictureFolder pictures(folder.home() / "bilder", 2.0, log, err);
-  widgetkit::LiveHost host(bundle(), {.registry = registry}, pictures, log, err);
-  host.step(widgetkit::ReloadRequest{});  // the first pictures
+  SixWidgetHost host(folder);
   DecodeBeside decode(bytes);
   const CpuTimer timer;
   for (auto _ : state) {
     if (state.range(0) != 0) folder.touch();
-    host.step(widgetkit::ReloadRequest{});
-    log.str({});
+    host.reloadAll();
     decode.once(state);
   }
   const double perRound = timer.perIteration(state, decode.excluded());
-  if (!err.str().empty()) state.SkipWithError(err.str().c_str());
+  if (!host.errors().empty()) state.SkipWithError(host.errors().c_str());
   state.counters["decode_ms"] = decode.mean() * 1e3;
   state.counters["x_decode"] = perRound / decode.mean();
+  // The round less the same round with little data, in decodes: what the data's size costs.
+  state.counters["extra_in_decodes"] = (perRound - busyDay) / decode.mean();
+  state.counters["busy_day_ms"] = busyDay * 1e3;
   // What the host keeps between rounds (the benchmark's own copy of the bytes included).
   state.counters["resident_MB"] = residentMB();
   foundation::Date::setFixedNow(std::nullopt);
