@@ -64,17 +64,7 @@ bool readValue(Value& value, std::optional<T>& out);
 template <class T>
 bool readValue(Value& value, std::vector<T>& out);
 
-inline bool readValue(Value& value, std::string& text) {
-  std::string_view view;
-  if (!json::readView(value, view)) return false;
-  // Built at its size when it needs the heap, rather than grown from empty.
-  if (view.size() <= text.capacity()) {
-    text.assign(view);
-  } else {
-    text = std::string(view);
-  }
-  return true;
-}
+inline bool readValue(Value& value, std::string& text) { return json::read(value, text); }
 inline bool readValue(Value& value, std::int64_t& number) { return json::read(value, number); }
 inline bool readValue(Value& value, double& number) { return json::read(value, number); }
 inline bool readValue(Value& value, bool& flag) { return json::read(value, flag); }

@@ -207,7 +207,12 @@ inline simdjson::ondemand::json_type typeOf(Value& value) {
 inline bool read(Value& value, std::string& text) {
   std::string_view view;
   if (!readView(value, view)) return false;
-  text.assign(view);
+  // Built at its size when it needs the heap, rather than grown from empty.
+  if (view.size() <= text.capacity()) {
+    text.assign(view);
+  } else {
+    text = std::string(view);
+  }
   return true;
 }
 
