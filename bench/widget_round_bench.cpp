@@ -28,7 +28,7 @@
 
 #include "bench/big_snapshot.hpp"
 #include "data/snapshot_decoding.hpp"
-#include "design/velloquin_widgets_bundle.hpp"
+#include "app/velloquin_widgets_bundle.hpp"
 #include "intents/intent_registration.hpp"
 #include "platform/foundation/date.hpp"
 #include "platform/ui/render/renderer.hpp"
@@ -132,13 +132,13 @@ const std::string& snapshotOf(int items) {
 /// One round of one widget: a fresh timeline, its entry for now laid out and drawn.
 void drawRound(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
                foundation::Date now = kNow) {
-  const widgetkit::DrawingOptions drawing{WidgetFamily::systemLarge};
-  auto entry = widgetkit::chooseEntry(widget, configuration, drawing.family, widgetkit::EntrySource::timeline,
+  const host::DrawingOptions drawing{WidgetFamily::systemLarge};
+  auto entry = host::chooseEntry(widget, configuration, drawing.family, host::EntrySource::timeline,
                                       std::nullopt, now);
   if (!entry) throw std::runtime_error(entry.error().message);
-  auto laidOut = widgetkit::layOutEntry(widget, entry.value(), drawing);
+  auto laidOut = host::layOutEntry(widget, entry.value(), drawing);
   if (!laidOut) throw std::runtime_error(laidOut.error().message);
-  auto png = ui::renderPNG(laidOut.value(), widgetkit::renderOptions(widget, entry.value(), drawing));
+  auto png = ui::renderPNG(laidOut.value(), host::renderOptions(widget, entry.value(), drawing));
   benchmark::DoNotOptimize(png.data());
 }
 
@@ -152,7 +152,7 @@ double busyDayRound(const std::string& kind) {
   bench::SharedFolder folder(bytes);
   foundation::Date::setFixedNow(kBusyDay);
   const widgetkit::Widget& widget = *bundle().widget(kind);
-  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  auto configuration = host::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
   drawRound(widget, configuration.value(), kBusyDay);  // caches settle
   constexpr int kRounds = 30;
   const double start = cpuSeconds();
@@ -170,7 +170,7 @@ void widgetRound(benchmark::State& state, const char* kind, int items, bool newS
   bench::SharedFolder folder(bytes, items == 0 ? bench::generatedOverlay(16000) : std::string());
   foundation::Date::setFixedNow(kNow);
   const widgetkit::Widget& widget = *bundle().widget(kind);
-  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  auto configuration = host::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
   DecodeBeside decode(bytes);
   const CpuTimer timer;
   for (auto _ : state) {
@@ -210,7 +210,7 @@ class SixWidgetHost {
     if (const auto saved = widgetkit::saveInstalledWidgets(registry_, placed); saved.failed()) {
       throw std::runtime_error(saved.error());
     }
-    host_.emplace(bundle(), widgetkit::LiveHostOptions{.registry = registry_}, pictures_, log_, err_);
+    host_.emplace(bundle(), host::LiveHostOptions{.registry = registry_}, pictures_, log_, err_);
     reloadAll();  // the first pictures
   }
   void reloadAll() {
@@ -223,8 +223,8 @@ class SixWidgetHost {
   std::filesystem::path registry_;
   std::ostringstream log_;
   std::ostringstream err_;
-  widgetkit::PictureFolder pictures_;
-  std::optional<widgetkit::LiveHost> host_;
+  host::PictureFolder pictures_;
+  std::optional<host::LiveHost> host_;
 };
 
 /// Processor time of one reload-all round on the busy day of the week's snapshot, each
@@ -278,12 +278,12 @@ void DrawCalendarExtraLarge(benchmark::State& state) {
   bench::SharedFolder folder(snapshotOf(0));
   foundation::Date::setFixedNow(kNow);
   const widgetkit::Widget& widget = *bundle().widget("VelloquinKalender");
-  auto configuration = widgetkit::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
-  const widgetkit::DrawingOptions drawing{WidgetFamily::systemExtraLarge};
-  auto entry = widgetkit::chooseEntry(widget, configuration.value(), drawing.family,
-                                      widgetkit::EntrySource::timeline, std::nullopt, kNow);
-  const auto options = widgetkit::renderOptions(widget, entry.value(), drawing);
-  auto laidOut = widgetkit::layOutEntry(widget, entry.value(), drawing);
+  auto configuration = host::makeConfiguration(widget, {}, appintents::IntentRegistry::shared());
+  const host::DrawingOptions drawing{WidgetFamily::systemExtraLarge};
+  auto entry = host::chooseEntry(widget, configuration.value(), drawing.family,
+                                      host::EntrySource::timeline, std::nullopt, kNow);
+  const auto options = host::renderOptions(widget, entry.value(), drawing);
+  auto laidOut = host::layOutEntry(widget, entry.value(), drawing);
   (void)ui::renderPNG(laidOut.value(), options);  // buffers and caches settle
   const long before = minorFaults();
   for (auto _ : state) {

@@ -17,13 +17,13 @@ VELLOQUIN_FUZZ_TARGET(snapshot_decoding) {
   if (!snapshot) return;
   const WidgetData data{std::move(snapshot), LocalState{}, false};
   const foundation::Date now{1772442900};  // 2026-03-02 10:15 in Berlin
-  TodayEntry::make(data, now);
-  TodoEntry::make(data, TodoConfigIntent(), now);
-  ContinueEntry::make(data);
-  CalendarEntry::make(data, CalendarConfigIntent(), now);
-  LearnEntry::make(data, LearnConfigIntent(), now);
+  today::TodayEntry::make(data, now);
+  todo::TodoEntry::make(data, TodoConfigIntent(), now);
+  continue_::ContinueEntry::make(data);
+  calendar::CalendarEntry::make(data, CalendarConfigIntent(), now);
+  learn::LearnEntry::make(data, LearnConfigIntent(), now);
   for (const auto family : {widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium,
                             widgetkit::WidgetFamily::systemLarge}) {
-    ProjectEntry::make(data, ProjectConfigIntent(), family, now);
+    project::ProjectEntry::make(data, ProjectConfigIntent(), family, now);
   }
 }

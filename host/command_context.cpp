@@ -10,7 +10,7 @@
 #include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
-namespace widgetkit {
+namespace host {
 
 ExitStatus CommandContext::fail(std::string_view message) {
   err << message << '\n';
@@ -39,7 +39,7 @@ ExitStatus CommandContext::delivered() {
   // The stream keeps no error of its own; errno names it when the flush was what failed.
   const int error = errno;
   if (error == 0) return failAtRunTime("Die Ausgabe kann nicht geschrieben werden");
-  return failAtRunTime(fmt::format("Die Ausgabe kann nicht geschrieben werden: {}", systemErrorText(error)));
+  return failAtRunTime(fmt::format("Die Ausgabe kann nicht geschrieben werden: {}", widgetkit::systemErrorText(error)));
 }
 
 std::optional<HostError> CommandContext::expectArguments(const HostOptions& options, std::size_t least,
@@ -74,10 +74,10 @@ HelpNames CommandContext::helpNames() const {
   return names;
 }
 
-const std::string& CommandContext::program() { return hostIdentity().programName; }
+const std::string& CommandContext::program() { return widgetkit::hostIdentity().programName; }
 
-DrawingOptions drawingOptions(const HostOptions& options, WidgetFamily family) {
+DrawingOptions drawingOptions(const HostOptions& options, widgetkit::WidgetFamily family) {
   return DrawingOptions{family, options.scheme, options.mode, options.scale};
 }
 
-}  // namespace widgetkit
+}  // namespace host

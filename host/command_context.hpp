@@ -24,17 +24,17 @@
 #include "platform/widgetkit/widget_bundle.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// The widget, family and configuration a drawing command asks for.
 struct ShownWidget {
-  const Widget* widget = nullptr;
-  WidgetFamily family = WidgetFamily::systemSmall;
-  WidgetConfiguration configuration;
+  const widgetkit::Widget* widget = nullptr;
+  widgetkit::WidgetFamily family = widgetkit::WidgetFamily::systemSmall;
+  widgetkit::WidgetConfiguration configuration;
 };
 
 struct CommandContext {
-  const WidgetBundle& bundle;
+  const widgetkit::WidgetBundle& bundle;
   std::ostream& out;
   std::ostream& err;
   const HostServices& services;
@@ -63,6 +63,6 @@ struct CommandContext {
   static const std::string& program();
 };
 
-DrawingOptions drawingOptions(const HostOptions& options, WidgetFamily family);
+DrawingOptions drawingOptions(const HostOptions& options, widgetkit::WidgetFamily family);
 
-}  // namespace widgetkit
+}  // namespace host

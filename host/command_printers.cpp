@@ -7,7 +7,7 @@
 #include "platform/foundation/iso8601.hpp"
 #include "platform/foundation/time_zone.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 using nlohmann::json;
@@ -27,10 +27,10 @@ std::string_view parameterKindName(appintents::ParameterKind kind) {
   return "text";
 }
 
-json describeWidget(const Widget& widget) {
+json describeWidget(const widgetkit::Widget& widget) {
   const auto& d = widget.declaration();
   json families = json::array();
-  for (auto f : d.supportedFamilies) families.push_back(familyName(f));
+  for (auto f : d.supportedFamilies) families.push_back(widgetkit::familyName(f));
   json parameters = json::array();
   if (d.configurationIntent) {
     if (auto declaration = appintents::IntentRegistry::shared().declaration(*d.configurationIntent)) {
@@ -56,11 +56,11 @@ json describeWidget(const Widget& widget) {
           {"contentMarginsDisabled", d.contentMarginsDisabled}};
 }
 
-void printWidgetText(std::ostream& out, const Widget& widget) {
+void printWidgetText(std::ostream& out, const widgetkit::Widget& widget) {
   const auto& d = widget.declaration();
   out << fmt::format("{} „{}“\n  {}\n  Größen: ", d.kind, d.displayName, d.description);
   for (std::size_t i = 0; i < d.supportedFamilies.size(); ++i) {
-    out << (i ? ", " : "") << shortFamilyName(d.supportedFamilies[i]);
+    out << (i ? ", " : "") << widgetkit::shortFamilyName(d.supportedFamilies[i]);
   }
   out << '\n';
   if (!d.configurationIntent) {
@@ -87,18 +87,18 @@ void printWidgetText(std::ostream& out, const Widget& widget) {
   }
 }
 
-std::string_view policyName(TimelineReloadPolicy::Kind kind) {
+std::string_view policyName(widgetkit::TimelineReloadPolicy::Kind kind) {
   switch (kind) {
-    case TimelineReloadPolicy::Kind::atEnd: return "atEnd";
-    case TimelineReloadPolicy::Kind::after: return "after";
-    case TimelineReloadPolicy::Kind::never: return "never";
+    case widgetkit::TimelineReloadPolicy::Kind::atEnd: return "atEnd";
+    case widgetkit::TimelineReloadPolicy::Kind::after: return "after";
+    case widgetkit::TimelineReloadPolicy::Kind::never: return "never";
   }
   return "never";
 }
 
 }  // namespace
 
-void printWidgets(std::ostream& out, const WidgetBundle& bundle, bool asJSON) {
+void printWidgets(std::ostream& out, const widgetkit::WidgetBundle& bundle, bool asJSON) {
   if (asJSON) {
     json list = json::array();
     for (const auto& widget : bundle.widgets()) list.push_back(describeWidget(widget));
@@ -121,7 +121,7 @@ void printTimeline(std::ostream& out, const TimelineReport& report, bool asJSON)
       entries.push_back(std::move(e));
     }
     json output = {{"kind", report.kind},
-                   {"family", familyName(report.family)},
+                   {"family", widgetkit::familyName(report.family)},
                    {"now", formatDate(report.now)},
                    {"entries", entries},
                    {"reloadPolicy", policyName(policy.kind())},
@@ -129,7 +129,7 @@ void printTimeline(std::ostream& out, const TimelineReport& report, bool asJSON)
     out << output.dump(2) << '\n';
     return;
   }
-  out << fmt::format("Zeitleiste von {} ({}), jetzt {}\n", report.kind, shortFamilyName(report.family),
+  out << fmt::format("Zeitleiste von {} ({}), jetzt {}\n", report.kind, widgetkit::shortFamilyName(report.family),
                      formatDate(report.now));
   for (std::size_t i = 0; i < t.entries().size(); ++i) {
     out << fmt::format("{:>3}  {}{}{}\n", i, formatDate(t.entries()[i].date()),
@@ -137,12 +137,12 @@ void printTimeline(std::ostream& out, const TimelineReport& report, bool asJSON)
                        report.files.empty() ? "" : "  " + report.files[i]);
   }
   switch (policy.kind()) {
-    case TimelineReloadPolicy::Kind::atEnd:
+    case widgetkit::TimelineReloadPolicy::Kind::atEnd:
       out << "Neu laden: nach dem letzten Eintrag"
           << (reload ? fmt::format(" ({})", formatDate(*reload)) : std::string(" (keine Einträge)")) << '\n';
       break;
-    case TimelineReloadPolicy::Kind::after: out << fmt::format("Neu laden: {}\n", formatDate(*reload)); break;
-    case TimelineReloadPolicy::Kind::never: out << "Neu laden: nur auf Anfrage\n"; break;
+    case widgetkit::TimelineReloadPolicy::Kind::after: out << fmt::format("Neu laden: {}\n", formatDate(*reload)); break;
+    case widgetkit::TimelineReloadPolicy::Kind::never: out << "Neu laden: nur auf Anfrage\n"; break;
   }
 }
 
@@ -154,4 +154,4 @@ void printEntities(std::ostream& out, const std::vector<appintents::EntitySummar
   }
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -14,17 +14,17 @@
 #include "platform/widgetkit/timeline.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// Every widget of the bundle: kind, name, description, sizes and settings.
-void printWidgets(std::ostream& out, const WidgetBundle& bundle, bool json);
+void printWidgets(std::ostream& out, const widgetkit::WidgetBundle& bundle, bool json);
 
 /// A widget's timeline as `timeline` shows it.
 struct TimelineReport {
   std::string kind;
-  WidgetFamily family = WidgetFamily::systemSmall;
+  widgetkit::WidgetFamily family = widgetkit::WidgetFamily::systemSmall;
   foundation::Date now;
-  const AnyTimeline* timeline = nullptr;
+  const widgetkit::AnyTimeline* timeline = nullptr;
   /// The picture written for each entry, when any were.
   std::vector<std::string> files;
 };
@@ -33,4 +33,4 @@ void printTimeline(std::ostream& out, const TimelineReport& report, bool json);
 /// One line per entity: id, title and subtitle, separated by tabs.
 void printEntities(std::ostream& out, const std::vector<appintents::EntitySummary>& entities);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 using appintents::ParameterDeclaration;
@@ -90,4 +90,4 @@ HostResult<ConfigurationForm> configurationForm(const appintents::IntentRegistry
   return form;
 }
 
-}  // namespace widgetkit
+}  // namespace host

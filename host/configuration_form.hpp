@@ -18,7 +18,7 @@
 #include "platform/appintents/intent_registry.hpp"
 #include "host/host_options.hpp"
 
-namespace widgetkit {
+namespace host {
 
 enum class FormControl {
   /// A text field.
@@ -78,4 +78,4 @@ HostResult<ConfigurationForm> configurationForm(const appintents::IntentRegistry
                                                 std::string_view intentType,
                                                 const appintents::ParameterAssignments& stored);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -11,7 +11,7 @@
 #include "platform/appintents/app_enum.hpp"
 #include "platform/appintents/app_intent.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 enum class Shelf { oben, unten };
@@ -67,19 +67,19 @@ struct Shelfmark {
 };
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host
 
 template <>
-struct appintents::AppEnumDefinition<widgetkit::Shelf> {
+struct appintents::AppEnumDefinition<host::Shelf> {
   static constexpr std::string_view typeName = "FormShelf";
   static TypeDisplayRepresentation typeDisplayRepresentation() { return {"Regal"}; }
-  static std::vector<AppEnumCase<widgetkit::Shelf>> cases() {
-    return {{widgetkit::Shelf::oben, "oben", {"Oberes Fach", std::nullopt}},
-            {widgetkit::Shelf::unten, "unten", {"Unteres Fach", std::nullopt}}};
+  static std::vector<AppEnumCase<host::Shelf>> cases() {
+    return {{host::Shelf::oben, "oben", {"Oberes Fach", std::nullopt}},
+            {host::Shelf::unten, "unten", {"Unteres Fach", std::nullopt}}};
   }
 };
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 struct ReadingConfigIntent : appintents::WidgetConfigurationIntent {
@@ -198,4 +198,4 @@ TEST_F(ConfigurationFormTest, AnUnknownIntentIsAnError) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

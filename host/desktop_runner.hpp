@@ -17,7 +17,7 @@
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 struct DesktopRequest {
   std::filesystem::path registry;
@@ -29,7 +29,7 @@ struct DesktopRequest {
   /// Options the host passes on to the windows it opens (`--now`, `--scheme`, `--mode`).
   std::vector<std::string> passedOn;
   /// Bound already, so only one host runs per user.
-  ReloadListener* listener = nullptr;
+  widgetkit::ReloadListener* listener = nullptr;
   /// Run when the host must end the process at once (its display went away, or a round
   /// it cannot wait for is under way): what the caller cleans up after the runner returns.
   std::function<void()> beforeAbruptEnd;
@@ -37,6 +37,6 @@ struct DesktopRequest {
 
 /// Exit status (0 after a clean end).
 using DesktopRunner =
-    std::function<int(const WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err)>;
+    std::function<int(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err)>;
 
-}  // namespace widgetkit
+}  // namespace host

@@ -10,7 +10,7 @@
 #include "platform/foundation/utf8_text.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 using foundation::Date;
@@ -65,10 +65,10 @@ ExitStatus timelineCommand(CommandContext& context, const HostOptions& options) 
   if (options.out) {
     if (auto error = foundation::createDirectories(*options.out)) {
       return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.out->string(),
-                                               systemErrorText(error->code)));
+                                               widgetkit::systemErrorText(error->code)));
     }
     for (std::size_t i = 0; i < t.entries().size(); ++i) {
-      const auto file = *options.out / fmt::format("{}-{}-{}.png", s.widget->kind(), shortFamilyName(s.family), i);
+      const auto file = *options.out / fmt::format("{}-{}-{}.png", s.widget->kind(), widgetkit::shortFamilyName(s.family), i);
       if (auto error = drawEntry(*s.widget, t.entries()[i], drawingOptions(options, s.family), file)) {
         return context.fail(*error);
       }
@@ -95,4 +95,4 @@ ExitStatus galleryCommand(CommandContext& context, const HostOptions& options) {
   return ExitStatus::ok;
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -6,10 +6,10 @@
 
 #include "host/command_context.hpp"
 
-namespace widgetkit {
+namespace host {
 
 ExitStatus renderCommand(CommandContext& context, const HostOptions& options);
 ExitStatus timelineCommand(CommandContext& context, const HostOptions& options);
 ExitStatus galleryCommand(CommandContext& context, const HostOptions& options);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
-using namespace host_testing;
+using namespace fixture;
 
 TEST_F(HostCommands, RenderPicksTheEntryTheOptionsAskFor) {
   struct Case {
@@ -99,4 +99,4 @@ TEST_F(HostCommands, AFileThatCannotBeWrittenWholeIsAFailureAndLeavesNothing) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

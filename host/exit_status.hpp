@@ -5,7 +5,7 @@
 //   return widgetkit::exitCode(widgetkit::ExitStatus::badRequest);   // 2
 #pragma once
 
-namespace widgetkit {
+namespace host {
 
 enum class ExitStatus : int {
   ok = 0,
@@ -20,4 +20,4 @@ enum class ExitStatus : int {
 
 constexpr int exitCode(ExitStatus status) { return static_cast<int>(status); }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -9,7 +9,7 @@
 #include "host/host_entry.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 constexpr ui::ColorScheme kSchemes[] = {ui::ColorScheme::light, ui::ColorScheme::dark};
@@ -59,12 +59,12 @@ constexpr std::string_view kStyle = R"(
 
 }  // namespace
 
-std::string galleryFileName(std::string_view kind, WidgetFamily family, ui::ColorScheme scheme,
+std::string galleryFileName(std::string_view kind, widgetkit::WidgetFamily family, ui::ColorScheme scheme,
                             WidgetRenderingMode mode) {
-  return fmt::format("{}-{}-{}-{}.png", kind, shortFamilyName(family), schemeName(scheme), modeShortName(mode));
+  return fmt::format("{}-{}-{}-{}.png", kind, widgetkit::shortFamilyName(family), schemeName(scheme), modeShortName(mode));
 }
 
-std::string galleryIndex(const WidgetBundle& bundle, const std::vector<GalleryPicture>& pictures,
+std::string galleryIndex(const widgetkit::WidgetBundle& bundle, const std::vector<GalleryPicture>& pictures,
                          foundation::Date now) {
   std::string html = fmt::format(
       "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>Widget-Galerie</title>\n"
@@ -75,7 +75,7 @@ std::string galleryIndex(const WidgetBundle& bundle, const std::vector<GalleryPi
     html += fmt::format("<section id=\"{0}\">\n<h2>{1} <small>{0}</small></h2>\n<p>{2}</p>\n", escapeHTML(d.kind),
                         escapeHTML(d.displayName), escapeHTML(d.description));
     for (const auto family : d.supportedFamilies) {
-      const Size size = displaySize(family);
+      const widgetkit::Size size = widgetkit::displaySize(family);
       std::string figures;
       for (const auto& picture : pictures) {
         if (picture.kind != d.kind || picture.family != family) continue;
@@ -83,11 +83,11 @@ std::string galleryIndex(const WidgetBundle& bundle, const std::vector<GalleryPi
         figures += fmt::format(
             "<figure><img src=\"{}\" width=\"{}\" height=\"{}\" alt=\"{}, {}, {}\">"
             "<figcaption>{}</figcaption></figure>\n",
-            escapeHTML(picture.fileName), size.width, size.height, escapeHTML(d.displayName), shortFamilyName(family),
+            escapeHTML(picture.fileName), size.width, size.height, escapeHTML(d.displayName), widgetkit::shortFamilyName(family),
             escapeHTML(caption), escapeHTML(caption));
       }
       if (figures.empty()) continue;
-      html += fmt::format("<h3>{}</h3>\n<div class=\"row\">\n{}</div>\n", shortFamilyName(family), figures);
+      html += fmt::format("<h3>{}</h3>\n<div class=\"row\">\n{}</div>\n", widgetkit::shortFamilyName(family), figures);
     }
     html += "</section>\n";
   }
@@ -95,16 +95,16 @@ std::string galleryIndex(const WidgetBundle& bundle, const std::vector<GalleryPi
   return html;
 }
 
-HostResult<std::vector<GalleryPicture>> writeGallery(const WidgetBundle& bundle, const GalleryOptions& options) {
+HostResult<std::vector<GalleryPicture>> writeGallery(const widgetkit::WidgetBundle& bundle, const GalleryOptions& options) {
   if (auto error = foundation::createDirectories(options.folder)) {
     return HostError::failure(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.folder.string(),
-                                 systemErrorText(error->code)));
+                                 widgetkit::systemErrorText(error->code)));
   }
   std::vector<GalleryPicture> pictures;
   const foundation::ReadRound round;  // every picture from one version of the files
   for (const auto& widget : bundle.widgets()) {
     for (const auto family : widget.declaration().supportedFamilies) {
-      auto entry = chooseEntry(widget, WidgetConfiguration{}, family, options.source, std::nullopt, options.now);
+      auto entry = chooseEntry(widget, widgetkit::WidgetConfiguration{}, family, options.source, std::nullopt, options.now);
       if (!entry) return entry.error();
       for (const auto scheme : kSchemes) {
         for (const auto mode : kModes) {
@@ -118,9 +118,9 @@ HostResult<std::vector<GalleryPicture>> writeGallery(const WidgetBundle& bundle,
   }
   const auto index = options.folder / "index.html";
   if (auto error = foundation::writeFileAtomically(index, galleryIndex(bundle, pictures, options.now))) {
-    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), systemErrorText(error->code)));
+    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), widgetkit::systemErrorText(error->code)));
   }
   return pictures;
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -13,7 +13,7 @@
 #include "host/host_options.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 struct GalleryOptions {
   std::filesystem::path folder = "gallery";
@@ -26,21 +26,21 @@ struct GalleryOptions {
 /// One picture of the gallery, its file name relative to the folder.
 struct GalleryPicture {
   std::string kind;
-  WidgetFamily family = WidgetFamily::systemSmall;
+  widgetkit::WidgetFamily family = widgetkit::WidgetFamily::systemSmall;
   ui::ColorScheme scheme = ui::ColorScheme::light;
   WidgetRenderingMode mode = WidgetRenderingMode::fullColor;
   std::string fileName;
 };
 
 /// The file name of one picture, e.g. "BoardTasks-medium-dark-accented.png".
-std::string galleryFileName(std::string_view kind, WidgetFamily family, ui::ColorScheme scheme,
+std::string galleryFileName(std::string_view kind, widgetkit::WidgetFamily family, ui::ColorScheme scheme,
                             WidgetRenderingMode mode);
 
 /// The page that shows the pictures, grouped by widget (in bundle order) and family.
-std::string galleryIndex(const WidgetBundle& bundle, const std::vector<GalleryPicture>& pictures,
+std::string galleryIndex(const widgetkit::WidgetBundle& bundle, const std::vector<GalleryPicture>& pictures,
                          foundation::Date now);
 
 /// Draws every picture and writes `index.html`. Stops at the first failure.
-HostResult<std::vector<GalleryPicture>> writeGallery(const WidgetBundle& bundle, const GalleryOptions& options);
+HostResult<std::vector<GalleryPicture>> writeGallery(const widgetkit::WidgetBundle& bundle, const GalleryOptions& options);
 
-}  // namespace widgetkit
+}  // namespace host

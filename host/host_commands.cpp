@@ -16,7 +16,7 @@
 #include "platform/foundation/date.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 using O = HostOption;
@@ -67,10 +67,10 @@ ExitStatus help(CommandContext& context, const std::vector<std::string>& words) 
     return context.fail(fmt::format("Zu viele Angaben: {} (Aufruf: {} help [BEFEHL])", words[2], context.program()));
   }
   if (words.size() == 1) {
-    context.out << hostHelp(hostIdentity());
+    context.out << hostHelp(widgetkit::hostIdentity());
     return context.delivered();
   }
-  const auto text = commandHelp(words[1], context.helpNames(), hostIdentity());
+  const auto text = commandHelp(words[1], context.helpNames(), widgetkit::hostIdentity());
   if (!text) return unknownCommand(context, words[1]);
   context.out << *text;
   return context.delivered();
@@ -85,7 +85,7 @@ ExitStatus version(CommandContext& context) {
 
 ExitStatus dispatch(CommandContext& context, const std::vector<std::string>& words) {
   if (words.empty()) {
-    context.err << hostHelp(hostIdentity());
+    context.err << hostHelp(widgetkit::hostIdentity());
     return ExitStatus::badRequest;
   }
   if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") return help(context, words);
@@ -97,7 +97,7 @@ ExitStatus dispatch(CommandContext& context, const std::vector<std::string>& wor
   auto options = parseHostOptions(name, {words.begin() + 1, words.end()}, command.options);
   if (!options) return context.fail(options.error().message);
   if (options.value().help) {
-    context.out << *commandHelp(name, context.helpNames(), hostIdentity());
+    context.out << *commandHelp(name, context.helpNames(), widgetkit::hostIdentity());
     return context.delivered();
   }
   if (options.value().now) foundation::Date::setFixedNow(options.value().now);
@@ -107,7 +107,7 @@ ExitStatus dispatch(CommandContext& context, const std::vector<std::string>& wor
 
 }  // namespace
 
-int runHostCommand(const WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
+int runHostCommand(const widgetkit::WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
                    std::ostream& err, const HostServices& services) {
   try {
     CommandContext context{bundle, out, err, services};
@@ -120,4 +120,4 @@ int runHostCommand(const WidgetBundle& bundle, const std::vector<std::string>& w
   }
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -19,11 +19,11 @@
 #include "host/host_services.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// `words` are the arguments after the program's name. Intents and entities are found in
 /// `appintents::IntentRegistry::shared()`; the on-screen parts in `services`.
-int runHostCommand(const WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
+int runHostCommand(const widgetkit::WidgetBundle& bundle, const std::vector<std::string>& words, std::ostream& out,
                    std::ostream& err, const HostServices& services = {});
 
-}  // namespace widgetkit
+}  // namespace host

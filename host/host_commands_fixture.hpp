@@ -34,12 +34,12 @@
 #include "platform/widgetkit/widget_center.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 
-namespace widgetkit::host_testing {
+namespace host::fixture {
 
 using foundation::Date;
-using testing_support::ScopedEnvironment;
-using testing_support::ScopedHostIdentity;
-using testing_support::TemporaryFolder;
+using platform::testing::ScopedEnvironment;
+using platform::testing::ScopedHostIdentity;
+using platform::testing::TemporaryFolder;
 
 inline std::vector<std::string>& performedItems() {
   static std::vector<std::string> items;
@@ -63,8 +63,8 @@ struct MarkItemIntent {
   appintents::IntentResult perform() const {
     performedItems().push_back(item.value());
     performedIn().push_back(foundation::containerURL("group.test"));
-    WidgetCenter::shared().reloadTimelines("Liste");
-    WidgetCenter::shared().reloadAllTimelines();
+    widgetkit::WidgetCenter::shared().reloadTimelines("Liste");
+    widgetkit::WidgetCenter::shared().reloadAllTimelines();
     return {};
   }
 };
@@ -92,15 +92,15 @@ inline constexpr double kTen = 1772445600;
 struct ListProvider {
   using Entry = ListEntry;
   using Intent = ListConfigIntent;
-  Entry placeholder(const TimelineProviderContext&) const { return {Date{kTen}, 1, false, true}; }
-  Entry snapshot(const Intent& intent, const TimelineProviderContext& context) const {
+  Entry placeholder(const widgetkit::TimelineProviderContext&) const { return {Date{kTen}, 1, false, true}; }
+  Entry snapshot(const Intent& intent, const widgetkit::TimelineProviderContext& context) const {
     return {Date{kTen}, intent.rows.value(), context.isPreview};
   }
-  Timeline<Entry> timeline(const Intent& intent, const TimelineProviderContext&) const {
+  widgetkit::Timeline<Entry> timeline(const Intent& intent, const widgetkit::TimelineProviderContext&) const {
     return {{{Date{kTen}, intent.rows.value()},
              {Date{kTen + 3600}, intent.rows.value() + 1},
              {Date{kTen + 7200}, intent.rows.value() + 2}},
-            TimelineReloadPolicy::after(Date{kTen + 1800})};
+            widgetkit::TimelineReloadPolicy::after(Date{kTen + 1800})};
   }
 };
 
@@ -125,24 +125,24 @@ struct ClockEntry {
 
 struct ClockProvider {
   using Entry = ClockEntry;
-  Entry placeholder(const TimelineProviderContext&) const { return {Date{0}}; }
-  void getSnapshot(const TimelineProviderContext&, EntryCompletion<Entry> done) const { done({Date{kTen}}); }
-  void getTimeline(const TimelineProviderContext&, TimelineCompletion<Entry> done) const {
-    done({{{Date{kTen}}}, TimelineReloadPolicy::never()});
+  Entry placeholder(const widgetkit::TimelineProviderContext&) const { return {Date{0}}; }
+  void getSnapshot(const widgetkit::TimelineProviderContext&, widgetkit::EntryCompletion<Entry> done) const { done({Date{kTen}}); }
+  void getTimeline(const widgetkit::TimelineProviderContext&, widgetkit::TimelineCompletion<Entry> done) const {
+    done({{{Date{kTen}}}, widgetkit::TimelineReloadPolicy::never()});
   }
 };
 
-inline WidgetBundle testBundle() {
-  return WidgetBundle({
-      StaticConfiguration("Uhr", ClockProvider{}, [](const ClockEntry&) { return ui::Text("Uhr"); })
+inline widgetkit::WidgetBundle testBundle() {
+  return widgetkit::WidgetBundle({
+      widgetkit::StaticConfiguration("Uhr", ClockProvider{}, [](const ClockEntry&) { return ui::Text("Uhr"); })
           .configurationDisplayName("Uhr")
           .description("Die Uhrzeit.")
-          .supportedFamilies({WidgetFamily::systemSmall})
+          .supportedFamilies({widgetkit::WidgetFamily::systemSmall})
           .contentMarginsDisabled(),
-      AppIntentConfiguration("Liste", "ListConfigIntent", ListProvider{}, ListView)
+      widgetkit::AppIntentConfiguration("Liste", "ListConfigIntent", ListProvider{}, ListView)
           .configurationDisplayName("Liste")
           .description("Zeilen zum Abhaken.")
-          .supportedFamilies({WidgetFamily::systemSmall, WidgetFamily::systemMedium})
+          .supportedFamilies({widgetkit::WidgetFamily::systemSmall, widgetkit::WidgetFamily::systemMedium})
           .contentMarginsDisabled(),
   });
 }
@@ -166,23 +166,23 @@ struct TitleEntry {
 struct TitleProvider {
   using Entry = TitleEntry;
   using Intent = TitleConfigIntent;
-  Entry placeholder(const TimelineProviderContext&) const { return {Date{kTen}, "-"}; }
-  Entry snapshot(const Intent& intent, const TimelineProviderContext&) const {
+  Entry placeholder(const widgetkit::TimelineProviderContext&) const { return {Date{kTen}, "-"}; }
+  Entry snapshot(const Intent& intent, const widgetkit::TimelineProviderContext&) const {
     return {Date{kTen}, intent.heading.value()};
   }
-  Timeline<Entry> timeline(const Intent& intent, const TimelineProviderContext&) const {
-    return {{{Date{kTen}, intent.heading.value()}}, TimelineReloadPolicy::never()};
+  widgetkit::Timeline<Entry> timeline(const Intent& intent, const widgetkit::TimelineProviderContext&) const {
+    return {{{Date{kTen}, intent.heading.value()}}, widgetkit::TimelineReloadPolicy::never()};
   }
 };
 
-inline WidgetBundle troubleBundle() {
-  return WidgetBundle({
-      AppIntentConfiguration("Titel", "TitleConfigIntent", TitleProvider{},
+inline widgetkit::WidgetBundle troubleBundle() {
+  return widgetkit::WidgetBundle({
+      widgetkit::AppIntentConfiguration("Titel", "TitleConfigIntent", TitleProvider{},
                              [](const TitleEntry& entry) { return ui::Text(entry.heading); })
-          .supportedFamilies({WidgetFamily::systemSmall}),
-      StaticConfiguration("Gierig", ClockProvider{},
+          .supportedFamilies({widgetkit::WidgetFamily::systemSmall}),
+      widgetkit::StaticConfiguration("Gierig", ClockProvider{},
                           [](const ClockEntry&) -> ui::View { throw std::bad_alloc(); })
-          .supportedFamilies({WidgetFamily::systemSmall}),
+          .supportedFamilies({widgetkit::WidgetFamily::systemSmall}),
   });
 }
 
@@ -227,7 +227,7 @@ class HostCommands : public testing::Test {
   ScopedHostIdentity identity;
   TemporaryFolder folder;
   ScopedEnvironment environment;
-  WidgetBundle bundle = testBundle();
+  widgetkit::WidgetBundle bundle = testBundle();
   HostServices services;
 };
 
@@ -243,4 +243,4 @@ inline std::vector<std::string> texts(const nlohmann::json& dump) {
   return all;
 }
 
-}  // namespace widgetkit::host_testing
+}  // namespace host::fixture

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
-using namespace host_testing;
+using namespace fixture;
 
 TEST_F(HostCommands, RefusesBadRequestsWithAGermanMessage) {
   struct Case {
@@ -194,4 +194,4 @@ TEST_F(HostCommands, AResultThatCannotBeWrittenIsAFailure) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

@@ -4,23 +4,23 @@
 
 #include "platform/foundation/utf8_text.hpp"
 
-namespace widgetkit {
+namespace host {
 
-HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
+HostResult<widgetkit::WidgetConfiguration> makeConfiguration(const widgetkit::Widget& widget,
                                                   const appintents::ParameterAssignments& settings,
                                                   const appintents::IntentRegistry& registry) {
   const auto& intentType = widget.declaration().configurationIntent;
   if (!intentType) {
-    if (settings.empty()) return WidgetConfiguration{};
+    if (settings.empty()) return widgetkit::WidgetConfiguration{};
     return HostError{fmt::format("{} hat keine Einstellungen", widget.kind())};
   }
-  if (settings.empty()) return WidgetConfiguration{};
+  if (settings.empty()) return widgetkit::WidgetConfiguration{};
   // Values come from a command line or a file; a text setting may be shown as it stands.
   appintents::ParameterAssignments valid;
   for (const auto& [name, value] : settings) valid.emplace_back(name, foundation::validUTF8(value));
   auto intent = registry.make(*intentType, valid);
   if (!intent) return HostError{intent.error().message};
-  return WidgetConfiguration(std::move(intent).value());
+  return widgetkit::WidgetConfiguration(std::move(intent).value());
 }
 
 appintents::ParameterAssignments settingsFromRegistry(const std::map<std::string, std::string>& configuration) {
@@ -33,4 +33,4 @@ std::map<std::string, std::string> registrySettings(const appintents::ParameterA
   return configuration;
 }
 
-}  // namespace widgetkit
+}  // namespace host

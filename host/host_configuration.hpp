@@ -18,9 +18,9 @@
 #include "host/host_options.hpp"
 #include "platform/widgetkit/widget.hpp"
 
-namespace widgetkit {
+namespace host {
 
-HostResult<WidgetConfiguration> makeConfiguration(const Widget& widget,
+HostResult<widgetkit::WidgetConfiguration> makeConfiguration(const widgetkit::Widget& widget,
                                                   const appintents::ParameterAssignments& settings,
                                                   const appintents::IntentRegistry& registry);
 
@@ -29,4 +29,4 @@ appintents::ParameterAssignments settingsFromRegistry(const std::map<std::string
 /// The settings as the registry keeps them, one text per name (the last of a name counts).
 std::map<std::string, std::string> registrySettings(const appintents::ParameterAssignments& settings);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -10,10 +10,10 @@
 #include "host/host_failure.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
-namespace widgetkit {
+namespace host {
 
-ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options) {
-  const Size size = displaySize(options.family);
+ui::RenderOptions renderOptions(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, const DrawingOptions& options) {
+  const widgetkit::Size size = widgetkit::displaySize(options.family);
   ui::RenderOptions render;
   render.size = {size.width, size.height};
   render.scale = options.scale;
@@ -26,7 +26,7 @@ ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& en
   return render;
 }
 
-HostResult<ui::LaidOutWidget> layOutEntry(const Widget& widget, const AnyTimelineEntry& entry,
+HostResult<ui::LaidOutWidget> layOutEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry,
                                           const DrawingOptions& options) try {
   auto view = widget.view(entry);
   if (!view) return HostError::failure(fmt::format("{} kann diesen Eintrag nicht zeigen", widget.kind()));
@@ -42,7 +42,7 @@ bool isDrawingFile(const std::filesystem::path& path) {
   return std::find(endings.begin(), endings.end(), ending) != endings.end();
 }
 
-std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options,
+std::optional<HostError> drawEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, const DrawingOptions& options,
                                    const std::filesystem::path& path) try {
   if (!isDrawingFile(path)) {
     return HostError{fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", path.string())};
@@ -55,7 +55,7 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
   const auto bytes = ui::renderFileContent(laidOut.value(), render, path);
   if (!bytes) return HostError::failure(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
   if (auto error = foundation::writeFileAtomically(path, *bytes)) {
-    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code)));
+    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(error->code)));
   }
   return std::nullopt;
 } catch (...) {
@@ -63,4 +63,4 @@ std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry&
   return failureInFlight(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
 }
 
-}  // namespace widgetkit
+}  // namespace host

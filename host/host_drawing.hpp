@@ -15,7 +15,7 @@
 #include "host/host_options.hpp"
 #include "platform/widgetkit/widget.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// The margins the host puts around content that does not disable them.
 inline constexpr double kHostContentMargin = 16;
@@ -23,17 +23,17 @@ inline constexpr double kHostContentMargin = 16;
 inline constexpr double kHostCornerRadius = 22;
 
 struct DrawingOptions {
-  WidgetFamily family = WidgetFamily::systemSmall;
+  widgetkit::WidgetFamily family = widgetkit::WidgetFamily::systemSmall;
   ui::ColorScheme scheme = ui::ColorScheme::light;
   WidgetRenderingMode mode = WidgetRenderingMode::fullColor;
   /// Device pixels per point of PNG output.
   double scale = 2;
 };
 
-ui::RenderOptions renderOptions(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options);
+ui::RenderOptions renderOptions(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, const DrawingOptions& options);
 
 /// Refused when the entry is not the widget's own.
-HostResult<ui::LaidOutWidget> layOutEntry(const Widget& widget, const AnyTimelineEntry& entry,
+HostResult<ui::LaidOutWidget> layOutEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry,
                                           const DrawingOptions& options);
 
 /// True for the file endings the host can write: .png, .svg, .pdf and .json (the layout dump).
@@ -41,7 +41,7 @@ bool isDrawingFile(const std::filesystem::path& path);
 
 /// Writes the drawn entry; the format follows the file's ending. PNG and layout dumps
 /// replace the file atomically.
-std::optional<HostError> drawEntry(const Widget& widget, const AnyTimelineEntry& entry, const DrawingOptions& options,
+std::optional<HostError> drawEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, const DrawingOptions& options,
                                    const std::filesystem::path& path);
 
-}  // namespace widgetkit
+}  // namespace host

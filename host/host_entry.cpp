@@ -4,13 +4,13 @@
 
 #include "host/host_failure.hpp"
 
-namespace widgetkit {
+namespace host {
 
-HostResult<AnyTimeline> fetchTimeline(const Widget& widget, const WidgetConfiguration& configuration,
-                                      WidgetFamily family) {
+HostResult<widgetkit::AnyTimeline> fetchTimeline(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
+                                      widgetkit::WidgetFamily family) {
   const std::string failed = fmt::format("{} hat keine Zeitleiste geliefert", widget.kind());
   try {
-    auto timeline = widget.timeline(configuration, TimelineProviderContext::make(family));
+    auto timeline = widget.timeline(configuration, widgetkit::TimelineProviderContext::make(family));
     if (!timeline) return HostError::failure(failed);
     return std::move(*timeline);
   } catch (...) {
@@ -18,17 +18,17 @@ HostResult<AnyTimeline> fetchTimeline(const Widget& widget, const WidgetConfigur
   }
 }
 
-HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfiguration& configuration,
-                                         WidgetFamily family, EntrySource source,
+HostResult<widgetkit::AnyTimelineEntry> chooseEntry(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
+                                         widgetkit::WidgetFamily family, EntrySource source,
                                          std::optional<std::size_t> index, foundation::Date now) {
   if (index && source != EntrySource::timeline) {
     return HostError{"--entry gilt nur für die Zeitleiste, nicht mit --preview oder --placeholder"};
   }
   try {
     switch (source) {
-      case EntrySource::placeholder: return widget.placeholder(TimelineProviderContext::make(family));
+      case EntrySource::placeholder: return widget.placeholder(widgetkit::TimelineProviderContext::make(family));
       case EntrySource::preview: {
-        auto entry = widget.snapshot(configuration, TimelineProviderContext::make(family, /*isPreview=*/true));
+        auto entry = widget.snapshot(configuration, widgetkit::TimelineProviderContext::make(family, /*isPreview=*/true));
         if (!entry) return HostError::failure(fmt::format("{} hat keine Vorschau geliefert", widget.kind()));
         return std::move(*entry);
       }
@@ -51,4 +51,4 @@ HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfi
   return *timeline.value().entry(now);
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -12,16 +12,16 @@
 #include "host/host_options.hpp"
 #include "platform/widgetkit/widget.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// The widget's timeline, or why there is none.
-HostResult<AnyTimeline> fetchTimeline(const Widget& widget, const WidgetConfiguration& configuration,
-                                      WidgetFamily family);
+HostResult<widgetkit::AnyTimeline> fetchTimeline(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
+                                      widgetkit::WidgetFamily family);
 
 /// `index` picks a timeline entry by its place in date order; it is refused with the
 /// preview and the placeholder, which are single entries.
-HostResult<AnyTimelineEntry> chooseEntry(const Widget& widget, const WidgetConfiguration& configuration,
-                                         WidgetFamily family, EntrySource source,
+HostResult<widgetkit::AnyTimelineEntry> chooseEntry(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
+                                         widgetkit::WidgetFamily family, EntrySource source,
                                          std::optional<std::size_t> index, foundation::Date now);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/utf8_text.hpp"
 
-namespace widgetkit {
+namespace host {
 
 HostError failureInFlight(std::string_view doing) {
   try {
@@ -22,4 +22,4 @@ HostError failureInFlight(std::string_view doing) {
   }
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -8,10 +8,10 @@
 
 #include "host/host_options.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// `doing` followed by why the exception in flight was thrown, e.g. "…: nicht genug
 /// Speicher". Call it only inside a catch block.
 HostError failureInFlight(std::string_view doing);
 
-}  // namespace widgetkit
+}  // namespace host

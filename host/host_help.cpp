@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 constexpr std::string_view kDrawOptions = R"(  --family GRÖSSE        small, medium, large oder extraLarge (auch systemSmall …);
@@ -15,7 +15,7 @@ constexpr std::string_view kDrawOptions = R"(  --family GRÖSSE        small, me
   --now ZEIT             die Uhr auf diesen Zeitpunkt stellen (ISO 8601, z. B. 2026-03-02T10:15;
                          ohne Zone die Ortszeit)
   --preview              die Vorschau des Widgets (ohne lesbare Daten: die Beispieldaten)
-  --placeholder          den Platzhalter, den das Widget beim Laden zeigt
+  --placeholder          den Platzhalter, den das widgetkit::Widget beim Laden zeigt
   --entry N              den Eintrag N der Zeitleiste (ab 0) statt des aktuellen
   --scale S              Bildpunkte je Punkt für PNG (Standard: 2)
 )";
@@ -117,7 +117,7 @@ void replace(std::string& text, std::string_view marker, std::string_view with) 
   if (auto at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), with);
 }
 
-std::string expand(std::string_view details, const HelpNames& names, const HostIdentity& identity) {
+std::string expand(std::string_view details, const HelpNames& names, const widgetkit::HostIdentity& identity) {
   std::string text(details);
   replace(text, "{tool}", identity.toolName);
   replace(text, "{draw}", kDrawOptions);
@@ -129,7 +129,7 @@ std::string expand(std::string_view details, const HelpNames& names, const HostI
 
 }  // namespace
 
-std::string hostHelp(const HostIdentity& identity) {
+std::string hostHelp(const widgetkit::HostIdentity& identity) {
   const std::string& program = identity.programName;
   std::string text = fmt::format("Aufruf: {} BEFEHL [OPTIONEN]\n\nBefehle:\n", program);
   for (const auto& c : kCommands) text += fmt::format("  {:<48} {}\n", c.synopsis, c.summary);
@@ -142,7 +142,7 @@ std::string hostHelp(const HostIdentity& identity) {
 }
 
 std::optional<std::string> commandHelp(std::string_view command, const HelpNames& names,
-                                       const HostIdentity& identity) {
+                                       const widgetkit::HostIdentity& identity) {
   for (const auto& c : kCommands) {
     if (c.name == command) {
       return fmt::format("Aufruf: {} {}\n\n{}", identity.programName, c.synopsis, expand(c.details, names, identity));
@@ -151,4 +151,4 @@ std::optional<std::string> commandHelp(std::string_view command, const HelpNames
   return std::nullopt;
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -11,7 +11,7 @@
 
 #include "platform/widgetkit/host_identity.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// The names a user has to type: they are listed under the commands that take them.
 struct HelpNames {
@@ -21,9 +21,9 @@ struct HelpNames {
 };
 
 /// The texts name the program and its tool as `identity` does.
-std::string hostHelp(const HostIdentity& identity);
+std::string hostHelp(const widgetkit::HostIdentity& identity);
 /// Absent for an unknown command.
 std::optional<std::string> commandHelp(std::string_view command, const HelpNames& names,
-                                       const HostIdentity& identity);
+                                       const widgetkit::HostIdentity& identity);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -8,7 +8,7 @@
 
 #include "platform/foundation/iso8601.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 struct OptionName {
@@ -56,7 +56,7 @@ std::optional<HostError> apply(HostOptions& options, std::string_view command, H
     }
     case HostOption::print: options.print = true; break;
     case HostOption::family:
-      options.family = parseWidgetFamily(value);
+      options.family = widgetkit::parseWidgetFamily(value);
       if (!options.family) return invalid(name, value, "small, medium, large oder extraLarge");
       break;
     case HostOption::scheme:
@@ -171,4 +171,4 @@ HostResult<HostOptions> parseHostOptions(std::string_view command, const std::ve
   return options;
 }
 
-}  // namespace widgetkit
+}  // namespace host

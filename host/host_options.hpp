@@ -23,7 +23,7 @@
 #include "host/rendering_mode.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// A command that cannot be carried out: the German message for standard error.
 struct HostError {
@@ -60,7 +60,7 @@ struct HostOptions {
   std::vector<std::string> arguments;
   bool help = false;
   bool json = false;
-  std::optional<WidgetFamily> family;
+  std::optional<widgetkit::WidgetFamily> family;
   ui::ColorScheme scheme = ui::ColorScheme::light;
   /// False unless --scheme named light or dark ("auto" follows the desktop).
   bool schemeChosen = false;
@@ -85,4 +85,4 @@ HostResult<HostOptions> parseHostOptions(std::string_view command, const std::ve
 /// "NAME=VALUE" split at the first "="; absent without one or with an empty name.
 std::optional<std::pair<std::string, std::string>> splitAssignment(std::string_view text);
 
-}  // namespace widgetkit
+}  // namespace host

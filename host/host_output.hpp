@@ -9,7 +9,7 @@
 #include "platform/widgetkit/timeline_entry.hpp"
 #include "platform/widgetkit/widget.hpp"
 
-namespace widgetkit {
+namespace host {
 
 class HostOutput {
  public:
@@ -17,14 +17,14 @@ class HostOutput {
 
   /// Shows `entry` for the placed widget. `reloaded` is true for the first entry of a
   /// new timeline. False when it could not be shown; the host tries again next round.
-  virtual bool show(const InstalledWidget& placed, const Widget& widget, const AnyTimelineEntry& entry,
+  virtual bool show(const widgetkit::InstalledWidget& placed, const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry,
                     bool reloaded) = 0;
 
   /// Where things are shown, for the host's first message ("Bilder in …").
   virtual std::string description() const = 0;
 
   /// The widget was removed from the registry (or changed so that it is placed anew).
-  virtual void withdraw(const InstalledWidget& placed) = 0;
+  virtual void withdraw(const widgetkit::InstalledWidget& placed) = 0;
 };
 
-}  // namespace widgetkit
+}  // namespace host

@@ -14,7 +14,7 @@
 #include "host/preview_scratch.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// How the editor windows draw their previews: as the desktop host that opened them
 /// (it passes its --scheme and --mode on; --now is the process's clock already).
@@ -27,12 +27,12 @@ struct HostServices {
   /// `desktop`.
   DesktopRunner desktopRunner;
   /// "Widgets hinzufügen", for `add` without a kind where a display is; the exit status.
-  std::function<int(const WidgetBundle&, const WindowLook&)> addWidgetsWindow;
+  std::function<int(const widgetkit::WidgetBundle&, const WindowLook&)> addWidgetsWindow;
   /// "Widget bearbeiten …", for `edit` without changes where a display is; the exit status.
-  std::function<int(const WidgetBundle&, const std::string& id, const WindowLook&)> editWidgetWindow;
+  std::function<int(const widgetkit::WidgetBundle&, const std::string& id, const WindowLook&)> editWidgetWindow;
   /// What a preview that runs actions (`desktop --preview`, `tap --preview`) runs them on;
   /// left empty, such a preview starts from an empty scratch container.
   PreviewSeed previewSeed;
 };
 
-}  // namespace widgetkit
+}  // namespace host

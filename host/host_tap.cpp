@@ -2,25 +2,25 @@
 
 #include "platform/appintents/intent_registry.hpp"
 
-namespace widgetkit {
+namespace host {
 
 std::optional<HostError> runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
-                                           std::shared_ptr<ReloadSink> sink) {
+                                           std::shared_ptr<widgetkit::ReloadSink> sink) {
   auto intent = appintents::IntentRegistry::shared().make(type, parameters);
   if (!intent) return HostError{intent.error().message};
   const auto result = [&] {
-    ScopedReloadSink reporting(std::move(sink));
+    widgetkit::ScopedReloadSink reporting(std::move(sink));
     return intent.value().perform();
   }();
   if (!result) return HostError::failure(result.error().message);
   return std::nullopt;
 }
 
-std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<ReloadSink> sink) {
+std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<widgetkit::ReloadSink> sink) {
   const appintents::ParameterAssignments parameters(intent.parameters.begin(), intent.parameters.end());
   return runIntentWithSink(intent.type, parameters, std::move(sink));
 }
 
 bool isOpenableLink(std::string_view url) { return !url.empty() && url.front() != '-'; }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -15,17 +15,17 @@
 #include "host/host_options.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// Runs the button's intent; its reload requests go to `sink` while it runs.
-std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<ReloadSink> sink);
+std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<widgetkit::ReloadSink> sink);
 
 /// Runs the intent named `type` with the given parameters, its reloads going to `sink`.
 std::optional<HostError> runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
-                                           std::shared_ptr<ReloadSink> sink);
+                                           std::shared_ptr<widgetkit::ReloadSink> sink);
 
 /// False for links that cannot be handed to the opener as one argument: empty, or
 /// starting with "-" (it would read as an option).
 bool isOpenableLink(std::string_view url);
 
-}  // namespace widgetkit
+}  // namespace host

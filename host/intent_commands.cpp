@@ -12,12 +12,12 @@
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 /// Receives an action's reload requests: keeps them to report, and passes them on to
 /// the running host.
-class ReportingReloadSink final : public ReloadSink {
+class ReportingReloadSink final : public widgetkit::ReloadSink {
  public:
   void reload(const std::optional<std::string>& kind) override {
     recorded_.reload(kind);
@@ -26,8 +26,8 @@ class ReportingReloadSink final : public ReloadSink {
   std::vector<std::string> requests() const { return recorded_.requests(); }
 
  private:
-  RecordingReloadSink recorded_;
-  std::shared_ptr<ReloadSink> delivery_ = makeDefaultReloadSink();
+  widgetkit::RecordingReloadSink recorded_;
+  std::shared_ptr<widgetkit::ReloadSink> delivery_ = widgetkit::makeDefaultReloadSink();
 };
 
 ExitStatus report(CommandContext& context, const std::optional<HostError>& error, const ReportingReloadSink& sink) {
@@ -62,7 +62,7 @@ ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
   auto shown = context.resolveShown(options);
   if (!shown) return context.fail(shown.error());
   const auto& s = shown.value();
-  const Size size = displaySize(s.family);
+  const widgetkit::Size size = widgetkit::displaySize(s.family);
   if (*options.x < 0 || *options.y < 0 || *options.x >= size.width || *options.y >= size.height) {
     return context.fail(fmt::format("Die Stelle {}, {} liegt außerhalb des Widgets ({} × {} Punkte)", *options.x,
                                     *options.y, size.width, size.height));
@@ -70,7 +70,7 @@ ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
   // A tapped preview acts on its own copy, never on the data the preview only shows.
   std::unique_ptr<PreviewScratch> scratch;
   if (options.source == EntrySource::preview) {
-    auto opened = PreviewScratch::open(context.services.previewSeed, centreFolderPath());
+    auto opened = PreviewScratch::open(context.services.previewSeed, widgetkit::centreFolderPath());
     if (!opened) return context.fail(opened.error());
     scratch = std::move(opened).value();
   }
@@ -94,4 +94,4 @@ ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
   return ExitStatus::ok;
 }
 
-}  // namespace widgetkit
+}  // namespace host

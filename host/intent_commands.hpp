@@ -7,10 +7,10 @@
 
 #include "host/command_context.hpp"
 
-namespace widgetkit {
+namespace host {
 
 ExitStatus performCommand(CommandContext& context, const HostOptions& options);
 /// With --preview the action runs in a private scratch copy (preview_scratch.hpp).
 ExitStatus tapCommand(CommandContext& context, const HostOptions& options);
 
-}  // namespace widgetkit
+}  // namespace host

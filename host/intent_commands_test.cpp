@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
-using namespace host_testing;
+using namespace fixture;
 
 TEST_F(HostCommands, TapRunsTheButtonUnderThePointOrOpensItsLink) {
   // Rows: the link header from y 0 to 30, then the buttons 20 points high each.
@@ -40,7 +40,7 @@ TEST_F(HostCommands, TapRunsTheButtonUnderThePointOrOpensItsLink) {
 TEST_F(HostCommands, ATappedPreviewActsOnlyInAScratchContainerThatIsGoneAfterwards) {
   namespace fs = std::filesystem;
   ASSERT_EQ(::mkdir((folder.path() / "run").c_str(), 0700), 0);
-  const fs::path runtime = centreFolderPath();
+  const fs::path runtime = widgetkit::centreFolderPath();
   ASSERT_EQ(::mkdir(runtime.c_str(), 0700), 0);
   // Left by a host that was killed: its process is gone, so is its scratch.
   fs::create_directories(runtime / "demo-99999999" / "Widgets");
@@ -81,7 +81,7 @@ TEST_F(HostCommands, APreviewThatCannotBeCopiedRunsNothing) {
   EXPECT_EQ(tapped.status, exitCode(ExitStatus::failure));
   EXPECT_NE(tapped.err.find("kein Platz mehr frei"), std::string::npos) << tapped.err;
   EXPECT_TRUE(performedItems().empty());
-  EXPECT_TRUE(std::filesystem::is_empty(centreFolderPath()));
+  EXPECT_TRUE(std::filesystem::is_empty(widgetkit::centreFolderPath()));
 }
 
 TEST_F(HostCommands, PerformReportsTheReloadsItAskedFor) {
@@ -92,4 +92,4 @@ TEST_F(HostCommands, PerformReportsTheReloadsItAskedFor) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace widgetkit {
+namespace host {
 
 std::optional<HostError> openLink(const std::string& url) {
   if (!isOpenableLink(url)) return HostError{fmt::format("Ungültiger Link: „{}“", url)};
@@ -33,4 +33,4 @@ std::optional<HostError> openLink(const std::string& url) {
   return std::nullopt;
 }
 
-}  // namespace widgetkit
+}  // namespace host

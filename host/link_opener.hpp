@@ -9,10 +9,10 @@
 
 #include "host/host_options.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// Absent once the opener handled the link; a link starting with "-" (it would read as
 /// an option) is a wrong request, a missing or failing opener a failure.
 std::optional<HostError> openLink(const std::string& url);
 
-}  // namespace widgetkit
+}  // namespace host

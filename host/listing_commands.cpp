@@ -8,7 +8,7 @@
 #include "host/command_printers.hpp"
 #include "platform/appintents/intent_registry.hpp"
 
-namespace widgetkit {
+namespace host {
 
 ExitStatus widgetsCommand(CommandContext& context, const HostOptions& options) {
   if (auto error = context.expectArguments(options, 0, 0, "widgets [--json]")) return context.fail(*error);
@@ -42,4 +42,4 @@ ExitStatus resolveCommand(CommandContext& context, const HostOptions& options) {
   return ExitStatus::ok;
 }
 
-}  // namespace widgetkit
+}  // namespace host

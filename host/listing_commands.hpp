@@ -7,10 +7,10 @@
 
 #include "host/command_context.hpp"
 
-namespace widgetkit {
+namespace host {
 
 ExitStatus widgetsCommand(CommandContext& context, const HostOptions& options);
 ExitStatus choicesCommand(CommandContext& context, const HostOptions& options);
 ExitStatus resolveCommand(CommandContext& context, const HostOptions& options);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -12,7 +12,7 @@
 #include "host/host_configuration.hpp"
 #include "host/host_entry.hpp"
 
-namespace widgetkit {
+namespace host {
 
 using foundation::Date;
 
@@ -24,12 +24,12 @@ bool isSafePictureName(std::string_view id) {
   });
 }
 
-LiveHost::LiveHost(const WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
+LiveHost::LiveHost(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
                    std::ostream& err)
     : bundle_(bundle), options_(std::move(options)), output_(output), log_(log), err_(err) {}
 
 void LiveHost::syncRegistry() {
-  auto loaded = loadInstalledWidgets(options_.registry);
+  auto loaded = widgetkit::loadInstalledWidgets(options_.registry);
   if (loaded.error) {
     // A damaged list keeps what is shown; say so once, not at every request.
     if (lastRegistryError_ != loaded.error) err_ << *loaded.error << '\n' << std::flush;
@@ -57,7 +57,7 @@ void LiveHost::syncRegistry() {
     }
     if (!placed.widget->supports(installed.family)) {
       err_ << fmt::format("Widget {}: {} gibt es nicht in der Größe {}\n", installed.id, installed.kind,
-                          shortFamilyName(installed.family))
+                          widgetkit::shortFamilyName(installed.family))
            << std::flush;
       continue;
     }
@@ -81,11 +81,11 @@ void LiveHost::syncRegistry() {
   }
 }
 
-HostResult<AnyTimeline> LiveHost::previewTimeline(const Placed& placed) const {
+HostResult<widgetkit::AnyTimeline> LiveHost::previewTimeline(const Placed& placed) const {
   auto entry = chooseEntry(*placed.widget, placed.configuration, placed.installed.family, EntrySource::preview,
                            std::nullopt, Date::now());
   if (!entry) return entry.error();
-  return AnyTimeline({std::move(entry).value()}, TimelineReloadPolicy::never());
+  return widgetkit::AnyTimeline({std::move(entry).value()}, widgetkit::TimelineReloadPolicy::never());
 }
 
 void LiveHost::fetch(Placed& placed, Date now) {
@@ -126,7 +126,7 @@ void LiveHost::refresh(Placed& placed, Date now) {
   if (placed.shownIndex != index) show(placed, index);
 }
 
-void LiveHost::step(const ReloadBatch& requests) {
+void LiveHost::step(const widgetkit::ReloadBatch& requests) {
   if (!requests.empty()) {
     syncRegistry();
     for (auto& [id, placed] : placed_) {
@@ -166,7 +166,7 @@ std::optional<Date> LiveHost::nextWake() const {
   return wake;
 }
 
-void LiveHost::serve(ReloadListener& listener) {
+void LiveHost::serve(widgetkit::ReloadListener& listener) {
   auto wait = std::chrono::milliseconds(kLongestWait);
   if (auto wake = nextWake()) {
     const double seconds = std::max(0.0, wake->timeIntervalSince(Date::now()));
@@ -177,7 +177,7 @@ void LiveHost::serve(ReloadListener& listener) {
   step(requests);
 }
 
-void LiveHost::run(ReloadListener& listener) {
+void LiveHost::run(widgetkit::ReloadListener& listener) {
   syncRegistry();
   log_ << fmt::format("Host läuft: {} Widgets, {}\n", placed_.size(), output_.description()) << std::flush;
   step();
@@ -185,4 +185,4 @@ void LiveHost::run(ReloadListener& listener) {
   log_ << "Host beendet\n" << std::flush;
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -26,7 +26,7 @@
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 struct LiveHostOptions {
   std::filesystem::path registry;
@@ -42,19 +42,19 @@ class LiveHost {
   /// The longest the host sleeps before it looks at the clock again.
   static constexpr std::chrono::seconds kLongestWait{60};
 
-  LiveHost(const WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
+  LiveHost(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, HostOutput& output, std::ostream& log,
            std::ostream& err);
 
   /// Shows and keeps showing until `listener` is shut down.
-  void run(ReloadListener& listener);
+  void run(widgetkit::ReloadListener& listener);
 
   /// Waits for requests until the next wake date (at most `kLongestWait`), then runs one
   /// round for all that arrived.
-  void serve(ReloadListener& listener);
+  void serve(widgetkit::ReloadListener& listener);
 
   /// One round without waiting: re-reads the registry when there are requests, fetches
   /// the timelines asked for or due, and shows what changed.
-  void step(const ReloadBatch& requests = {});
+  void step(const widgetkit::ReloadBatch& requests = {});
 
   /// Shows the widget's current entry again next round: the output could not take it.
   void showAgain(const std::string& id);
@@ -64,10 +64,10 @@ class LiveHost {
 
  private:
   struct Placed {
-    InstalledWidget installed;
-    const Widget* widget = nullptr;
-    WidgetConfiguration configuration;
-    std::optional<AnyTimeline> timeline;
+    widgetkit::InstalledWidget installed;
+    const widgetkit::Widget* widget = nullptr;
+    widgetkit::WidgetConfiguration configuration;
+    std::optional<widgetkit::AnyTimeline> timeline;
     bool needsTimeline = true;
     std::optional<foundation::Date> lastFetch;
     std::optional<foundation::Date> reloadAt;
@@ -80,10 +80,10 @@ class LiveHost {
   void syncRegistry();
   void refresh(Placed& placed, foundation::Date now);
   void fetch(Placed& placed, foundation::Date now);
-  HostResult<AnyTimeline> previewTimeline(const Placed& placed) const;
+  HostResult<widgetkit::AnyTimeline> previewTimeline(const Placed& placed) const;
   void show(Placed& placed, std::size_t index);
 
-  const WidgetBundle& bundle_;
+  const widgetkit::WidgetBundle& bundle_;
   LiveHostOptions options_;
   HostOutput& output_;
   std::ostream& log_;
@@ -98,4 +98,4 @@ class LiveHost {
 /// "-", and not "." or "..".
 bool isSafePictureName(std::string_view id);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -12,11 +12,11 @@
 #include "platform/testing/test_environment.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 using foundation::Date;
-using testing_support::TemporaryFolder;
+using platform::testing::TemporaryFolder;
 
 std::atomic<int> timelinesAsked{0};
 
@@ -27,17 +27,17 @@ struct TickEntry {
 // Entries at 0, 100 and 200 seconds; a new timeline is due at 300.
 struct TickProvider {
   using Entry = TickEntry;
-  Entry placeholder(const TimelineProviderContext&) const { return {Date{0}}; }
-  void getSnapshot(const TimelineProviderContext&, EntryCompletion<Entry> done) const { done({Date{0}}); }
-  void getTimeline(const TimelineProviderContext&, TimelineCompletion<Entry> done) const {
+  Entry placeholder(const widgetkit::TimelineProviderContext&) const { return {Date{0}}; }
+  void getSnapshot(const widgetkit::TimelineProviderContext&, widgetkit::EntryCompletion<Entry> done) const { done({Date{0}}); }
+  void getTimeline(const widgetkit::TimelineProviderContext&, widgetkit::TimelineCompletion<Entry> done) const {
     ++timelinesAsked;
-    done({{{Date{0}}, {Date{100}}, {Date{200}}}, TimelineReloadPolicy::after(Date{300})});
+    done({{{Date{0}}, {Date{100}}, {Date{200}}}, widgetkit::TimelineReloadPolicy::after(Date{300})});
   }
 };
 
-WidgetBundle tickBundle() {
-  return WidgetBundle({StaticConfiguration("Takt", TickProvider{}, [](const TickEntry&) { return ui::Text("Takt"); })
-                           .supportedFamilies({WidgetFamily::systemSmall})
+widgetkit::WidgetBundle tickBundle() {
+  return widgetkit::WidgetBundle({widgetkit::StaticConfiguration("Takt", TickProvider{}, [](const TickEntry&) { return ui::Text("Takt"); })
+                           .supportedFamilies({widgetkit::WidgetFamily::systemSmall})
                            .contentMarginsDisabled()});
 }
 
@@ -46,9 +46,9 @@ class LiveHostRounds : public testing::Test {
   void SetUp() override {
     timelinesAsked = 0;
     Date::setFixedNow(Date{10});
-    ASSERT_TRUE(saveInstalledWidgets(registry(), {{"w1", "Takt", WidgetFamily::systemSmall, {}},
-                                                  {"../w2", "Takt", WidgetFamily::systemSmall, {}},
-                                                  {"w3", "Unbekannt", WidgetFamily::systemSmall, {}}})
+    ASSERT_TRUE(widgetkit::saveInstalledWidgets(registry(), {{"w1", "Takt", widgetkit::WidgetFamily::systemSmall, {}},
+                                                  {"../w2", "Takt", widgetkit::WidgetFamily::systemSmall, {}},
+                                                  {"w3", "Unbekannt", widgetkit::WidgetFamily::systemSmall, {}}})
                     .ok());
   }
   void TearDown() override { Date::setFixedNow(std::nullopt); }
@@ -63,13 +63,13 @@ class LiveHostRounds : public testing::Test {
 
   TemporaryFolder folder;
   std::ostringstream log, err;
-  WidgetBundle bundle = tickBundle();
+  widgetkit::WidgetBundle bundle = tickBundle();
   PictureFolder pictures{folder.path() / "bilder", 1, log, err};
   LiveHost host{bundle, {registry()}, pictures, log, err};
 };
 
 TEST_F(LiveHostRounds, DrawsLaterEntriesAtTheirDatesAndAsksAgainAtTheReloadDate) {
-  host.step(ReloadRequest{});  // the first round reads the registry
+  host.step(widgetkit::ReloadRequest{});  // the first round reads the registry
   EXPECT_EQ(draws(), 1u);
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "bilder" / "w1.png"));
   EXPECT_EQ(timelinesAsked, 1);
@@ -95,23 +95,23 @@ TEST_F(LiveHostRounds, DrawsLaterEntriesAtTheirDatesAndAsksAgainAtTheReloadDate)
 }
 
 TEST_F(LiveHostRounds, RequestsReloadOnlyTheirKindAndPickUpRegistryChanges) {
-  host.step(ReloadRequest{});
+  host.step(widgetkit::ReloadRequest{});
   ASSERT_EQ(timelinesAsked, 1);
 
-  host.step(ReloadRequest{"Anderes"});
+  host.step(widgetkit::ReloadRequest{"Anderes"});
   EXPECT_EQ(timelinesAsked, 1);
-  host.step(ReloadRequest{"Takt"});
+  host.step(widgetkit::ReloadRequest{"Takt"});
   EXPECT_EQ(timelinesAsked, 2);
   EXPECT_EQ(draws(), 2u);
 
-  ASSERT_TRUE(saveInstalledWidgets(registry(), {}).ok());
-  host.step(ReloadRequest{});
+  ASSERT_TRUE(widgetkit::saveInstalledWidgets(registry(), {}).ok());
+  host.step(widgetkit::ReloadRequest{});
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "bilder" / "w1.png"));
   EXPECT_EQ(host.nextWake(), std::nullopt);
 }
 
 TEST_F(LiveHostRounds, APastReloadDateIsAskedAgainOnlyAfterTheRetryInterval) {
-  host.step(ReloadRequest{});
+  host.step(widgetkit::ReloadRequest{});
   Date::setFixedNow(Date{400});  // past the reload date: ask once
   host.step();
   EXPECT_EQ(timelinesAsked, 2);
@@ -124,13 +124,13 @@ TEST_F(LiveHostRounds, APastReloadDateIsAskedAgainOnlyAfterTheRetryInterval) {
 }
 
 TEST_F(LiveHostRounds, ABurstOfQueuedRequestsIsOneRound) {
-  auto opened = ReloadListener::open(folder.path() / "centre.sock");
+  auto opened = widgetkit::ReloadListener::open(folder.path() / "centre.sock");
   ASSERT_TRUE(opened.listener) << opened.error;
-  host.step(ReloadRequest{});
+  host.step(widgetkit::ReloadRequest{});
   ASSERT_EQ(timelinesAsked, 1);
 
   // Far more than the socket queues; whatever got through arrives before the round.
-  SocketReloadSink sink(opened.listener->socketPath());
+  widgetkit::SocketReloadSink sink(opened.listener->socketPath());
   for (int i = 0; i < 2000; ++i) sink.reload(i % 3 == 0 ? std::optional<std::string>{} : "Takt");
   host.serve(*opened.listener);
   EXPECT_EQ(timelinesAsked, 2);
@@ -141,20 +141,20 @@ TEST_F(LiveHostRounds, ABurstOfQueuedRequestsIsOneRound) {
 }
 
 TEST(ReloadBatches, CoverTheKindsAskedForOrEveryKind) {
-  ReloadBatch none;
+  widgetkit::ReloadBatch none;
   EXPECT_TRUE(none.empty());
   EXPECT_FALSE(none.covers("Takt"));
 
-  ReloadBatch some(ReloadRequest{"Takt"});
-  some.add(ReloadRequest{"Uhr"});
+  widgetkit::ReloadBatch some(widgetkit::ReloadRequest{"Takt"});
+  some.add(widgetkit::ReloadRequest{"Uhr"});
   EXPECT_FALSE(some.empty());
   EXPECT_TRUE(some.covers("Takt"));
   EXPECT_TRUE(some.covers("Uhr"));
   EXPECT_FALSE(some.covers("Tak"));
 
-  some.add(ReloadRequest{});
+  some.add(widgetkit::ReloadRequest{});
   EXPECT_TRUE(some.covers("Anderes"));
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

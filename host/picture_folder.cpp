@@ -4,13 +4,13 @@
 
 #include "host/host_drawing.hpp"
 
-namespace widgetkit {
+namespace host {
 
-std::filesystem::path PictureFolder::pictureFile(const InstalledWidget& placed) const {
+std::filesystem::path PictureFolder::pictureFile(const widgetkit::InstalledWidget& placed) const {
   return folder_ / (placed.id + ".png");
 }
 
-bool PictureFolder::show(const InstalledWidget& placed, const Widget& widget, const AnyTimelineEntry& entry, bool) {
+bool PictureFolder::show(const widgetkit::InstalledWidget& placed, const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, bool) {
   const DrawingOptions drawing{placed.family, ui::ColorScheme::light, WidgetRenderingMode::fullColor, scale_};
   const auto file = pictureFile(placed);
   if (auto error = drawEntry(widget, entry, drawing, file)) {
@@ -21,9 +21,9 @@ bool PictureFolder::show(const InstalledWidget& placed, const Widget& widget, co
   return true;
 }
 
-void PictureFolder::withdraw(const InstalledWidget& placed) {
+void PictureFolder::withdraw(const widgetkit::InstalledWidget& placed) {
   std::error_code ignored;
   std::filesystem::remove(pictureFile(placed), ignored);
 }
 
-}  // namespace widgetkit
+}  // namespace host

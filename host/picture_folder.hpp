@@ -10,20 +10,20 @@
 
 #include "host/host_output.hpp"
 
-namespace widgetkit {
+namespace host {
 
 class PictureFolder final : public HostOutput {
  public:
   PictureFolder(std::filesystem::path folder, double scale, std::ostream& log, std::ostream& err)
       : folder_(std::move(folder)), scale_(scale), log_(log), err_(err) {}
 
-  bool show(const InstalledWidget& placed, const Widget& widget, const AnyTimelineEntry& entry,
+  bool show(const widgetkit::InstalledWidget& placed, const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry,
             bool reloaded) override;
-  void withdraw(const InstalledWidget& placed) override;
+  void withdraw(const widgetkit::InstalledWidget& placed) override;
   std::string description() const override { return "Bilder in " + folder_.string(); }
 
   const std::filesystem::path& folder() const { return folder_; }
-  std::filesystem::path pictureFile(const InstalledWidget& placed) const;
+  std::filesystem::path pictureFile(const widgetkit::InstalledWidget& placed) const;
 
  private:
   std::filesystem::path folder_;
@@ -32,4 +32,4 @@ class PictureFolder final : public HostOutput {
   std::ostream& err_;
 };
 
-}  // namespace widgetkit
+}  // namespace host

@@ -12,7 +12,7 @@
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace fs = std::filesystem;
 namespace {
 
@@ -46,7 +46,7 @@ void removeAbandoned(const fs::path& runtimeFolder) {
 
 HostResult<std::unique_ptr<PreviewScratch>> PreviewScratch::open(const PreviewSeed& seed,
                                                                  const fs::path& runtimeFolder) {
-  if (auto prepared = preparePrivateFolder(runtimeFolder); prepared.failed()) {
+  if (auto prepared = widgetkit::preparePrivateFolder(runtimeFolder); prepared.failed()) {
     return HostError::failure(prepared.error());
   }
   removeAbandoned(runtimeFolder);
@@ -55,7 +55,7 @@ HostResult<std::unique_ptr<PreviewScratch>> PreviewScratch::open(const PreviewSe
   fs::remove_all(folder, ignored);  // left by an earlier process with the same id
   if (::mkdir(folder.c_str(), 0700) != 0) {
     return HostError::failure(fmt::format("Der Ordner {} für die Vorschau kann nicht angelegt werden: {}", folder.string(),
-                                 systemErrorText(errno)));
+                                 widgetkit::systemErrorText(errno)));
   }
   // From here on the folder is ours to remove, whatever fails next.
   std::unique_ptr<PreviewScratch> scratch(new PreviewScratch(folder, {}));
@@ -63,7 +63,7 @@ HostResult<std::unique_ptr<PreviewScratch>> PreviewScratch::open(const PreviewSe
     auto seeded = seed(folder);
     if (!seeded) {
       return HostError::failure(fmt::format("Die Vorschau kann nicht nach {} kopiert werden: {}", folder.string(),
-                                   systemErrorText(seeded.error().code)));
+                                   widgetkit::systemErrorText(seeded.error().code)));
     }
     scratch->content_ = std::move(seeded).value();
   }
@@ -85,4 +85,4 @@ std::string PreviewScratch::notice() const {
                      content_.empty() ? "" : fmt::format(" mit {}", content_), folder_.string());
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -21,7 +21,7 @@
 #include "platform/foundation/group_container.hpp"
 #include "platform/foundation/result.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// Fills an empty scratch container with what previews show. Gives a short German name
 /// for what it put there ("Beispieldaten"), or the error of the write that failed.
@@ -50,4 +50,4 @@ class PreviewScratch {
   std::optional<foundation::ContainerRedirect> redirect_;
 };
 
-}  // namespace widgetkit
+}  // namespace host

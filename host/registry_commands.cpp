@@ -11,7 +11,7 @@
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 bool hasDisplay() {
@@ -69,15 +69,15 @@ ExitStatus removeCommand(CommandContext& context, const HostOptions& options) {
   if (!path) return context.fail(path.error());
   const std::string& id = options.arguments[0];
   std::optional<std::string> kind;
-  const auto updated = updateInstalledWidgets(path.value(), [&](auto& widgets) {
-    auto it = std::find_if(widgets.begin(), widgets.end(), [&](const InstalledWidget& w) { return w.id == id; });
+  const auto updated = widgetkit::updateInstalledWidgets(path.value(), [&](auto& widgets) {
+    auto it = std::find_if(widgets.begin(), widgets.end(), [&](const widgetkit::InstalledWidget& w) { return w.id == id; });
     if (it == widgets.end()) return;
     kind = it->kind;
     widgets.erase(it);
   });
   if (updated.failed()) return context.failAtRunTime(updated.error());
   if (!kind) return context.fail(fmt::format("Kein platziertes Widget mit der Kennung {}", id));
-  WidgetCenter::shared().reloadTimelines(*kind);
+  widgetkit::WidgetCenter::shared().reloadTimelines(*kind);
   return ExitStatus::ok;
 }
 
@@ -85,19 +85,19 @@ ExitStatus installedCommand(CommandContext& context, const HostOptions& options)
   if (auto error = context.expectArguments(options, 0, 0, "installed [--json]")) return context.fail(*error);
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
-  auto loaded = loadInstalledWidgets(path.value());
+  auto loaded = widgetkit::loadInstalledWidgets(path.value());
   if (loaded.error) return context.failAtRunTime(*loaded.error);
   if (options.json) {
-    context.out << serializeInstalledWidgets(loaded.widgets);
+    context.out << widgetkit::serializeInstalledWidgets(loaded.widgets);
     return ExitStatus::ok;
   }
   if (loaded.widgets.empty()) context.out << "Keine Widgets platziert\n";
   for (const auto& w : loaded.widgets) {
     // The registry is a file anyone may have edited: nothing in it may steer the terminal.
     context.out << fmt::format("{}  {}  {}  {}\n", terminalSafe(w.id), terminalSafe(w.kind),
-                               shortFamilyName(w.family), terminalSafe(configurationJSON(w.configuration)));
+                               widgetkit::shortFamilyName(w.family), terminalSafe(widgetkit::configurationJSON(w.configuration)));
   }
   return ExitStatus::ok;
 }
 
-}  // namespace widgetkit
+}  // namespace host

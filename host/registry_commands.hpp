@@ -7,11 +7,11 @@
 
 #include "host/command_context.hpp"
 
-namespace widgetkit {
+namespace host {
 
 ExitStatus addCommand(CommandContext& context, const HostOptions& options);
 ExitStatus editCommand(CommandContext& context, const HostOptions& options);
 ExitStatus removeCommand(CommandContext& context, const HostOptions& options);
 ExitStatus installedCommand(CommandContext& context, const HostOptions& options);
 
-}  // namespace widgetkit
+}  // namespace host

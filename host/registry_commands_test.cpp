@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
-using namespace host_testing;
+using namespace fixture;
 
 TEST_F(HostCommands, EditChangesSizeAndNamedSettingsOnly) {
   const auto added = run({"add", "Liste", "--family", "small", "--set", "rows=4"});
@@ -80,4 +80,4 @@ TEST_F(HostCommands, InstalledShowsPlantedEscapeSequencesVisibly) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

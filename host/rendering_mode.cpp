@@ -1,6 +1,6 @@
 #include "host/rendering_mode.hpp"
 
-namespace widgetkit {
+namespace host {
 
 std::string_view renderingModeName(WidgetRenderingMode mode) {
   switch (mode) {
@@ -18,4 +18,4 @@ std::optional<WidgetRenderingMode> parseRenderingMode(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace widgetkit
+}  // namespace host

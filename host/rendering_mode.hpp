@@ -9,7 +9,7 @@
 
 #include "platform/ui/color.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// The view layer's modes: full colour, accented (tinted) and vibrant.
 using WidgetRenderingMode = ui::WidgetRenderingMode;
@@ -19,4 +19,4 @@ std::string_view renderingModeName(WidgetRenderingMode mode);
 /// The name above, or "full" for full colour as typed on a command line.
 std::optional<WidgetRenderingMode> parseRenderingMode(std::string_view text);
 
-}  // namespace widgetkit
+}  // namespace host

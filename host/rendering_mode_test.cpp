@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 TEST(WidgetRenderingMode, ParsesCommandLineAndPlatformNames) {
@@ -15,4 +15,4 @@ TEST(WidgetRenderingMode, ParsesCommandLineAndPlatformNames) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

@@ -6,9 +6,9 @@
 
 #include "host/host_commands.hpp"
 
-namespace widgetkit {
+namespace host {
 
-int runHost(const WidgetBundle& bundle, int argc, char** argv, const HostServices& services) {
+int runHost(const widgetkit::WidgetBundle& bundle, int argc, char** argv, const HostServices& services) {
   std::vector<std::string> words;
   for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
   const int status = runHostCommand(bundle, words, std::cout, std::cerr, services);
@@ -16,4 +16,4 @@ int runHost(const WidgetBundle& bundle, int argc, char** argv, const HostService
   return status;
 }
 
-}  // namespace widgetkit
+}  // namespace host

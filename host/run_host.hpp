@@ -10,9 +10,9 @@
 #include "host/host_services.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// Runs the host command `argv` names; the exit status (0, or 1 or 2 with a German message).
-int runHost(const WidgetBundle& bundle, int argc, char** argv, const HostServices& services);
+int runHost(const widgetkit::WidgetBundle& bundle, int argc, char** argv, const HostServices& services);
 
-}  // namespace widgetkit
+}  // namespace host

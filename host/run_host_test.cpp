@@ -9,12 +9,12 @@
 
 #include "platform/testing/test_environment.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
-using testing_support::ScopedEnvironment;
-using testing_support::ScopedHostIdentity;
-using testing_support::TemporaryFolder;
+using platform::testing::ScopedEnvironment;
+using platform::testing::ScopedHostIdentity;
+using platform::testing::TemporaryFolder;
 
 // The on-screen parts are reached only through what `main` hands in: each records its
 // call and answers with its own status, which must come back as the program's.
@@ -30,15 +30,15 @@ class RunHost : public testing::Test {
       return std::string(given.scheme == ui::ColorScheme::dark ? " dunkel " : " hell ") +
              std::string(renderingModeName(given.mode));
     };
-    services.addWidgetsWindow = [this, look](const WidgetBundle& given, const WindowLook& drawn) {
+    services.addWidgetsWindow = [this, look](const widgetkit::WidgetBundle& given, const WindowLook& drawn) {
       calls.push_back((&given == &bundle ? "add" : "add of another bundle") + look(drawn));
       return 3;
     };
-    services.editWidgetWindow = [this, look](const WidgetBundle&, const std::string& id, const WindowLook& drawn) {
+    services.editWidgetWindow = [this, look](const widgetkit::WidgetBundle&, const std::string& id, const WindowLook& drawn) {
       calls.push_back("edit " + id + look(drawn));
       return 4;
     };
-    services.desktopRunner = [this](const WidgetBundle&, const DesktopRequest& request, std::ostream&, std::ostream&) {
+    services.desktopRunner = [this](const widgetkit::WidgetBundle&, const DesktopRequest& request, std::ostream&, std::ostream&) {
       std::string passedOn;
       for (const auto& word : request.passedOn) passedOn += " " + word;
       calls.push_back((request.preview ? "desktop preview" : "desktop") + passedOn);
@@ -58,7 +58,7 @@ class RunHost : public testing::Test {
   ScopedHostIdentity identity;
   TemporaryFolder home;
   ScopedEnvironment environment;
-  WidgetBundle bundle{std::vector<Widget>{}};
+  widgetkit::WidgetBundle bundle{std::vector<widgetkit::Widget>{}};
   HostServices services;
   std::vector<std::string> calls;
   std::filesystem::path registry;
@@ -101,4 +101,4 @@ TEST_F(RunHost, WithoutThemTheSameRequestsAreRefused) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

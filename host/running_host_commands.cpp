@@ -14,10 +14,10 @@
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
-ExitStatus refuse(CommandContext& context, const ReloadListener::Opened& opened) {
+ExitStatus refuse(CommandContext& context, const widgetkit::ReloadListener::Opened& opened) {
   return opened.anotherHostListens ? context.anotherHostRuns(opened.error) : context.failAtRunTime(opened.error);
 }
 
@@ -29,12 +29,12 @@ ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
   }
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
-  auto opened = ReloadListener::open();
+  auto opened = widgetkit::ReloadListener::open();
   if (!opened.listener) return refuse(context, opened);
-  const auto folder = options.out.value_or(centreFolderPath() / "widgets");
+  const auto folder = options.out.value_or(widgetkit::centreFolderPath() / "widgets");
   if (auto error = foundation::createDirectories(folder)) {
     return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(),
-                                             systemErrorText(error->code)));
+                                             widgetkit::systemErrorText(error->code)));
   }
   PictureFolder pictures(folder, options.scale, context.out, context.err);
   LiveHost live(context.bundle, {path.value()}, pictures, context.out, context.err);
@@ -65,11 +65,11 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   if (!runner) return context.fail("Dieses Programm wurde ohne Schreibtisch-Host gebaut; „host“ schreibt Bilder");
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
-  auto opened = ReloadListener::open();
+  auto opened = widgetkit::ReloadListener::open();
   if (!opened.listener) return refuse(context, opened);
   std::unique_ptr<PreviewScratch> scratch;
   if (options.source == EntrySource::preview) {
-    auto demo = PreviewScratch::open(context.services.previewSeed, centreFolderPath());
+    auto demo = PreviewScratch::open(context.services.previewSeed, widgetkit::centreFolderPath());
     if (!demo) return context.fail(demo.error());
     scratch = std::move(demo).value();
     context.err << scratch->notice() << std::endl;
@@ -82,4 +82,4 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   return ExitStatus{runner(context.bundle, request, context.out, context.err)};
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -7,10 +7,10 @@
 
 #include "host/command_context.hpp"
 
-namespace widgetkit {
+namespace host {
 
 ExitStatus hostCommand(CommandContext& context, const HostOptions& options);
 /// With --preview the clicks run in a private scratch copy (preview_scratch.hpp).
 ExitStatus desktopCommand(CommandContext& context, const HostOptions& options);
 
-}  // namespace widgetkit
+}  // namespace host

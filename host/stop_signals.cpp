@@ -4,10 +4,10 @@
 
 #include <atomic>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
-std::atomic<ReloadListener*> signalledListener{nullptr};
+std::atomic<widgetkit::ReloadListener*> signalledListener{nullptr};
 
 extern "C" void stopOnSignal(int) {
   if (auto* listener = signalledListener.load()) listener->shutdown();
@@ -15,7 +15,7 @@ extern "C" void stopOnSignal(int) {
 
 }  // namespace
 
-void runUntilSignalled(ReloadListener& listener, const std::function<void()>& body) {
+void runUntilSignalled(widgetkit::ReloadListener& listener, const std::function<void()>& body) {
   signalledListener = &listener;
   struct sigaction stop {};
   stop.sa_handler = stopOnSignal;
@@ -29,4 +29,4 @@ void runUntilSignalled(ReloadListener& listener, const std::function<void()>& bo
   signalledListener = nullptr;
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -8,8 +8,8 @@
 
 #include "platform/widgetkit/reload_channel.hpp"
 
-namespace widgetkit {
+namespace host {
 
-void runUntilSignalled(ReloadListener& listener, const std::function<void()>& body);
+void runUntilSignalled(widgetkit::ReloadListener& listener, const std::function<void()>& body);
 
-}  // namespace widgetkit
+}  // namespace host

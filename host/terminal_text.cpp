@@ -4,7 +4,7 @@
 
 #include "platform/foundation/utf8_text.hpp"
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 /// The code point that starts at `text[i]` in valid UTF-8, and its length in bytes.
@@ -35,4 +35,4 @@ std::string terminalSafe(std::string_view text) {
   return shown;
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace widgetkit {
+namespace host {
 
 /// `text` with every control character (U+0000–U+001F, U+007F–U+009F) written as "\uXXXX"
 /// and every byte sequence that is not UTF-8 as U+FFFD.
 std::string terminalSafe(std::string_view text);
 
-}  // namespace widgetkit
+}  // namespace host

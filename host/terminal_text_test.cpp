@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace widgetkit {
+namespace host {
 namespace {
 
 TEST(TerminalSafe, WritesControlCharactersAsVisibleEscapes) {
@@ -22,4 +22,4 @@ TEST(TerminalSafe, WritesControlCharactersAsVisibleEscapes) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host

@@ -13,13 +13,13 @@
 #include "platform/widgetkit/widget_bundle.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
-namespace widgetkit {
+namespace host {
 
 struct CatalogueSize {
-  WidgetFamily family = WidgetFamily::systemSmall;
+  widgetkit::WidgetFamily family = widgetkit::WidgetFamily::systemSmall;
   /// "Klein", "Mittel", "Groß", "Extragroß".
   std::string title;
-  Size points;
+  widgetkit::Size points;
 };
 
 struct CatalogueItem {
@@ -29,9 +29,9 @@ struct CatalogueItem {
   std::vector<CatalogueSize> sizes;
 };
 
-std::vector<CatalogueItem> widgetCatalogue(const WidgetBundle& bundle);
+std::vector<CatalogueItem> widgetCatalogue(const widgetkit::WidgetBundle& bundle);
 
 /// The German name of a size as the widget pickers show it.
-std::string familyTitle(WidgetFamily family);
+std::string familyTitle(widgetkit::WidgetFamily family);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -8,16 +8,16 @@
 #include "host/host_configuration.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
-namespace widgetkit {
+namespace host {
 
-HostResult<const Widget*> findWidgetKind(const WidgetBundle& bundle, std::string_view kind) {
-  if (const Widget* widget = bundle.widget(kind)) return widget;
+HostResult<const widgetkit::Widget*> findWidgetKind(const widgetkit::WidgetBundle& bundle, std::string_view kind) {
+  if (const widgetkit::Widget* widget = bundle.widget(kind)) return widget;
   std::string known;
   for (const auto& w : bundle.widgets()) known += (known.empty() ? "" : ", ") + w.kind();
   return HostError{fmt::format("Unbekannte Widget-Art: {} (bekannt: {})", kind, known)};
 }
 
-HostResult<WidgetFamily> checkedFamily(const Widget& widget, std::optional<WidgetFamily> asked) {
+HostResult<widgetkit::WidgetFamily> checkedFamily(const widgetkit::Widget& widget, std::optional<widgetkit::WidgetFamily> asked) {
   const auto& families = widget.declaration().supportedFamilies;
   if (!asked) {
     if (families.empty()) return HostError{fmt::format("{} hat keine Größe", widget.kind())};
@@ -25,15 +25,15 @@ HostResult<WidgetFamily> checkedFamily(const Widget& widget, std::optional<Widge
   }
   if (!widget.supports(*asked)) {
     std::string offered;
-    for (auto f : families) offered += (offered.empty() ? "" : ", ") + std::string(shortFamilyName(f));
+    for (auto f : families) offered += (offered.empty() ? "" : ", ") + std::string(widgetkit::shortFamilyName(f));
     return HostError{
-        fmt::format("{} gibt es nicht in der Größe {} (nur {})", widget.kind(), shortFamilyName(*asked), offered)};
+        fmt::format("{} gibt es nicht in der Größe {} (nur {})", widget.kind(), widgetkit::shortFamilyName(*asked), offered)};
   }
   return *asked;
 }
 
 HostResult<std::filesystem::path> installedWidgetsRegistry() {
-  auto path = installedWidgetsPath();
+  auto path = widgetkit::installedWidgetsPath();
   if (!path) return HostError{"Kein Ordner für die Einstellungen bekannt (weder XDG_CONFIG_HOME noch HOME gesetzt)"};
   return *path;
 }
@@ -51,8 +51,8 @@ appintents::ParameterAssignments mergeSettings(appintents::ParameterAssignments 
   return stored;
 }
 
-HostResult<InstalledWidget> placeWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
-                                        std::string_view kind, WidgetFamily family,
+HostResult<widgetkit::InstalledWidget> placeWidget(const widgetkit::WidgetBundle& bundle, const std::filesystem::path& registry,
+                                        std::string_view kind, widgetkit::WidgetFamily family,
                                         const appintents::ParameterAssignments& settings,
                                         const appintents::IntentRegistry& intents) {
   auto widget = findWidgetKind(bundle, kind);
@@ -62,24 +62,24 @@ HostResult<InstalledWidget> placeWidget(const WidgetBundle& bundle, const std::f
   if (auto configuration = makeConfiguration(*widget.value(), settings, intents); !configuration) {
     return configuration.error();
   }
-  InstalledWidget placed{foundation::UUID().uuidString(), widget.value()->kind(), family, registrySettings(settings)};
-  if (const auto updated = updateInstalledWidgets(registry, [&](auto& widgets) { widgets.push_back(placed); });
+  widgetkit::InstalledWidget placed{foundation::UUID().uuidString(), widget.value()->kind(), family, registrySettings(settings)};
+  if (const auto updated = widgetkit::updateInstalledWidgets(registry, [&](auto& widgets) { widgets.push_back(placed); });
       updated.failed()) {
     return HostError::failure(updated.error());
   }
-  WidgetCenter::shared().reloadTimelines(placed.kind);
+  widgetkit::WidgetCenter::shared().reloadTimelines(placed.kind);
   return placed;
 }
 
-HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
-                                               std::string_view id, std::optional<WidgetFamily> family,
+HostResult<widgetkit::InstalledWidget> changePlacedWidget(const widgetkit::WidgetBundle& bundle, const std::filesystem::path& registry,
+                                               std::string_view id, std::optional<widgetkit::WidgetFamily> family,
                                                const appintents::ParameterAssignments& changes,
                                                const appintents::IntentRegistry& intents) {
   // Checked inside the lock, so a change made meanwhile by another process is the one built on.
   std::optional<HostError> refused;
-  std::optional<InstalledWidget> changed;
-  const auto updated = updateInstalledWidgets(registry, [&](std::vector<InstalledWidget>& widgets) {
-    auto it = std::find_if(widgets.begin(), widgets.end(), [&](const InstalledWidget& w) { return w.id == id; });
+  std::optional<widgetkit::InstalledWidget> changed;
+  const auto updated = widgetkit::updateInstalledWidgets(registry, [&](std::vector<widgetkit::InstalledWidget>& widgets) {
+    auto it = std::find_if(widgets.begin(), widgets.end(), [&](const widgetkit::InstalledWidget& w) { return w.id == id; });
     if (it == widgets.end()) {
       refused = HostError{fmt::format("Kein platziertes Widget mit der Kennung {}", id)};
       return;
@@ -105,8 +105,8 @@ HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const
   });
   if (updated.failed()) return HostError::failure(updated.error());
   if (refused) return *refused;
-  WidgetCenter::shared().reloadTimelines(changed->kind);
+  widgetkit::WidgetCenter::shared().reloadTimelines(changed->kind);
   return *changed;
 }
 
-}  // namespace widgetkit
+}  // namespace host

@@ -18,28 +18,28 @@
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit {
+namespace host {
 
 /// The widget of that kind; an error naming the known kinds otherwise.
-HostResult<const Widget*> findWidgetKind(const WidgetBundle& bundle, std::string_view kind);
+HostResult<const widgetkit::Widget*> findWidgetKind(const widgetkit::WidgetBundle& bundle, std::string_view kind);
 
 /// The size asked for, or the widget's first; refused when the widget lacks it.
-HostResult<WidgetFamily> checkedFamily(const Widget& widget, std::optional<WidgetFamily> asked);
+HostResult<widgetkit::WidgetFamily> checkedFamily(const widgetkit::Widget& widget, std::optional<widgetkit::WidgetFamily> asked);
 
 /// The registry's path, or the error that none is known.
 HostResult<std::filesystem::path> installedWidgetsRegistry();
 
 /// Adds a widget with a new id and asks for a reload of its kind.
-HostResult<InstalledWidget> placeWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
-                                        std::string_view kind, WidgetFamily family,
+HostResult<widgetkit::InstalledWidget> placeWidget(const widgetkit::WidgetBundle& bundle, const std::filesystem::path& registry,
+                                        std::string_view kind, widgetkit::WidgetFamily family,
                                         const appintents::ParameterAssignments& settings,
                                         const appintents::IntentRegistry& intents);
 
 /// Changes a placed widget's size (when given) and the named settings, keeping the
 /// others, and asks for a reload of its kind. An empty value is stored as given: it
 /// clears an optional choice.
-HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const std::filesystem::path& registry,
-                                               std::string_view id, std::optional<WidgetFamily> family,
+HostResult<widgetkit::InstalledWidget> changePlacedWidget(const widgetkit::WidgetBundle& bundle, const std::filesystem::path& registry,
+                                               std::string_view id, std::optional<widgetkit::WidgetFamily> family,
                                                const appintents::ParameterAssignments& changes,
                                                const appintents::IntentRegistry& intents);
 
@@ -48,4 +48,4 @@ HostResult<InstalledWidget> changePlacedWidget(const WidgetBundle& bundle, const
 appintents::ParameterAssignments mergeSettings(appintents::ParameterAssignments stored,
                                                const appintents::ParameterAssignments& changes);
 
-}  // namespace widgetkit
+}  // namespace host

@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "design/velloquin_identity.hpp"
+#include "app/velloquin_identity.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 #include "tool/process_end.hpp"
 #include "tool/widget_kinds.hpp"

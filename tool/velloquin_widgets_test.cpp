@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using widgetkit::ReloadRequest;
-using widgetkit::testing_support::TemporaryFolder;
+using platform::testing::TemporaryFolder;
 
 const std::string usage = "Aufruf: velloquin-widgets reload [Art …] | installed\n";
 

@@ -8,17 +8,17 @@
 #include "host/host_tap.hpp"
 #include "platform/foundation/json_on_demand.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 /// What the live host shows during one round, gathered for the GUI thread.
 class BackgroundRounds::Output final : public HostOutput {
  public:
-  bool show(const InstalledWidget& placed, const Widget& widget, const AnyTimelineEntry& entry,
+  bool show(const widgetkit::InstalledWidget& placed, const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry,
             bool) override {
     outcome.shown.push_back({placed, &widget, entry});
     return true;  // the GUI thread asks for it again when it cannot draw it
   }
-  void withdraw(const InstalledWidget& placed) override { outcome.withdrawn.push_back(placed); }
+  void withdraw(const widgetkit::InstalledWidget& placed) override { outcome.withdrawn.push_back(placed); }
   std::string description() const override { return "auf dem Schreibtisch"; }
 
   RoundOutcome outcome;
@@ -27,25 +27,25 @@ class BackgroundRounds::Output final : public HostOutput {
 namespace {
 
 /// Reload requests of an action, gathered into the round that follows it.
-class GatheringSink final : public ReloadSink {
+class GatheringSink final : public widgetkit::ReloadSink {
  public:
   void reload(const std::optional<std::string>& kind) override {
     std::lock_guard lock(mutex_);
-    batch_.add(ReloadRequest{kind});
+    batch_.add(widgetkit::ReloadRequest{kind});
   }
-  ReloadBatch take() {
+  widgetkit::ReloadBatch take() {
     std::lock_guard lock(mutex_);
     return std::exchange(batch_, {});
   }
 
  private:
   std::mutex mutex_;
-  ReloadBatch batch_;
+  widgetkit::ReloadBatch batch_;
 };
 
 }  // namespace
 
-BackgroundRounds::BackgroundRounds(const WidgetBundle& bundle, LiveHostOptions options, Deliver deliver,
+BackgroundRounds::BackgroundRounds(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, Deliver deliver,
                                    std::ostream& log, std::ostream& err)
     : bundle_(bundle), options_(std::move(options)), deliver_(std::move(deliver)), log_(log), err_(err) {
   thread_ = std::thread([this] { work(); });
@@ -60,7 +60,7 @@ BackgroundRounds::~BackgroundRounds() {
   if (thread_.joinable()) thread_.join();
 }
 
-void BackgroundRounds::requestRound(const ReloadBatch& requests) {
+void BackgroundRounds::requestRound(const widgetkit::ReloadBatch& requests) {
   {
     std::lock_guard lock(mutex_);
     requests_.merge(requests);
@@ -108,7 +108,7 @@ void BackgroundRounds::work() {
   std::optional<foundation::Date> wake;
   auto sink = std::make_shared<GatheringSink>();
   while (true) {
-    ReloadBatch requests;
+    widgetkit::ReloadBatch requests;
     std::deque<Action> actions;
     std::vector<std::string> again;
     {
@@ -151,7 +151,7 @@ void BackgroundRounds::work() {
       }
       output.outcome.settled.push_back(action.id);
     }
-    if (first) requests.add(ReloadRequest{});  // reads the registry
+    if (first) requests.add(widgetkit::ReloadRequest{});  // reads the registry
     requests.merge(sink->take());
     try {
       live.step(requests);
@@ -167,4 +167,4 @@ void BackgroundRounds::work() {
   ended_.notify_all();
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

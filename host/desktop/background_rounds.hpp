@@ -26,16 +26,16 @@
 #include "platform/ui/element.hpp"
 #include "host/live_host.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 struct RoundOutcome {
   struct Shown {
-    InstalledWidget installed;
-    const Widget* widget = nullptr;
-    AnyTimelineEntry entry;
+    widgetkit::InstalledWidget installed;
+    const widgetkit::Widget* widget = nullptr;
+    widgetkit::AnyTimelineEntry entry;
   };
   std::vector<Shown> shown;
-  std::vector<InstalledWidget> withdrawn;
+  std::vector<widgetkit::InstalledWidget> withdrawn;
   /// Ids of widgets whose action ran in this round; what it changed is among `shown`.
   std::vector<std::string> settled;
   /// For the user, in German: actions that failed.
@@ -49,13 +49,13 @@ class BackgroundRounds {
   using Deliver = std::function<void(RoundOutcome)>;
 
   /// Starts the worker, which runs the first round at once.
-  BackgroundRounds(const WidgetBundle& bundle, LiveHostOptions options, Deliver deliver, std::ostream& log,
+  BackgroundRounds(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, Deliver deliver, std::ostream& log,
                    std::ostream& err);
   ~BackgroundRounds();
   BackgroundRounds(const BackgroundRounds&) = delete;
   BackgroundRounds& operator=(const BackgroundRounds&) = delete;
 
-  void requestRound(const ReloadBatch& requests);
+  void requestRound(const widgetkit::ReloadBatch& requests);
   /// Runs the intent for the widget `id`, then a round for the kinds it asked to reload.
   void runAction(const std::string& id, const ui::IntentDescription& intent);
   /// Shows the widget's current entry again next round (the last one could not be shown).
@@ -78,7 +78,7 @@ class BackgroundRounds {
 
   void work();
 
-  const WidgetBundle& bundle_;
+  const widgetkit::WidgetBundle& bundle_;
   LiveHostOptions options_;
   Deliver deliver_;
   std::ostream& log_;
@@ -89,7 +89,7 @@ class BackgroundRounds {
   std::condition_variable ended_;
   bool stopping_ = false;
   bool finished_ = false;
-  ReloadBatch requests_;
+  widgetkit::ReloadBatch requests_;
   bool roundAsked_ = false;
   bool trimAsked_ = false;
   std::deque<Action> actions_;
@@ -97,4 +97,4 @@ class BackgroundRounds {
   std::thread thread_;
 };
 
-}  // namespace widgetkit
+}  // namespace host::desktop

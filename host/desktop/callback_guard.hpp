@@ -13,7 +13,7 @@
 
 #include "host/host_failure.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 /// Runs `work`; when it throws, writes the failure to `err` and returns `fallback`.
 template <typename Result, typename Work>
@@ -38,4 +38,4 @@ void guarded(std::ostream& err, std::string_view doing, Work&& work) noexcept {
   });
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

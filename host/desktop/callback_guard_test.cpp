@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 TEST(CallbackGuard, TellsTheFailureAndReturnsTheFallback) {
@@ -47,4 +47,4 @@ TEST(CallbackGuard, CallbacksWithoutAResultAreGuardedToo) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -4,7 +4,7 @@
 
 #include "host/desktop/gtk_handles.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 constexpr const char* kNamespace = "org.freedesktop.appearance";
 constexpr const char* kKey = "color-scheme";
@@ -106,4 +106,4 @@ void ColorSchemeWatch::update(ui::ColorScheme scheme) {
   changed_(scheme);
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -14,7 +14,7 @@
 
 #include "platform/ui/color.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 class ColorSchemeWatch {
  public:
@@ -50,4 +50,4 @@ ui::ColorScheme schemeFromPortalValue(guint32 value);
 /// True when the session's message bus can be reached without starting one.
 bool hasSessionBus();
 
-}  // namespace widgetkit
+}  // namespace host::desktop

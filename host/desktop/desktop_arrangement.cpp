@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 constexpr int kSearchStep = 8;
@@ -167,4 +167,4 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
   return arrangement;
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -19,7 +19,7 @@
 
 #include "host/desktop/widget_positions.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 struct DesktopOutput {
   std::string name;
@@ -52,4 +52,4 @@ inline constexpr int kCascadeStep = 32;
 Arrangement arrangeWidgets(const std::vector<DesktopOutput>& outputs, const std::vector<WidgetToArrange>& widgets,
                            const std::map<std::string, WidgetPlace>& known);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 const DesktopOutput kLeft{"DP-1", {0, 0, 1280, 800}, {0, 0, 1280, 800}};
@@ -148,4 +148,4 @@ TEST(DesktopArrangement, TheSameWidgetsArrangeTheSameWay) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -27,7 +27,7 @@
 #include "host/desktop/widget_menu.hpp"
 #include "host/desktop/widget_positions.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 /// How long the end waits for the worker before it leaves its round unfinished.
@@ -35,7 +35,7 @@ constexpr std::chrono::milliseconds kRoundPatienceAtEnd{100};
 
 class DesktopHost final : public TileOwner {
  public:
-  DesktopHost(const WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err)
+  DesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err)
       : bundle_(bundle),
         request_(request),
         out_(out),
@@ -208,7 +208,7 @@ class DesktopHost final : public TileOwner {
   /// Widgets in the order new ones are placed: the bundle's, then the registry's.
   std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& resized) const {
     std::vector<std::string> ids;
-    for (const auto& placed : loadInstalledWidgets(request_.registry).widgets) ids.push_back(placed.id);
+    for (const auto& placed : widgetkit::loadInstalledWidgets(request_.registry).widgets) ids.push_back(placed.id);
     const auto bundleIndex = [&](const DesktopTile& tile) {
       const auto& all = bundle_.widgets();
       for (std::size_t i = 0; i < all.size(); ++i) {
@@ -227,7 +227,7 @@ class DesktopHost final : public TileOwner {
     });
     std::vector<WidgetToArrange> widgets;
     for (const auto* tile : ordered) {
-      const Size size = displaySize(tile->installed().family);
+      const widgetkit::Size size = widgetkit::displaySize(tile->installed().family);
       widgets.push_back({tile->installed().id, static_cast<int>(size.width), static_cast<int>(size.height),
                          resized.count(tile->installed().id) > 0});
     }
@@ -272,7 +272,7 @@ class DesktopHost final : public TileOwner {
     auto* host = static_cast<DesktopHost*>(data);
     guarded(host->err_, "Die Anfragen konnten nicht gelesen werden", [&] {
       // Everything queued is one round, however many datagrams it was.
-      const ReloadBatch batch = host->request_.listener->takeQueued();
+      const widgetkit::ReloadBatch batch = host->request_.listener->takeQueued();
       if (!batch.empty()) host->rounds_->requestRound(batch);
     });
     return G_SOURCE_CONTINUE;
@@ -285,7 +285,7 @@ class DesktopHost final : public TileOwner {
 
   static void onDisplayClosed(GdkDisplay*, gboolean, gpointer) { gtk_main_quit(); }
 
-  const WidgetBundle& bundle_;
+  const widgetkit::WidgetBundle& bundle_;
   DesktopRequest request_;
   std::ostream& out_;
   std::ostream& err_;
@@ -306,7 +306,7 @@ class DesktopHost final : public TileOwner {
 
 }  // namespace
 
-int runDesktopHost(const WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err) {
+int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err) {
   // We draw with Cairo alone; GDK's GL probing would map a whole GL driver (tens of MB).
   const bool glChosen = g_getenv("GDK_GL") != nullptr;
   if (!glChosen) g_setenv("GDK_GL", "disable", TRUE);
@@ -322,4 +322,4 @@ int runDesktopHost(const WidgetBundle& bundle, const DesktopRequest& request, st
   return host.run();
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -16,9 +16,9 @@
 
 #include "host/desktop_runner.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 /// Runs until SIGINT, SIGTERM, SIGHUP or the end of the display connection; 0 then.
-int runDesktopHost(const WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err);
+int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -8,7 +8,7 @@
 #include "host/desktop/gtk_handles.hpp"
 #include "host/host_tap.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 struct Opening {
@@ -38,4 +38,4 @@ void openLinkFromDesktop(const std::string& url, std::ostream& err) {
   g_app_info_launch_default_for_uri_async(url.c_str(), nullptr, nullptr, opened, new Opening{url, &err});
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

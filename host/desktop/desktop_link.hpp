@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-namespace widgetkit {
+namespace host::desktop {
 
 void openLinkFromDesktop(const std::string& url, std::ostream& err);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

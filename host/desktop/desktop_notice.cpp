@@ -7,7 +7,7 @@
 #include "host/desktop/gtk_handles.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 bool notify(const std::string& message) {
@@ -18,7 +18,7 @@ bool notify(const std::string& message) {
   g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
   GVariantBuilder hints;
   g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
-  const char* name = hostIdentity().displayName.c_str();
+  const char* name = widgetkit::hostIdentity().displayName.c_str();
   const VariantHandle reply(g_dbus_connection_call_sync(
       bus.get(), "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
       "Notify",
@@ -59,4 +59,4 @@ void spawnWatched(const std::vector<std::string>& argv, std::function<void(bool 
   g_child_watch_add(pid, childEnded, new Watch{std::move(finished)});
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace widgetkit {
+namespace host::desktop {
 
 void tellUser(const std::string& message, std::ostream& err);
 
@@ -20,4 +20,4 @@ void tellUser(const std::string& message, std::ostream& err);
 /// with false when the program could not be started.
 void spawnWatched(const std::vector<std::string>& argv, std::function<void(bool succeeded)> finished);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -15,7 +15,7 @@
 #include "host/desktop/output_connector.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 bool isX11Display() {
@@ -86,7 +86,7 @@ void prepareWindow(GtkWindow* window, DesktopSurface surface) {
     case DesktopSurface::layerShell:
       gtk_layer_init_for_window(window);
       gtk_layer_set_layer(window, GTK_LAYER_SHELL_LAYER_BOTTOM);
-      gtk_layer_set_namespace(window, hostIdentity().folderName.c_str());
+      gtk_layer_set_namespace(window, widgetkit::hostIdentity().folderName.c_str());
       gtk_layer_set_keyboard_mode(window, GTK_LAYER_SHELL_KEYBOARD_MODE_NONE);
       gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_LEFT, TRUE);
       gtk_layer_set_anchor(window, GTK_LAYER_SHELL_EDGE_TOP, TRUE);
@@ -205,4 +205,4 @@ std::function<void()> watchOutputs(std::function<void()> changed) {
   };
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

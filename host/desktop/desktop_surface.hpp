@@ -17,7 +17,7 @@
 
 #include "host/desktop/desktop_arrangement.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 enum class DesktopSurface { layerShell, x11, plainWindows };
 
@@ -49,4 +49,4 @@ std::vector<DesktopOutput> desktopOutputs();
 /// The returned function stops that.
 std::function<void()> watchOutputs(std::function<void()> changed);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

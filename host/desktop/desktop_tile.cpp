@@ -4,7 +4,7 @@
 #include "host/desktop/callback_guard.hpp"
 #include "host/desktop/gtk_handles.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 GestureTiming desktopTiming() {
@@ -19,7 +19,7 @@ GestureTiming desktopTiming() {
 
 }  // namespace
 
-DesktopTile::DesktopTile(TileOwner& owner, InstalledWidget installed, const Widget& widget, AnyTimelineEntry entry)
+DesktopTile::DesktopTile(TileOwner& owner, widgetkit::InstalledWidget installed, const widgetkit::Widget& widget, widgetkit::AnyTimelineEntry entry)
     : owner_(owner),
       installed_(std::move(installed)),
       widget_(&widget),
@@ -54,9 +54,9 @@ bool DesktopTile::relayOut() {
   return true;
 }
 
-bool DesktopTile::update(const InstalledWidget& installed, const Widget& widget, AnyTimelineEntry entry) {
+bool DesktopTile::update(const widgetkit::InstalledWidget& installed, const widgetkit::Widget& widget, widgetkit::AnyTimelineEntry entry) {
   auto keptEntry = std::exchange(entry_, std::move(entry));
-  const Widget* keptWidget = std::exchange(widget_, &widget);
+  const widgetkit::Widget* keptWidget = std::exchange(widget_, &widget);
   auto before = std::exchange(laidOut_, std::nullopt);
   if (!relayOut()) {
     entry_ = std::move(keptEntry);
@@ -86,7 +86,7 @@ void DesktopTile::keepMenu(GtkWidget* menu) {
 void DesktopTile::open(DesktopSurface surface, const std::string& title, const WidgetPlace& place,
                        DesktopPoint onScreen) {
   surface_ = surface;
-  const Size size = displaySize(installed_.family);
+  const widgetkit::Size size = widgetkit::displaySize(installed_.family);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   window_ = window;
   gtk_window_set_title(GTK_WINDOW(window), title.c_str());
@@ -128,7 +128,7 @@ void DesktopTile::cutCorners() {
     return;
   }
   // The shape is what the widget covers when drawn: its continuous corners included.
-  const Size size = displaySize(installed_.family);
+  const widgetkit::Size size = widgetkit::displaySize(installed_.family);
   CairoSurfaceHandle drawn(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width), static_cast<int>(size.height)));
   {
@@ -270,4 +270,4 @@ gboolean DesktopTile::onRelease(GtkWidget*, GdkEventButton* event, gpointer data
   return TRUE;
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -20,7 +20,7 @@
 #include "host/host_drawing.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 class DesktopTile;
 
@@ -40,7 +40,7 @@ class TileOwner {
 
 class DesktopTile {
  public:
-  DesktopTile(TileOwner& owner, InstalledWidget installed, const Widget& widget, AnyTimelineEntry entry);
+  DesktopTile(TileOwner& owner, widgetkit::InstalledWidget installed, const widgetkit::Widget& widget, widgetkit::AnyTimelineEntry entry);
   ~DesktopTile();
   DesktopTile(const DesktopTile&) = delete;
   DesktopTile& operator=(const DesktopTile&) = delete;
@@ -49,7 +49,7 @@ class DesktopTile {
   /// cannot be laid out, keeping what was shown.
   bool relayOut();
   /// Shows `entry`, rolling figures from the old values.
-  bool update(const InstalledWidget& installed, const Widget& widget, AnyTimelineEntry entry);
+  bool update(const widgetkit::InstalledWidget& installed, const widgetkit::Widget& widget, widgetkit::AnyTimelineEntry entry);
   /// Pending from a click until the round that follows its action is shown (a reload
   /// already under way when it was clicked does not end it).
   /// Creates the window on `surface`, at `place` (`onScreen` on the whole desktop).
@@ -57,8 +57,8 @@ class DesktopTile {
   void moveTo(const WidgetPlace& place, DesktopPoint onScreen);
   void setPending(bool pending);
 
-  const InstalledWidget& installed() const { return installed_; }
-  const Widget& widget() const { return *widget_; }
+  const widgetkit::InstalledWidget& installed() const { return installed_; }
+  const widgetkit::Widget& widget() const { return *widget_; }
   const std::optional<ui::LaidOutWidget>& laidOut() const { return laidOut_; }
   bool pending() const { return pending_; }
   const WidgetPlace& place() const { return place_; }
@@ -87,9 +87,9 @@ class DesktopTile {
   static void onCompositedChanged(GdkScreen*, gpointer data);
 
   TileOwner& owner_;
-  InstalledWidget installed_;
-  const Widget* widget_;
-  AnyTimelineEntry entry_;
+  widgetkit::InstalledWidget installed_;
+  const widgetkit::Widget* widget_;
+  widgetkit::AnyTimelineEntry entry_;
   std::optional<ui::LaidOutWidget> laidOut_;
   /// An action of this widget ran; drawn so until the widget's reload is shown.
   bool pending_ = false;
@@ -108,4 +108,4 @@ class DesktopTile {
   guint longPress_ = 0;
 };
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -12,10 +12,10 @@
 
 #include <cstdlib>
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
-ReloadListener* endingListener = nullptr;
+widgetkit::ReloadListener* endingListener = nullptr;
 std::ostream* endingLog = nullptr;
 std::function<void()>* endingCleanUp = nullptr;
 
@@ -37,7 +37,7 @@ void endHostNow() {
   std::_Exit(0);
 }
 
-DisplayEnding::DisplayEnding(ReloadListener& listener, std::ostream& log, std::function<void()> cleanUp)
+DisplayEnding::DisplayEnding(widgetkit::ReloadListener& listener, std::ostream& log, std::function<void()> cleanUp)
     : cleanUp_(std::move(cleanUp)) {
   endingListener = &listener;
   endingLog = &log;
@@ -65,4 +65,4 @@ DisplayEnding::~DisplayEnding() {
   endingCleanUp = nullptr;
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

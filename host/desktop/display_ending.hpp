@@ -13,12 +13,12 @@
 
 #include "platform/widgetkit/reload_channel.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 class DisplayEnding {
  public:
   /// `cleanUp` (may be empty) runs before the process ends.
-  DisplayEnding(ReloadListener& listener, std::ostream& log, std::function<void()> cleanUp);
+  DisplayEnding(widgetkit::ReloadListener& listener, std::ostream& log, std::function<void()> cleanUp);
   ~DisplayEnding();
   DisplayEnding(const DisplayEnding&) = delete;
   DisplayEnding& operator=(const DisplayEnding&) = delete;
@@ -32,4 +32,4 @@ class DisplayEnding {
 /// (files are only ever replaced whole, so nothing is left half written).
 [[noreturn]] void endHostNow();
 
-}  // namespace widgetkit
+}  // namespace host::desktop

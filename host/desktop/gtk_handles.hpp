@@ -11,7 +11,7 @@
 #include <cairo.h>
 #include <gio/gio.h>
 
-namespace widgetkit {
+namespace host::desktop {
 
 struct GObjectRelease {
   void operator()(gpointer object) const { g_object_unref(object); }
@@ -44,4 +44,4 @@ using CairoSurfaceHandle = std::unique_ptr<cairo_surface_t, CairoSurfaceRelease>
 using CairoHandle = std::unique_ptr<cairo_t, CairoRelease>;
 using CairoRegionHandle = std::unique_ptr<cairo_region_t, CairoRegionRelease>;
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -9,7 +9,7 @@
 
 #include "platform/ui/layout/text_engine.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -102,4 +102,4 @@ ui::LaidOutWidget rollFrame(const ui::LaidOutWidget& after, const std::vector<Nu
   return frame;
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -13,7 +13,7 @@
 
 #include "platform/ui/element.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 /// How long a figure takes to reach its new value.
 inline constexpr double kNumericRollSeconds = 0.3;
@@ -48,4 +48,4 @@ std::vector<NumericRoll> numericRolls(const ui::LaidOutWidget& before, const ui:
 /// `after` with each rolling figure at `progress` (0 … 1, eased) of its way.
 ui::LaidOutWidget rollFrame(const ui::LaidOutWidget& after, const std::vector<NumericRoll>& rolls, double progress);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

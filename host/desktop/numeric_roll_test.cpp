@@ -7,7 +7,7 @@
 #include "platform/ui/render/render_options.hpp"
 #include "platform/ui/ui.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 TEST(NumericRoll, FindsTheFirstFigureOfAText) {
@@ -88,4 +88,4 @@ TEST(NumericRoll, NothingRollsWhenTheTextsDoNotPairUp) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 constexpr const char* kConnectorKey = "widget-host-connector";
@@ -101,4 +101,4 @@ std::string outputConnector(GdkMonitor* monitor) {
   return connector;
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -9,8 +9,8 @@
 
 #include <gtk/gtk.h>
 
-namespace widgetkit {
+namespace host::desktop {
 
 std::string outputConnector(GdkMonitor* monitor);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

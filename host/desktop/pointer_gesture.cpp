@@ -1,6 +1,6 @@
 #include "host/desktop/pointer_gesture.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 GestureStep PointerGesture::press(const PointerPress& press, bool actionPending) {
   using Kind = GestureStep::Kind;
@@ -57,4 +57,4 @@ GestureStep PointerGesture::longPressElapsed() {
   return {};
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

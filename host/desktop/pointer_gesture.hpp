@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace widgetkit {
+namespace host::desktop {
 
 struct GestureTiming {
   /// Holding the button this long without moving picks the widget up.
@@ -77,4 +77,4 @@ class PointerGesture {
   std::optional<std::uint32_t> lastPressTime_;
 };
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 using Kind = GestureStep::Kind;
@@ -113,4 +113,4 @@ TEST(PointerGesture, RunsTheLongPressTimerOnlyWhileItCanStillPickUp) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -6,17 +6,17 @@
 #include "host/desktop/desktop_notice.hpp"
 #include "host/desktop/gtk_handles.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
-std::string familyLabel(WidgetFamily family) {
+std::string familyLabel(widgetkit::WidgetFamily family) {
   switch (family) {
-    case WidgetFamily::systemSmall: return "Klein";
-    case WidgetFamily::systemMedium: return "Mittel";
-    case WidgetFamily::systemLarge: return "Groß";
-    case WidgetFamily::systemExtraLarge: return "Extragroß";
+    case widgetkit::WidgetFamily::systemSmall: return "Klein";
+    case widgetkit::WidgetFamily::systemMedium: return "Mittel";
+    case widgetkit::WidgetFamily::systemLarge: return "Groß";
+    case widgetkit::WidgetFamily::systemExtraLarge: return "Extragroß";
     default: break;
   }
-  return std::string(shortFamilyName(family));
+  return std::string(widgetkit::shortFamilyName(family));
 }
 
 struct WidgetMenu::Item {
@@ -54,13 +54,13 @@ void WidgetMenu::addItem(GtkWidget* menu, const std::string& label, std::vector<
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
 }
 
-GtkWidget* WidgetMenu::open(const InstalledWidget& installed, const Widget& widget, GdkEvent* event) {
+GtkWidget* WidgetMenu::open(const widgetkit::InstalledWidget& installed, const widgetkit::Widget& widget, GdkEvent* event) {
   GtkWidget* menu = gtk_menu_new();
   const std::string& id = installed.id;
   addItem(menu, "Widget bearbeiten …", {"edit", id}, "Der Dialog „Widget bearbeiten“ konnte nicht geöffnet werden", true,
           true);
-  for (WidgetFamily family : widget.declaration().supportedFamilies) {
-    const std::string name(shortFamilyName(family));
+  for (widgetkit::WidgetFamily family : widget.declaration().supportedFamilies) {
+    const std::string name(widgetkit::shortFamilyName(family));
     addItem(menu, fmt::format("Größe: {}", familyLabel(family)), {"edit", id, "--family", name},
             fmt::format("Die Größe konnte nicht geändert werden ({})", name), family != installed.family);
   }
@@ -72,4 +72,4 @@ GtkWidget* WidgetMenu::open(const InstalledWidget& installed, const Widget& widg
   return menu;
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

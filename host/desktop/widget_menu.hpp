@@ -15,14 +15,14 @@
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/widget.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 class WidgetMenu {
  public:
   WidgetMenu(std::vector<std::string> passedOn, std::ostream& err) : passedOn_(std::move(passedOn)), err_(err) {}
 
   /// Pops the menu up at the pointer; the caller keeps it until the next one.
-  GtkWidget* open(const InstalledWidget& installed, const Widget& widget, GdkEvent* event);
+  GtkWidget* open(const widgetkit::InstalledWidget& installed, const widgetkit::Widget& widget, GdkEvent* event);
 
   /// Starts this program with `arguments` (and, for a `window`, the look passed on);
   /// `failure` is told to the user when that does not work.
@@ -38,6 +38,6 @@ class WidgetMenu {
 };
 
 /// "Klein", "Mittel", "Groß", "Extragroß".
-std::string familyLabel(WidgetFamily family);
+std::string familyLabel(widgetkit::WidgetFamily family);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

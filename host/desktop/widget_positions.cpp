@@ -10,7 +10,7 @@
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
 namespace json = foundation::json;
@@ -48,7 +48,7 @@ std::optional<WidgetPlace> readPlace(json::Value& value) {
 }  // namespace
 
 std::optional<std::filesystem::path> widgetPositionsPath() {
-  auto registry = installedWidgetsPath();
+  auto registry = widgetkit::installedWidgetsPath();
   if (!registry) return std::nullopt;
   return registry->parent_path() / "positions.json";
 }
@@ -61,7 +61,7 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path) {
       return {{}, fmt::format("{} ist größer als {} MiB; die Widgets werden neu verteilt", path.string(),
                               kWidgetPositionsSizeLimit >> 20)};
     }
-    return {{}, fmt::format("{} kann nicht gelesen werden: {}", path.string(), systemErrorText(text.error().code))};
+    return {{}, fmt::format("{} kann nicht gelesen werden: {}", path.string(), widgetkit::systemErrorText(text.error().code))};
   }
   LoadedWidgetPositions loaded;
   const auto error = json::readObjectDocument(text.value(), [&](json::Value& root) {
@@ -90,9 +90,9 @@ foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (auto error = foundation::writeFileAtomically(path, text)) {
     return foundation::Outcome::failure(
-        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), systemErrorText(error->code)));
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(error->code)));
   }
   return {};
 }
 
-}  // namespace widgetkit
+}  // namespace host::desktop

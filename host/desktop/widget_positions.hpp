@@ -16,7 +16,7 @@
 
 #include "platform/foundation/outcome.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 
 struct DesktopPoint {
   int x = 0;
@@ -62,4 +62,4 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path);
 foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
                                         const std::map<std::string, WidgetPlace>& places);
 
-}  // namespace widgetkit
+}  // namespace host::desktop

@@ -8,10 +8,10 @@
 
 #include "platform/testing/test_environment.hpp"
 
-namespace widgetkit {
+namespace host::desktop {
 namespace {
 
-using testing_support::TemporaryFolder;
+using platform::testing::TemporaryFolder;
 
 TEST(WidgetPositions, RoundTripAndMissingFile) {
   TemporaryFolder folder;
@@ -71,4 +71,4 @@ TEST(WidgetPositions, OddContentCostsOnlyTheOddEntries) {
 }
 
 }  // namespace
-}  // namespace widgetkit
+}  // namespace host::desktop

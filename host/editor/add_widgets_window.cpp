@@ -15,13 +15,13 @@
 #include "host/widget_catalogue.hpp"
 #include "host/widget_placement.hpp"
 
-namespace widgetkit::editor {
+namespace host::editor {
 namespace {
 
 constexpr double kPreviewScale = 0.5;
 
 struct AddWindow {
-  const WidgetBundle* bundle = nullptr;
+  const widgetkit::WidgetBundle* bundle = nullptr;
   std::filesystem::path registry;
   GtkWidget* status = nullptr;
   std::vector<std::unique_ptr<WidgetPreview>> previews;
@@ -71,14 +71,14 @@ GtkWidget* itemBox(AddWindow& window, const CatalogueItem& item) {
   gtk_box_pack_start(GTK_BOX(box), label(item.description, "dim-label"), FALSE, FALSE, 0);
 
   GtkWidget* sizes = gtk_box_new(GTK_ORIENTATION_HORIZONTAL, 12);
-  const Widget* widget = window.bundle->widget(item.kind);
+  const widgetkit::Widget* widget = window.bundle->widget(item.kind);
   for (const auto& size : item.sizes) {
     GtkWidget* button = gtk_button_new();
     gtk_button_set_relief(GTK_BUTTON(button), GTK_RELIEF_NONE);
     gtk_widget_set_tooltip_text(button, fmt::format("„{}“ in der Größe {} hinzufügen", item.displayName,
                                                     size.title).c_str());
     GtkWidget* inner = gtk_box_new(GTK_ORIENTATION_VERTICAL, 4);
-    auto preview = WidgetPreview::make(*widget, WidgetConfiguration{}, size.family, EntrySource::preview, window.look);
+    auto preview = WidgetPreview::make(*widget, widgetkit::WidgetConfiguration{}, size.family, EntrySource::preview, window.look);
     if (preview) {
       gtk_box_pack_start(GTK_BOX(inner), preview->area(kPreviewScale), FALSE, FALSE, 0);
       window.previews.push_back(std::move(preview));
@@ -98,7 +98,7 @@ GtkWidget* itemBox(AddWindow& window, const CatalogueItem& item) {
 
 }  // namespace
 
-int runAddWidgetsWindow(const WidgetBundle& bundle, const WindowLook& look) {
+int runAddWidgetsWindow(const widgetkit::WidgetBundle& bundle, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
     g_printerr("%s\n", registry.error().message.c_str());
@@ -141,4 +141,4 @@ int runAddWidgetsWindow(const WidgetBundle& bundle, const WindowLook& look) {
   return window.exitStatus;
 }
 
-}  // namespace widgetkit::editor
+}  // namespace host::editor

@@ -18,7 +18,7 @@
 #include "host/widget_catalogue.hpp"
 #include "host/widget_placement.hpp"
 
-namespace widgetkit::editor {
+namespace host::editor {
 namespace {
 
 using appintents::IntentRegistry;
@@ -27,10 +27,10 @@ constexpr double kPreviewScale = 0.75;
 constexpr char kNoChoice[] = "Keine Auswahl";
 
 struct EditWindow {
-  const WidgetBundle* bundle = nullptr;
-  const Widget* widget = nullptr;
+  const widgetkit::WidgetBundle* bundle = nullptr;
+  const widgetkit::Widget* widget = nullptr;
   std::filesystem::path registry;
-  InstalledWidget placed;
+  widgetkit::InstalledWidget placed;
   GtkWidget* previewFrame = nullptr;
   GtkWidget* status = nullptr;
   std::unique_ptr<WidgetPreview> preview;
@@ -48,7 +48,7 @@ struct EditWindow {
     }
   }
 
-  void apply(std::optional<WidgetFamily> family, const appintents::ParameterAssignments& changes) {
+  void apply(std::optional<widgetkit::WidgetFamily> family, const appintents::ParameterAssignments& changes) {
     auto changed = changePlacedWidget(*bundle, registry, placed.id, family, changes, IntentRegistry::shared());
     if (!changed) {
       gtk_label_set_text(GTK_LABEL(status), changed.error().message.c_str());
@@ -85,13 +85,13 @@ GtkWidget* label(const std::string& text) {
 GtkWidget* sizeMenu(EditWindow& window) {
   GtkWidget* combo = gtk_combo_box_text_new();
   for (const auto family : window.widget->declaration().supportedFamilies) {
-    gtk_combo_box_text_append(GTK_COMBO_BOX_TEXT(combo), std::string(shortFamilyName(family)).c_str(),
+    gtk_combo_box_text_append(GTK_COMBO_BOX_TEXT(combo), std::string(widgetkit::shortFamilyName(family)).c_str(),
                               familyTitle(family).c_str());
   }
-  gtk_combo_box_set_active_id(GTK_COMBO_BOX(combo), std::string(shortFamilyName(window.placed.family)).c_str());
+  gtk_combo_box_set_active_id(GTK_COMBO_BOX(combo), std::string(widgetkit::shortFamilyName(window.placed.family)).c_str());
   g_signal_connect(combo, "changed", G_CALLBACK(+[](GtkComboBox* box, gpointer data) {
                      const gchar* id = gtk_combo_box_get_active_id(box);
-                     if (id) static_cast<EditWindow*>(data)->apply(parseWidgetFamily(id), {});
+                     if (id) static_cast<EditWindow*>(data)->apply(widgetkit::parseWidgetFamily(id), {});
                    }),
                    &window);
   return combo;
@@ -248,19 +248,19 @@ GtkWidget* control(EditWindow& window, const FormRow& row) {
 
 }  // namespace
 
-int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id, const WindowLook& look) {
+int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string& id, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
     g_printerr("%s\n", registry.error().message.c_str());
     return 2;
   }
-  auto loaded = loadInstalledWidgets(registry.value());
+  auto loaded = widgetkit::loadInstalledWidgets(registry.value());
   if (loaded.error) {
     g_printerr("%s\n", loaded.error->c_str());
     return 1;
   }
   auto found = std::find_if(loaded.widgets.begin(), loaded.widgets.end(),
-                            [&](const InstalledWidget& w) { return w.id == id; });
+                            [&](const widgetkit::InstalledWidget& w) { return w.id == id; });
   if (found == loaded.widgets.end()) {
     g_printerr("Kein platziertes Widget mit der Kennung %s\n", id.c_str());
     return 2;
@@ -342,10 +342,10 @@ int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id, const
       auto* seen = static_cast<Watch*>(data);
       bool present = true;
       try {
-        const auto now = loadInstalledWidgets(seen->registry);
+        const auto now = widgetkit::loadInstalledWidgets(seen->registry);
         // A damaged list says nothing about our widget.
         present = now.error || std::any_of(now.widgets.begin(), now.widgets.end(),
-                                           [&](const InstalledWidget& w) { return w.id == seen->id; });
+                                           [&](const widgetkit::InstalledWidget& w) { return w.id == seen->id; });
       } catch (...) {  // nothing may unwind into the toolkit
       }
       if (present || !seen->top) return;
@@ -362,4 +362,4 @@ int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id, const
   return window.exitStatus;
 }
 
-}  // namespace widgetkit::editor
+}  // namespace host::editor

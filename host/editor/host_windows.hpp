@@ -8,11 +8,11 @@
 #include "host/host_services.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
-namespace widgetkit::editor {
+namespace host::editor {
 
 /// Each runs its window until it is closed; the exit status.
 /// Their previews drawn in `look`.
-int runAddWidgetsWindow(const WidgetBundle& bundle, const WindowLook& look);
-int runEditWidgetWindow(const WidgetBundle& bundle, const std::string& id, const WindowLook& look);
+int runAddWidgetsWindow(const widgetkit::WidgetBundle& bundle, const WindowLook& look);
+int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string& id, const WindowLook& look);
 
-}  // namespace widgetkit::editor
+}  // namespace host::editor

@@ -5,10 +5,10 @@
 #include "host/host_drawing.hpp"
 #include "host/host_entry.hpp"
 
-namespace widgetkit::editor {
+namespace host::editor {
 
-std::unique_ptr<WidgetPreview> WidgetPreview::make(const Widget& widget, const WidgetConfiguration& configuration,
-                                                   WidgetFamily family, EntrySource source,
+std::unique_ptr<WidgetPreview> WidgetPreview::make(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
+                                                   widgetkit::WidgetFamily family, EntrySource source,
                                                    const WindowLook& look) {
   auto entry = chooseEntry(widget, configuration, family, source, std::nullopt, foundation::Date::now());
   if (!entry) return nullptr;
@@ -38,4 +38,4 @@ gboolean WidgetPreview::draw(GtkWidget*, cairo_t* cr, gpointer self) {
   return TRUE;
 }
 
-}  // namespace widgetkit::editor
+}  // namespace host::editor

@@ -13,13 +13,13 @@
 #include "host/host_services.hpp"
 #include "platform/widgetkit/widget.hpp"
 
-namespace widgetkit::editor {
+namespace host::editor {
 
 class WidgetPreview {
  public:
   /// Absent when the widget gives no preview for that size.
-  static std::unique_ptr<WidgetPreview> make(const Widget& widget, const WidgetConfiguration& configuration,
-                                             WidgetFamily family, EntrySource source, const WindowLook& look);
+  static std::unique_ptr<WidgetPreview> make(const widgetkit::Widget& widget, const widgetkit::WidgetConfiguration& configuration,
+                                             widgetkit::WidgetFamily family, EntrySource source, const WindowLook& look);
 
   /// A drawing area of the size in points times `scale`; it keeps this preview alive.
   GtkWidget* area(double scale);
@@ -34,4 +34,4 @@ class WidgetPreview {
   double scale_ = 1;
 };
 
-}  // namespace widgetkit::editor
+}  // namespace host::editor

@@ -21,7 +21,7 @@
 
 extern char** environ;
 
-namespace widgetkit::testing_support {
+namespace platform::testing {
 
 class TemporaryFolder {
  public:
@@ -73,19 +73,19 @@ class ScopedEnvironment {
 };
 
 /// Names no product has, so a test sees where the identity reaches.
-inline const HostIdentity kTestIdentity{"ClockWidgets", "Clock Widgets", "clock-widgets", "clockctl"};
+inline const widgetkit::HostIdentity kTestIdentity{"ClockWidgets", "Clock Widgets", "clock-widgets", "clockctl"};
 
 class ScopedHostIdentity {
  public:
-  explicit ScopedHostIdentity(HostIdentity identity = kTestIdentity) : previous_(hostIdentity()) {
-    adoptHostIdentity(std::move(identity));
+  explicit ScopedHostIdentity(widgetkit::HostIdentity identity = kTestIdentity) : previous_(widgetkit::hostIdentity()) {
+    widgetkit::adoptHostIdentity(std::move(identity));
   }
   ScopedHostIdentity(const ScopedHostIdentity&) = delete;
   ScopedHostIdentity& operator=(const ScopedHostIdentity&) = delete;
-  ~ScopedHostIdentity() { adoptHostIdentity(previous_); }
+  ~ScopedHostIdentity() { widgetkit::adoptHostIdentity(previous_); }
 
  private:
-  HostIdentity previous_;
+  widgetkit::HostIdentity previous_;
 };
 
 /// This process's environment for a child program, with HOME and the XDG folders
@@ -106,4 +106,4 @@ inline std::vector<std::string> environmentInside(const std::filesystem::path& h
   return env;
 }
 
-}  // namespace widgetkit::testing_support
+}  // namespace platform::testing

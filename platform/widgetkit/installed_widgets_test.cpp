@@ -14,9 +14,9 @@ namespace widgetkit {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ScopedEnvironment;
-using testing_support::ScopedHostIdentity;
-using testing_support::TemporaryFolder;
+using platform::testing::ScopedEnvironment;
+using platform::testing::ScopedHostIdentity;
+using platform::testing::TemporaryFolder;
 
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -18,9 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing_support::ScopedEnvironment;
-using testing_support::ScopedHostIdentity;
-using testing_support::TemporaryFolder;
+using platform::testing::ScopedEnvironment;
+using platform::testing::ScopedHostIdentity;
+using platform::testing::TemporaryFolder;
 
 TEST(ReloadBatch, MergingKeepsEveryKindAndEverything) {
   struct Case {

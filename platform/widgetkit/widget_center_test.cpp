@@ -14,8 +14,8 @@ namespace widgetkit {
 namespace {
 
 using namespace std::chrono_literals;
-using testing_support::ScopedEnvironment;
-using testing_support::TemporaryFolder;
+using platform::testing::ScopedEnvironment;
+using platform::testing::TemporaryFolder;
 
 struct Answer {
   CurrentConfigurations result;

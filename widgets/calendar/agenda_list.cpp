@@ -9,7 +9,7 @@
 #include "platform/ui/text.hpp"
 #include "widgets/calendar/event_line.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 using ui::Font;
 
@@ -74,4 +74,4 @@ ui::View AgendaList::body() const {
   });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -10,7 +10,7 @@
 #include "platform/ui/view.hpp"
 #include "widgets/calendar/calendar_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 struct AgendaList {
   CalendarEntry entry;
@@ -24,4 +24,4 @@ struct AgendaList {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

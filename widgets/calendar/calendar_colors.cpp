@@ -3,7 +3,7 @@
 #include "widgets/calendar/calendar_entry.hpp"
 #include "widgets/calendar/event_tint.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 std::vector<ui::Color> CalendarEntry::colors(foundation::Date day, const Palette& palette) const {
   std::vector<ui::Color> dots;
@@ -15,4 +15,4 @@ std::vector<ui::Color> CalendarEntry::colors(foundation::Date day, const Palette
   return dots;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -3,7 +3,7 @@
 #include "data/date_kit.hpp"
 #include "widgets/calendar/calendar_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 std::string AgendaItem::id() const { return occ.id + "|" + DateKit::ymd(day); }
 
@@ -49,4 +49,4 @@ std::vector<AgendaDay> CalendarEntry::agenda(int limit, int days) const {
   return result;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 CalendarEntry CalendarEntry::make(const WidgetData& data, const CalendarConfigIntent& config,
                                   foundation::Date now) {
@@ -27,4 +27,4 @@ CalendarEntry CalendarEntry::make(const WidgetData& data, const CalendarConfigIn
   return CalendarEntry{now, std::move(occurrences), data.snapshot.has_value()};
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

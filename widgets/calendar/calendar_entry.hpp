@@ -18,8 +18,10 @@
 #include "widgets/calendar/occurrence_list.hpp"
 
 namespace velloquin {
-
 struct Palette;
+}  // namespace velloquin
+
+namespace velloquin::calendar {
 
 /// One occurrence listed under one day; an item listed under two days has two identities.
 struct AgendaItem {
@@ -62,4 +64,4 @@ struct CalendarEntry {
   std::vector<ui::Color> colors(foundation::Date day, const Palette& palette) const;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -4,7 +4,7 @@
 
 #include "widgets/testing/berlin_clock.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
 EventItem event(std::string id, std::string start, std::optional<std::string> end = std::nullopt,
@@ -185,4 +185,4 @@ TEST(AgendaItem, IdentityNamesTheOccurrenceAndTheListedDay) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -15,7 +15,7 @@
 #include "platform/ui/view.hpp"
 #include "widgets/calendar/calendar_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 struct WeekStrip {
   CalendarEntry entry;
@@ -57,4 +57,4 @@ int weekOfYear(foundation::Date date);
 /// The narrow stand-alone weekday names of the calendar's locale, Monday first.
 std::vector<std::string> weekdayLettersFromMonday();
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

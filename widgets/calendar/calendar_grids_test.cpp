@@ -9,10 +9,10 @@
 #include "data/date_kit.hpp"
 #include "widgets/calendar/calendar_view_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
-using namespace calendar_test;
+using namespace fixture;
 
 /// The days the month grid's cells link to, in grid order.
 std::vector<std::string> cellDays(const json& d) {
@@ -184,4 +184,4 @@ TEST(CalendarEntryColors, DotsFollowDisplayOrderKindAndMode) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::calendar

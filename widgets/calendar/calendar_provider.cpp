@@ -7,7 +7,7 @@
 #include "data/date_kit.hpp"
 #include "data/samples.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
 constexpr std::size_t kMaxBoundaryEntries = 18;
@@ -61,4 +61,4 @@ widgetkit::Timeline<CalendarEntry> CalendarProvider::timeline(
   return timeline;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -10,7 +10,7 @@
 #include "platform/widgetkit/timeline_provider.hpp"
 #include "widgets/calendar/calendar_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 struct CalendarProvider {
   using Entry = CalendarEntry;
@@ -26,4 +26,4 @@ struct CalendarProvider {
 
 static_assert(widgetkit::AppIntentTimelineProvider<CalendarProvider>);
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

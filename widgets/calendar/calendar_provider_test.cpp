@@ -6,7 +6,7 @@
 #include "data/shared_store_fixture.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
 class CalendarProviderTest : public SharedStoreFixture {
@@ -142,4 +142,4 @@ TEST_F(CalendarProviderTest, SnapshotUsesTheSampleOnlyInPreviewsAndPlaceholderNe
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -17,7 +17,7 @@
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/widget_views.hpp"
 
-namespace velloquin::calendar_test {
+namespace velloquin::calendar::fixture {
 
 using nlohmann::json;
 using widgetkit::WidgetFamily;
@@ -68,4 +68,4 @@ inline json dumpOf(const ui::View& view, foundation::Date now,
       .dump;
 }
 
-}  // namespace velloquin::calendar_test
+}  // namespace velloquin::calendar::fixture

@@ -7,7 +7,7 @@
 #include "data/date_kit.hpp"
 #include "widgets/calendar/calendar_grids.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 int weekOfYear(foundation::Date date) {
   // The shared calendar does not hand out week numbers, so ask ICU with the same rules.
@@ -38,4 +38,4 @@ std::vector<std::string> weekdayLettersFromMonday() {
   return letters;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -6,7 +6,7 @@
 #include "widgets/calendar/calendar_provider.hpp"
 #include "widgets/calendar/calendar_widget_view.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 widgetkit::Widget CalendarWidget::body() const {
   return widgetkit::AppIntentConfiguration("VelloquinKalender", std::string(CalendarConfigIntent::typeName), CalendarProvider{},
@@ -18,4 +18,4 @@ widgetkit::Widget CalendarWidget::body() const {
       .contentMarginsDisabled();
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -2,15 +2,15 @@
 // left to the widget itself. Its own drawing is still to come; until then it shows a
 // plain stand-in from its provider's entries.
 //
-//   widgetkit::Widget widget = velloquin::CalendarWidget{}.body();
+//   widgetkit::Widget widget = velloquin::calendar::CalendarWidget{}.body();
 #pragma once
 
 #include "platform/widgetkit/widget.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 struct CalendarWidget {
   widgetkit::Widget body() const;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

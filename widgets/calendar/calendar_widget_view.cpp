@@ -19,7 +19,7 @@
 #include "widgets/calendar/calendar_grids.hpp"
 #include "widgets/calendar/event_line.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -138,4 +138,4 @@ ui::View CalendarWidgetView::body() const {
       .widgetURL(DeepLink::calendar(entry.date));
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

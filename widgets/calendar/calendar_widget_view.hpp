@@ -10,7 +10,7 @@
 #include "platform/ui/view.hpp"
 #include "widgets/calendar/calendar_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 struct CalendarWidgetView {
   CalendarEntry entry;
@@ -19,4 +19,4 @@ struct CalendarWidgetView {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

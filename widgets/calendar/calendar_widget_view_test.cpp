@@ -12,10 +12,10 @@
 #include "widgets/calendar/calendar_view_fixture.hpp"
 #include "widgets/calendar/event_line.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
-using namespace calendar_test;
+using namespace fixture;
 
 TEST(CalendarWidgetView, WithoutSnapshotEveryFamilyShowsNotConnectedCompactOnlyWhenSmall) {
   for (const WidgetFamily family : widgetkit::allWidgetFamilies) {
@@ -230,4 +230,4 @@ TEST(EventLine, AFarDayAndItsTimeTakeALineEachRatherThanLoseTheTime) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -11,7 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "widgets/calendar/event_tint.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 using ui::Font;
 
@@ -117,4 +117,4 @@ ui::View EventLine::body() const {
   });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -12,7 +12,7 @@
 #include "platform/ui/view.hpp"
 #include "widgets/calendar/occurrence.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 struct EventLine {
   Occurrence occ;
@@ -30,4 +30,4 @@ struct EventLine {
   bool running() const;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -2,11 +2,11 @@
 
 #include "design/hex_color.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 ui::Color ownColor(const Occurrence& occ, const Palette& p) {
   if (!p.fullColor) return ui::Color::primary();
   return colorFromHex(occ.color).value_or(p.accent);
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -9,8 +9,8 @@
 #include "platform/ui/color.hpp"
 #include "widgets/calendar/occurrence.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 ui::Color ownColor(const Occurrence& occ, const Palette& p);
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

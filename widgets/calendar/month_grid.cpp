@@ -11,7 +11,7 @@
 #include "platform/ui/text.hpp"
 #include "widgets/calendar/calendar_grids.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 using foundation::CalendarUnit;
 using ui::Font;
@@ -132,4 +132,4 @@ ui::View MonthGrid::body() const {
   });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -4,7 +4,7 @@
 
 #include "data/date_kit.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
 foundation::Date defaultEnd(foundation::Date start, bool allDay) {
@@ -33,10 +33,10 @@ std::optional<Occurrence> Occurrence::from(const EventItem& item) {
   return occ;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar
 
-std::size_t std::hash<velloquin::Occurrence>::operator()(
-    const velloquin::Occurrence& occ) const noexcept {
+std::size_t std::hash<velloquin::calendar::Occurrence>::operator()(
+    const velloquin::calendar::Occurrence& occ) const noexcept {
   std::size_t seed = 0;
   const auto mix = [&seed](std::size_t value) {
     seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);

@@ -11,7 +11,7 @@
 #include "data/snapshot.hpp"
 #include "platform/foundation/date.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 struct Occurrence {
   std::string id;
@@ -33,9 +33,9 @@ struct Occurrence {
   friend bool operator==(const Occurrence&, const Occurrence&) = default;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar
 
 template <>
-struct std::hash<velloquin::Occurrence> {
-  std::size_t operator()(const velloquin::Occurrence& occ) const noexcept;
+struct std::hash<velloquin::calendar::Occurrence> {
+  std::size_t operator()(const velloquin::calendar::Occurrence& occ) const noexcept;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
 // Items up to two days long are found by their start; a span of time can only be touched
@@ -45,4 +45,4 @@ std::vector<std::size_t> OccurrenceList::touching(foundation::Date from, foundat
   return found;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -14,7 +14,7 @@
 #include "platform/foundation/date.hpp"
 #include "widgets/calendar/occurrence.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 class OccurrenceList {
  public:
@@ -48,4 +48,4 @@ class OccurrenceList {
   std::shared_ptr<const Shared> shared_;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

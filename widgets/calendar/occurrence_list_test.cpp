@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
 using foundation::Date;
@@ -66,4 +66,4 @@ TEST(OccurrenceList, CopiesShareTheItemsAndCompareByThem) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -4,7 +4,7 @@
 
 #include "widgets/testing/berlin_clock.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 namespace {
 
 EventItem event(std::string start, std::optional<std::string> end = std::nullopt,
@@ -93,4 +93,4 @@ TEST(Occurrence, FillsTitleAndKindAndTakesOverTheRest) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::calendar

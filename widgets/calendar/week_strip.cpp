@@ -8,7 +8,7 @@
 #include "platform/ui/text.hpp"
 #include "widgets/calendar/calendar_grids.hpp"
 
-namespace velloquin {
+namespace velloquin::calendar {
 
 using foundation::CalendarUnit;
 using ui::Font;
@@ -57,4 +57,4 @@ ui::View WeekStrip::body() const {
   });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::calendar

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 ContinueEntry ContinueEntry::make(const WidgetData& data) {
   ContinueEntry entry;
@@ -32,4 +32,4 @@ ContinueEntry ContinueEntry::make(const WidgetData& data) {
   return entry;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

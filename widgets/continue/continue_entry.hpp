@@ -11,7 +11,7 @@
 #include "platform/foundation/date.hpp"
 #include "widgets/continue/work_item.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 struct ContinueEntry {
   static constexpr std::size_t kMaxItems = 6;
@@ -26,4 +26,4 @@ struct ContinueEntry {
   static ContinueEntry make(const WidgetData& data);
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace velloquin {
+namespace velloquin::continue_ {
 namespace {
 
 using foundation::Date;
@@ -94,4 +94,4 @@ TEST_F(ContinueEntryTest, SelectsAndOrdersNewestFirst) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::continue_

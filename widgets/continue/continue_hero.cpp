@@ -5,7 +5,7 @@
 #include "design/components.hpp"
 #include "widgets/continue/work_item_link.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -110,4 +110,4 @@ ui::View ContinueHero::body() const {
   });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

@@ -2,13 +2,13 @@
 // how long ago it changed, optionally where the user stopped, its progress and a
 // "Weiter" button that opens it.
 //
-//   velloquin::ContinueHero{.item = entry.items.front(), .compact = false, .showWhere = true};
+//   velloquin::continue_::ContinueHero{.item = entry.items.front(), .compact = false, .showWhere = true};
 #pragma once
 
 #include "platform/ui/ui.hpp"
 #include "widgets/continue/work_item.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 struct ContinueHero {
   WorkItem item;
@@ -21,4 +21,4 @@ struct ContinueHero {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

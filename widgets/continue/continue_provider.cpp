@@ -3,7 +3,7 @@
 #include "data/samples.hpp"
 #include "platform/widgetkit/timeline_provider.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 // The host drives the provider through this interface.
 static_assert(widgetkit::TimelineProvider<ContinueProvider>);
@@ -27,4 +27,4 @@ void ContinueProvider::getTimeline(const widgetkit::TimelineProviderContext&,
   completion({{std::move(entry)}, widgetkit::TimelineReloadPolicy::after(reload)});
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

@@ -8,7 +8,7 @@
 #include "platform/widgetkit/timeline_provider.hpp"
 #include "widgets/continue/continue_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 struct ContinueProvider {
   using Entry = ContinueEntry;
@@ -23,4 +23,4 @@ struct ContinueProvider {
                    widgetkit::TimelineCompletion<Entry> completion) const;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

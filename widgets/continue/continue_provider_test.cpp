@@ -5,7 +5,7 @@
 
 #include "data/shared_store_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 namespace {
 
 using foundation::Date;
@@ -72,4 +72,4 @@ TEST_F(ContinueProviderTest, PlaceholderShowsTheSampleWithoutReadingFiles) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::continue_

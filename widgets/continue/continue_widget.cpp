@@ -4,7 +4,7 @@
 #include "widgets/continue/continue_provider.hpp"
 #include "widgets/continue/continue_widget_view.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 widgetkit::Widget ContinueWidget::body() const {
   return widgetkit::StaticConfiguration("VelloquinWeiter", ContinueProvider{},
@@ -16,4 +16,4 @@ widgetkit::Widget ContinueWidget::body() const {
       .contentMarginsDisabled();
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

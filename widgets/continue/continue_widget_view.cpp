@@ -11,7 +11,7 @@
 #include "widgets/continue/recent_row.hpp"
 #include "widgets/continue/work_item_link.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -110,4 +110,4 @@ ui::View ContinueWidgetView::body() const {
       .widgetURL(url);
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

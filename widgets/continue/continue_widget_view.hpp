@@ -2,13 +2,13 @@
 // the few before it as rows, and chips to create something new. Every tap opens the
 // organiser; the widget itself opens the newest item (or the notes when there is none).
 //
-//   ui::View view = velloquin::ContinueWidgetView{.entry = ContinueEntry::make(data)};
+//   ui::View view = velloquin::continue_::ContinueWidgetView{.entry = ContinueEntry::make(data)};
 #pragma once
 
 #include "platform/ui/ui.hpp"
 #include "widgets/continue/continue_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 struct ContinueWidgetView {
   ContinueEntry entry;
@@ -18,4 +18,4 @@ struct ContinueWidgetView {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

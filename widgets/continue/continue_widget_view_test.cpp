@@ -16,7 +16,7 @@
 #include "widgets/continue/recent_row.hpp"
 #include "widgets/testing/widget_views.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 namespace {
 
 using foundation::Date;
@@ -373,4 +373,4 @@ TEST(ContinueWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::continue_

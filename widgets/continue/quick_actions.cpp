@@ -3,7 +3,7 @@
 #include "data/deep_link.hpp"
 #include "design/components.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 using ui::Font;
 
@@ -31,4 +31,4 @@ ui::View QuickActions::body() const {
                     });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

@@ -1,14 +1,14 @@
 // Accent chips that open the organiser to create a note, a task and (when wide) an
 // appointment.
 //
-//   velloquin::QuickActions{.wide = family == ui::WidgetFamily::systemLarge};
+//   velloquin::continue_::QuickActions{.wide = family == ui::WidgetFamily::systemLarge};
 #pragma once
 
 #include <string>
 
 #include "platform/ui/ui.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 struct QuickActions {
   /// Adds the appointment chip.
@@ -21,4 +21,4 @@ struct QuickActions {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

@@ -2,7 +2,7 @@
 // symbol, the title and, when detailed, its context (or last heading) and a paper's
 // percentage.
 //
-//   velloquin::RecentRow{.item = entry.items[1], .detailed = true};
+//   velloquin::continue_::RecentRow{.item = entry.items[1], .detailed = true};
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 #include "platform/ui/ui.hpp"
 #include "widgets/continue/work_item.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 struct RecentRow {
   WorkItem item;
@@ -25,4 +25,4 @@ struct RecentRow {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

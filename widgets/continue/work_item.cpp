@@ -5,7 +5,7 @@
 
 #include "data/date_kit.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 namespace {
 
 std::optional<foundation::Date> updatedDate(const Opt<double>& updatedAtMs) {
@@ -76,7 +76,7 @@ WorkItem WorkItem::from(const NoteItem& note) {
   return item;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_
 
 namespace {
 
@@ -93,7 +93,7 @@ void mix(std::size_t& seed, const std::optional<T>& value) {
 
 }  // namespace
 
-std::size_t std::hash<velloquin::WorkItem>::operator()(const velloquin::WorkItem& item) const noexcept {
+std::size_t std::hash<velloquin::continue_::WorkItem>::operator()(const velloquin::continue_::WorkItem& item) const noexcept {
   std::size_t seed = 0;
   mix(seed, item.id);
   mix(seed, item.isPaper);

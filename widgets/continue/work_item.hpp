@@ -12,7 +12,7 @@
 #include "data/snapshot.hpp"
 #include "platform/foundation/date.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 struct WorkItem {
   std::string id;
@@ -37,9 +37,9 @@ struct WorkItem {
   friend bool operator==(const WorkItem&, const WorkItem&) = default;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_
 
 template <>
-struct std::hash<velloquin::WorkItem> {
-  std::size_t operator()(const velloquin::WorkItem& item) const noexcept;
+struct std::hash<velloquin::continue_::WorkItem> {
+  std::size_t operator()(const velloquin::continue_::WorkItem& item) const noexcept;
 };

@@ -2,10 +2,10 @@
 
 #include "data/deep_link.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 std::string workItemURL(const WorkItem& item) {
   return DeepLink::make(item.isPaper ? "arbeit" : "notiz", item.id, {});
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

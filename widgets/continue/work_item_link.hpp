@@ -7,8 +7,8 @@
 
 #include "widgets/continue/work_item.hpp"
 
-namespace velloquin {
+namespace velloquin::continue_ {
 
 std::string workItemURL(const WorkItem& item);
 
-}  // namespace velloquin
+}  // namespace velloquin::continue_

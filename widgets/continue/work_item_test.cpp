@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-namespace velloquin {
+namespace velloquin::continue_ {
 namespace {
 
 PaperItem paper(Opt<double> target, Opt<Text> unit) {
@@ -130,4 +130,4 @@ TEST(WorkItem, EqualItemsHashAlike) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::continue_

@@ -5,7 +5,7 @@
 
 #include "design/palette_environment.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 using ui::Font;
 
@@ -85,4 +85,4 @@ ui::View CardFace::body() const {
   });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -2,7 +2,7 @@
 // cloze text whose gaps show as a bold accent "⋯" until the card is turned over, then as
 // the hidden words, semibold, in accent and underlined.
 //
-//   velloquin::CardFace{.card = card, .revealed = entry.revealed, .size = 13.5, .lines = 4};
+//   velloquin::learn::CardFace{.card = card, .revealed = entry.revealed, .size = 13.5, .lines = 4};
 #pragma once
 
 #include <string>
@@ -11,7 +11,7 @@
 #include "design/palette.hpp"
 #include "platform/ui/ui.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 struct CardFace {
   CardItem card;
@@ -31,4 +31,4 @@ struct CardFace {
   static ui::Text cloze(const std::string& text, bool revealed, const Palette& p);
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

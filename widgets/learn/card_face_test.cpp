@@ -8,10 +8,10 @@
 
 #include "widgets/learn/learn_view_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 namespace {
 
-using namespace learn_test;
+using namespace fixture;
 
 TEST(CardFaceCloze, HidesGapsUntilTurnedOverAndKeepsBrokenMarkersAsTyped) {
   struct Case {
@@ -79,4 +79,4 @@ TEST(CardFaceCloze, GapsAreAccentedBoldWhileHiddenAndSemiboldUnderlinedOnceShown
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -8,7 +8,7 @@
 
 #include "data/date_kit.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 namespace {
 
 constexpr double kAgainDelayMs = 600'000;  // an "again" card returns after ten minutes
@@ -138,4 +138,4 @@ LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& con
   return entry;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -18,7 +18,7 @@
 #include "intents/learn_config_intent.hpp"
 #include "platform/foundation/date.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 struct LearnEntry {
   foundation::Date date;
@@ -48,4 +48,4 @@ struct LearnEntry {
   std::string preview(std::int64_t grade) const;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

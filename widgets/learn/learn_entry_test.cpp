@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-namespace velloquin {
+namespace velloquin::learn {
 namespace {
 
 using foundation::Date;
@@ -340,4 +340,4 @@ TEST(LearnPreview, IntervalByRepetitionsGradeFactorAndCap) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -3,7 +3,7 @@
 #include "data/date_kit.hpp"
 #include "widgets/learn/learn_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 namespace {
 
 // Rough days until the card returns, as the host application will schedule it: fixed
@@ -42,4 +42,4 @@ std::string LearnEntry::preview(std::int64_t grade) const {
   return DateKit::interval(days);
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -7,7 +7,7 @@
 #include "data/samples.hpp"
 #include "platform/widgetkit/timeline_provider.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 // The host drives the provider through this interface.
 static_assert(widgetkit::AppIntentTimelineProvider<LearnProvider>);
@@ -49,4 +49,4 @@ widgetkit::Timeline<LearnEntry> LearnProvider::timeline(
   return {std::move(entries), widgetkit::TimelineReloadPolicy::after(now.addingSeconds(kReloadSeconds))};
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

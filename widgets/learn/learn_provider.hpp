@@ -13,7 +13,7 @@
 #include "platform/widgetkit/timeline_provider_context.hpp"
 #include "widgets/learn/learn_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 struct LearnProvider {
   using Entry = LearnEntry;
@@ -29,4 +29,4 @@ struct LearnProvider {
                                       const widgetkit::TimelineProviderContext& context) const;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -7,7 +7,7 @@
 
 #include "data/shared_store_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 namespace {
 
 using foundation::Date;
@@ -109,4 +109,4 @@ TEST_F(LearnProviderTest, PlaceholderShowsTheSampleCardsWithoutReadingFiles) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -19,7 +19,7 @@
 #include "widgets/learn/learn_widget_view.hpp"
 #include "widgets/testing/widget_views.hpp"
 
-namespace velloquin::learn_test {
+namespace velloquin::learn::fixture {
 
 using foundation::Date;
 using ui::ColorScheme;
@@ -99,4 +99,4 @@ inline bool insidePendingContent(const Element& root, const Element& target) {
   return false;
 }
 
-}  // namespace velloquin::learn_test
+}  // namespace velloquin::learn::fixture

@@ -6,7 +6,7 @@
 #include "widgets/learn/learn_provider.hpp"
 #include "widgets/learn/learn_widget_view.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 widgetkit::Widget LearnWidget::body() const {
   return widgetkit::AppIntentConfiguration("VelloquinLernen", std::string(LearnConfigIntent::typeName), LearnProvider{},
@@ -18,4 +18,4 @@ widgetkit::Widget LearnWidget::body() const {
       .contentMarginsDisabled();
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

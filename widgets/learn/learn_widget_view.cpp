@@ -16,7 +16,7 @@
 #include "platform/appintents/app_intent.hpp"
 #include "widgets/learn/card_face.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -414,4 +414,4 @@ ui::View LearnWidgetView::body() const {
       .widgetURL(DeepLink::learn(entry.deck, entry.card.has_value()));
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

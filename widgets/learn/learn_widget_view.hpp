@@ -3,13 +3,13 @@
 // the queue is empty. Turning over and grading run in place; every other tap opens the
 // learning screen (starting at once while a card is shown).
 //
-//   ui::View view = velloquin::LearnWidgetView{.entry = LearnEntry::make(data, config, now)};
+//   ui::View view = velloquin::learn::LearnWidgetView{.entry = LearnEntry::make(data, config, now)};
 #pragma once
 
 #include "platform/ui/ui.hpp"
 #include "widgets/learn/learn_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 
 struct LearnWidgetView {
   LearnEntry entry;
@@ -19,4 +19,4 @@ struct LearnWidgetView {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::learn

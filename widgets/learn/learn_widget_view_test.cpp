@@ -10,10 +10,10 @@
 #include "data/date_kit.hpp"
 #include "widgets/learn/learn_view_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::learn {
 namespace {
 
-using namespace learn_test;
+using namespace fixture;
 
 TEST(LearnWidgetViewSmall, ShowsTheFrontAndTheRevealButtonUntilTurnedOver) {
   const LearnEntry e = sampleEntry();
@@ -390,4 +390,4 @@ TEST(LearnWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::learn

@@ -3,7 +3,7 @@
 #include "widgets/project/project_views.hpp"
 #include "widgets/todo/task_row.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 using ui::Font;
 
@@ -36,9 +36,9 @@ ui::View NextSteps::body() const {
     children.push_back(ui::Text("Keine offenen ToDos").font(Font::system(11, Font::Weight::regular)).foregroundStyle(p.faint));
   }
   for (const TaskItem& task : steps) {
-    children.push_back(TaskRow{.task = task, .now = entry.date, .style = TaskRow::Style::inline_});
+    children.push_back(todo::TaskRow{.task = task, .now = entry.date, .style = todo::TaskRow::Style::inline_});
   }
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading, .spacing = 6}, children);
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

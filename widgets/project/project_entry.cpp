@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace velloquin {
+namespace velloquin::project {
 
 ProjectEntry ProjectEntry::make(const WidgetData& data, const ProjectConfigIntent& config,
                                 widgetkit::WidgetFamily family, foundation::Date now) {
@@ -40,4 +40,4 @@ ProjectEntry ProjectEntry::make(const WidgetData& data, const ProjectConfigInten
   return entry;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

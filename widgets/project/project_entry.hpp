@@ -20,7 +20,7 @@
 #include "platform/foundation/date.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 struct ProjectEntry {
   foundation::Date date;
@@ -40,4 +40,4 @@ struct ProjectEntry {
                            widgetkit::WidgetFamily family, foundation::Date now);
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace velloquin {
+namespace velloquin::project {
 namespace {
 
 using foundation::Date;
@@ -137,4 +137,4 @@ TEST(ProjectEntry, WithoutSnapshot) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::project

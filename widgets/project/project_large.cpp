@@ -6,7 +6,7 @@
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -134,4 +134,4 @@ ui::View ProjectLarge::body() const {
                     });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -4,7 +4,7 @@
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -65,4 +65,4 @@ ui::View ProjectList::row(const ProjectItem& project) const {
       });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -3,7 +3,7 @@
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -81,4 +81,4 @@ ui::View ProjectMedium::body() const {
                     });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -6,7 +6,7 @@
 #include "data/samples.hpp"
 #include "platform/widgetkit/timeline_provider.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 // The host drives the provider through this interface.
 static_assert(widgetkit::AppIntentTimelineProvider<ProjectProvider>);
@@ -36,4 +36,4 @@ widgetkit::Timeline<ProjectEntry> ProjectProvider::timeline(
           widgetkit::TimelineReloadPolicy::after(reload)};
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -10,7 +10,7 @@
 #include "platform/widgetkit/timeline_provider_context.hpp"
 #include "widgets/project/project_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 struct ProjectProvider {
   using Entry = ProjectEntry;
@@ -23,4 +23,4 @@ struct ProjectProvider {
                                       const widgetkit::TimelineProviderContext& context) const;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -7,7 +7,7 @@
 
 #include "data/shared_store_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 namespace {
 
 using foundation::Date;
@@ -114,4 +114,4 @@ TEST_F(ProjectProviderTest, PlaceholderShowsTheSampleWithoutReadingFiles) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -5,7 +5,7 @@
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -71,4 +71,4 @@ ui::View ProjectSmall::body() const {
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading});
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

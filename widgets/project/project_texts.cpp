@@ -4,7 +4,7 @@
 
 #include "data/date_kit.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 namespace {
 
 // A session without a deadline still counts when it lies up to this many days ahead.
@@ -86,4 +86,4 @@ std::optional<std::string> progressCaption(const ProjectItem& project) {
   return decimal(done) + " von " + decimal(all) + " ToDos erledigt";
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -13,7 +13,7 @@
 #include "data/snapshot.hpp"
 #include "platform/foundation/date.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 struct DeadlineText {
   std::string text;
@@ -33,4 +33,4 @@ std::string sessionTitle(const SessionBrief& session);
 /// ("3 von 5 ToDos erledigt"); absent when there is nothing to count.
 std::optional<std::string> progressCaption(const ProjectItem& project);
 
-}  // namespace velloquin
+}  // namespace velloquin::project

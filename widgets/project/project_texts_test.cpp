@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-namespace velloquin {
+namespace velloquin::project {
 namespace {
 
 using foundation::Date;
@@ -158,4 +158,4 @@ TEST(ProgressCaption, WordsAmountsInGermanAndCountsPlainly) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -18,7 +18,7 @@
 #include "platform/ui/view.hpp"
 #include "widgets/project/project_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 /// The project's own colour in full colour (the accent when it has none readable); the
 /// platform's primary in the tinted modes. It tints only the project icon.
@@ -95,4 +95,4 @@ struct StatTile {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::project

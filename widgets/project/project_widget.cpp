@@ -6,7 +6,7 @@
 #include "widgets/project/project_widget_view.hpp"
 #include "widgets/project/project_provider.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 widgetkit::Widget ProjectWidget::body() const {
   return widgetkit::AppIntentConfiguration("VelloquinProjekte", std::string(ProjectConfigIntent::typeName), ProjectProvider{},
@@ -18,4 +18,4 @@ widgetkit::Widget ProjectWidget::body() const {
       .contentMarginsDisabled();
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

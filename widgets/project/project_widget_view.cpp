@@ -8,7 +8,7 @@
 #include "platform/ui/ui.hpp"
 #include "widgets/project/project_views.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 using ui::Font;
 
@@ -81,4 +81,4 @@ ui::View ProjectWidgetView::content(const Palette& p, ui::WidgetFamily family) c
   return ProjectMedium{.p = p, .project = *entry_.selected, .entry = entry_};
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -3,7 +3,7 @@
 // projects. Next steps tick off in place; every other tap opens the project shown, or
 // the project list.
 //
-//   ui::View view = velloquin::ProjectWidgetView(ProjectEntry::make(data, config, family, now));
+//   ui::View view = velloquin::project::ProjectWidgetView(ProjectEntry::make(data, config, family, now));
 //   ui::LaidOutWidget w = ui::layoutWidget(view, options);   // family from the options
 #pragma once
 
@@ -14,7 +14,7 @@
 #include "platform/ui/widget_family.hpp"
 #include "widgets/project/project_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 class ProjectWidgetView {
  public:
@@ -30,4 +30,4 @@ class ProjectWidgetView {
   ProjectEntry entry_;
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -8,7 +8,7 @@
 #include "widgets/testing/borrowed_tasks.hpp"
 #include "widgets/testing/widget_views.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 namespace {
 
 using nlohmann::json;
@@ -394,4 +394,4 @@ TEST(ProjectWidgetView, SampleStaysInsideTheMarginsOfEveryFamily) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::project

@@ -2,7 +2,7 @@
 #include "platform/ui/ui.hpp"
 #include "widgets/project/project_views.hpp"
 
-namespace velloquin {
+namespace velloquin::project {
 
 using ui::Font;
 
@@ -28,4 +28,4 @@ ui::View StatTile::body() const {
       .background(ui::RoundedRectangle(10, ui::CornerStyle::continuous).fill(p.well));
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::project

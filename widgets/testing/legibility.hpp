@@ -4,7 +4,7 @@
 // renderer draws them (scheme, rendering mode, accentable parts, opacities), composited
 // over the host's ground in tinted modes.
 //
-//   const ui::LaidOutWidget w = widgetkit::layOutEntry(widget, entry, drawing).value();
+//   const ui::LaidOutWidget w = host::layOutEntry(widget, entry, drawing).value();
 //   EXPECT_EQ(vt::fitFaults(w, 16), std::vector<std::string>{});
 //   EXPECT_EQ(vt::contrastFaults(w, options, 3.0), std::vector<std::string>{});
 //   EXPECT_EQ(vt::placementFaults(w, 16), std::vector<std::string>{});

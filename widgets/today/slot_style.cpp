@@ -1,6 +1,6 @@
 #include "widgets/today/slot_style.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 
 ui::Color SlotStyle::color(const std::optional<std::string>& kind, const Palette& p) {
   if (kind == "plan") return p.ok;
@@ -8,4 +8,4 @@ ui::Color SlotStyle::color(const std::optional<std::string>& kind, const Palette
   return p.fullColor ? ui::Color::rgb(0x4A86C5) : p.text;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::today

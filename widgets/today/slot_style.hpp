@@ -11,10 +11,10 @@
 #include "design/palette.hpp"
 #include "platform/ui/color.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 
 struct SlotStyle {
   static ui::Color color(const std::optional<std::string>& kind, const Palette& p);
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::today

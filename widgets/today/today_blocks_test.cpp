@@ -8,10 +8,10 @@
 #include "widgets/today/slot_style.hpp"
 #include "widgets/today/today_view_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 namespace {
 
-using namespace today_test;
+using namespace fixture;
 
 TEST(TodayBlocks, FreeFigureWordsTheDayByTheFirstCaseThatApplies) {
   const struct {
@@ -195,4 +195,4 @@ TEST(TodayBlocks, SlotStyleColoursPlanAndExternalSlotsAndEverythingElseBlue) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::today

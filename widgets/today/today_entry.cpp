@@ -2,7 +2,7 @@
 
 #include "data/date_kit.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 namespace {
 
 // Due items ticked off in a widget disappear before the app has caught up; unticked
@@ -49,4 +49,4 @@ TodayEntry TodayEntry::make(const WidgetData& data, foundation::Date now) {
   return TodayEntry{now, std::move(plan), true, true};
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::today

@@ -12,7 +12,7 @@
 #include "data/widget_data.hpp"
 #include "platform/foundation/date.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 
 struct TodayEntry {
   /// The moment the entry is shown for; the views take it as their "now".
@@ -26,4 +26,4 @@ struct TodayEntry {
   static TodayEntry make(const WidgetData& data, foundation::Date now);
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::today

@@ -4,7 +4,7 @@
 
 #include "widgets/testing/berlin_clock.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 namespace {
 
 DueBrief due(std::string id) { return DueBrief{std::move(id), "Aufgabe", false}; }
@@ -129,4 +129,4 @@ TEST(TodayEntry, HidesDueItemsTickedOffInTheWidget) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::today

@@ -2,7 +2,7 @@
 
 #include "data/samples.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 namespace {
 
 constexpr int kEntryCount = 16;
@@ -33,4 +33,4 @@ void TodayProvider::getTimeline(const widgetkit::TimelineProviderContext&,
   completion(std::move(timeline));
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::today

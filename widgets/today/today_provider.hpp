@@ -8,7 +8,7 @@
 #include "platform/widgetkit/timeline_provider.hpp"
 #include "widgets/today/today_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 
 struct TodayProvider {
   using Entry = TodayEntry;
@@ -23,4 +23,4 @@ struct TodayProvider {
 
 static_assert(widgetkit::TimelineProvider<TodayProvider>);
 
-}  // namespace velloquin
+}  // namespace velloquin::today

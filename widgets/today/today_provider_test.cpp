@@ -5,7 +5,7 @@
 #include "data/shared_store_fixture.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 namespace {
 
 class TodayProviderTest : public SharedStoreFixture {
@@ -97,4 +97,4 @@ TEST_F(TodayProviderTest, PlaceholderShowsTheSampleDayWithoutReadingTheSharedFol
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::today

@@ -16,7 +16,7 @@
 #include "widgets/testing/widget_views.hpp"
 #include "widgets/today/today_widget_view.hpp"
 
-namespace velloquin::today_test {
+namespace velloquin::today::fixture {
 
 using nlohmann::json;
 using widgetkit::WidgetFamily;
@@ -57,4 +57,4 @@ inline json dumpOf(const ui::View& view, foundation::Date now) {
 
 inline const auto wednesday = [] { return berlin("2025-03-12T10:30"); };
 
-}  // namespace velloquin::today_test
+}  // namespace velloquin::today::fixture

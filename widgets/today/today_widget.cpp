@@ -4,7 +4,7 @@
 #include "widgets/today/today_provider.hpp"
 #include "widgets/today/today_widget_view.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 
 widgetkit::Widget TodayWidget::body() const {
   return widgetkit::StaticConfiguration("VelloquinHeute", TodayProvider{},
@@ -16,4 +16,4 @@ widgetkit::Widget TodayWidget::body() const {
       .contentMarginsDisabled();
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::today

@@ -23,12 +23,11 @@
 #include "widgets/today/today_blocks.hpp"
 #include "widgets/today/today_lines.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 
 using ui::Font;
 using ui::HorizontalAlignment;
 using ui::VerticalAlignment;
-using namespace today;
 
 namespace {
 
@@ -332,4 +331,4 @@ ui::View TodayWidgetView::body() const {
       .widgetURL(DeepLink::calendar(entry.date));
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::today

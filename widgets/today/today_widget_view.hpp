@@ -10,7 +10,7 @@
 #include "platform/ui/view.hpp"
 #include "widgets/today/today_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 
 struct TodayWidgetView {
   TodayEntry entry;
@@ -19,4 +19,4 @@ struct TodayWidgetView {
   operator ui::View() const { return body(); }
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::today

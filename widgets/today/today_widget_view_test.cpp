@@ -11,10 +11,10 @@
 #include "platform/ui/stacks.hpp"
 #include "widgets/today/today_view_fixture.hpp"
 
-namespace velloquin {
+namespace velloquin::today {
 namespace {
 
-using namespace today_test;
+using namespace fixture;
 
 std::vector<DueBrief> dueItems(int count, bool everyOtherLate = false) {
   std::vector<DueBrief> items;
@@ -314,4 +314,4 @@ TEST(TodayWidgetView, DueRowsTickOffInPlaceAndLinkToTheTaskTheRestOpensTheCalend
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::today

@@ -16,7 +16,7 @@
 #include "platform/appintents/app_intent.hpp"
 #include "platform/ui/ui.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 
 using ui::Font;
 
@@ -143,4 +143,4 @@ ui::View TaskRow::body() const {
   });
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

@@ -10,7 +10,7 @@
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/widget_views.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 namespace {
 
 using nlohmann::json;
@@ -243,4 +243,4 @@ TEST(TaskRow, RowIsInvalidatableAsAWhole) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::todo

@@ -5,7 +5,7 @@
 
 #include "data/date_kit.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 namespace {
 
 std::string titleFor(const std::optional<BoardEntity>& board, TodoFilter filter) {
@@ -129,4 +129,4 @@ TodoEntry TodoEntry::make(const Selection& selection, foundation::Date now) {
   return entry;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

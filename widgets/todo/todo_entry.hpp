@@ -23,7 +23,7 @@
 #include "intents/todo_config_intent.hpp"
 #include "platform/foundation/date.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 
 struct TodoEntry {
   /// No layout draws more rows of one due group, or of the tasks done today.
@@ -67,4 +67,4 @@ struct TodoEntry {
   static bool order(const TaskItem& a, const TaskItem& b);
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

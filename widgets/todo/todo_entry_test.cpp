@@ -6,7 +6,7 @@
 
 #include "widgets/testing/berlin_clock.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 namespace {
 
 using Ids = std::vector<std::string>;
@@ -289,4 +289,4 @@ TEST(TodoEntryMake, KeepsTheNewestDoneRowsOnly) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::todo

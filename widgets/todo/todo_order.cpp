@@ -1,6 +1,6 @@
 #include "widgets/todo/todo_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 namespace {
 
 // Dated tasks first; "9999" sorts after every four-digit year.
@@ -26,4 +26,4 @@ bool TodoEntry::order(const TaskItem& a, const TaskItem& b) {
   return a.order.value_or(0) < b.order.value_or(0);
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

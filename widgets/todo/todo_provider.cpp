@@ -5,7 +5,7 @@
 #include "data/date_kit.hpp"
 #include "data/samples.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 namespace {
 
 constexpr double kReloadAfterSeconds = 45 * 60;
@@ -38,4 +38,4 @@ widgetkit::Timeline<TodoEntry> TodoProvider::timeline(
   return timeline;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

@@ -9,7 +9,7 @@
 #include "platform/widgetkit/timeline_provider.hpp"
 #include "widgets/todo/todo_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 
 struct TodoProvider {
   using Entry = TodoEntry;
@@ -25,4 +25,4 @@ struct TodoProvider {
 
 static_assert(widgetkit::AppIntentTimelineProvider<TodoProvider>);
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

@@ -5,7 +5,7 @@
 #include "data/shared_store_fixture.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 namespace {
 
 class TodoProviderTest : public SharedStoreFixture {
@@ -84,4 +84,4 @@ TEST_F(TodoProviderTest, TimelineNeverUsesTheSampleSnapshotDoesInPreviewAndPlace
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::todo

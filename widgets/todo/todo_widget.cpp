@@ -6,7 +6,7 @@
 #include "widgets/todo/todo_widget_view.hpp"
 #include "widgets/todo/todo_provider.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 
 widgetkit::Widget TodoWidget::body() const {
   return widgetkit::AppIntentConfiguration("VelloquinToDos", std::string(TodoConfigIntent::typeName), TodoProvider{},
@@ -18,4 +18,4 @@ widgetkit::Widget TodoWidget::body() const {
       .contentMarginsDisabled();
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

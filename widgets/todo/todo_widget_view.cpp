@@ -15,7 +15,7 @@
 #include "platform/ui/ui.hpp"
 #include "widgets/todo/task_row.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 
 using ui::Font;
 using ui::HorizontalAlignment;
@@ -274,4 +274,4 @@ ui::Text TodoWidgetView::nextText(const TaskItem& task) const {
   return text;
 }
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

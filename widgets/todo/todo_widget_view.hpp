@@ -4,7 +4,7 @@
 // or a short all-done note when nothing is left. Outside its tick boxes and task links
 // a tap opens the task list.
 //
-//   ui::View view = velloquin::TodoWidgetView(TodoEntry::make(data, config, now));
+//   ui::View view = velloquin::todo::TodoWidgetView(TodoEntry::make(data, config, now));
 //   ui::LaidOutWidget w = ui::layoutWidget(view, options);   // family from the options
 #pragma once
 
@@ -19,7 +19,7 @@
 #include "platform/ui/widget_family.hpp"
 #include "widgets/todo/todo_entry.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 
 class TodoWidgetView {
  public:
@@ -53,4 +53,4 @@ class TodoWidgetView {
   const TodoEntry& entry_;  // *shared_: every copy of the view reads the one entry
 };
 
-}  // namespace velloquin
+}  // namespace velloquin::todo

@@ -8,7 +8,7 @@
 #include "widgets/testing/borrowed_tasks.hpp"
 #include "widgets/testing/widget_views.hpp"
 
-namespace velloquin {
+namespace velloquin::todo {
 namespace {
 
 using nlohmann::json;
@@ -283,4 +283,4 @@ TEST(TodoWidgetView, SampleStaysInsideTheMarginsOfEveryFamily) {
 }
 
 }  // namespace
-}  // namespace velloquin
+}  // namespace velloquin::todo

@@ -1,8 +1,8 @@
 // Entry of the widget extension. The host's windows live in the window program
 // (window_program.hpp): `desktop`, and `add`/`edit` where they open a window, continue
 // there, so every other command starts without loading the toolkit.
-#include "design/run_velloquin_host.hpp"
-#include "design/window_program.hpp"
+#include "app/run_velloquin_host.hpp"
+#include "app/window_program.hpp"
 
 int main(int argc, char** argv) {
   if (velloquin::opensDesktop(argc, argv)) return velloquin::continueInWindowProgram(argv);

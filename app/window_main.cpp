@@ -1,11 +1,11 @@
 // Entry of the window program: the extension with the host's on-screen parts, to which
 // `VelloquinWidgets` hands the command lines that show windows (window_program.hpp).
-#include "design/run_velloquin_host.hpp"
+#include "app/run_velloquin_host.hpp"
 #include "host/desktop/desktop_host.hpp"
 #include "host/editor/host_windows.hpp"
 
 int main(int argc, char** argv) {
   return velloquin::runVelloquinHost(
       argc, argv,
-      {widgetkit::runDesktopHost, widgetkit::editor::runAddWidgetsWindow, widgetkit::editor::runEditWidgetWindow, {}});
+      {host::desktop::runDesktopHost, host::editor::runAddWidgetsWindow, host::editor::runEditWidgetWindow, {}});
 }

@@ -1,4 +1,4 @@
-#include "design/preview_seed.hpp"
+#include "app/preview_seed.hpp"
 
 #include "data/demo_container.hpp"
 #include "platform/foundation/date.hpp"

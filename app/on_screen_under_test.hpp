@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "design/extension_under_test.hpp"
+#include "app/extension_under_test.hpp"
 
 namespace velloquin::extension_testing {
 

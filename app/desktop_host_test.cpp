@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "design/on_screen_under_test.hpp"
+#include "app/on_screen_under_test.hpp"
 
 namespace velloquin {
 namespace {

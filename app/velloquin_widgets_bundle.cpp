@@ -1,4 +1,4 @@
-#include "design/velloquin_widgets_bundle.hpp"
+#include "app/velloquin_widgets_bundle.hpp"
 
 #include "widgets/calendar/calendar_widget.hpp"
 #include "widgets/continue/continue_widget.hpp"
@@ -11,12 +11,12 @@ namespace velloquin {
 
 widgetkit::WidgetBundle VelloquinWidgetsBundle::body() const {
   return widgetkit::WidgetBundle({
-      TodayWidget{}.body(),
-      TodoWidget{}.body(),
-      ContinueWidget{}.body(),
-      CalendarWidget{}.body(),
-      ProjectWidget{}.body(),
-      LearnWidget{}.body(),
+      today::TodayWidget{}.body(),
+      todo::TodoWidget{}.body(),
+      continue_::ContinueWidget{}.body(),
+      calendar::CalendarWidget{}.body(),
+      project::ProjectWidget{}.body(),
+      learn::LearnWidget{}.body(),
   });
 }
 

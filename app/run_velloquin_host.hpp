@@ -1,7 +1,7 @@
 // What both programs of the extension do once they know their on-screen parts: adopt
 // the identity, make the intents known by name and answer the command line.
 //
-//   return velloquin::runVelloquinHost(argc, argv, {widgetkit::runDesktopHost, …});
+//   return velloquin::runVelloquinHost(argc, argv, {host::desktop::runDesktopHost, …});
 #pragma once
 
 #include "host/host_services.hpp"
@@ -9,6 +9,6 @@
 namespace velloquin {
 
 /// The exit status. The preview seed is filled in here.
-int runVelloquinHost(int argc, char** argv, widgetkit::HostServices services);
+int runVelloquinHost(int argc, char** argv, host::HostServices services);
 
 }  // namespace velloquin

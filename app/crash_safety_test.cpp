@@ -36,7 +36,7 @@ class CrashSafety : public testing::Test {
   void SetUp() override {
     ASSERT_FALSE(home.path().empty());
     ASSERT_EQ(::mkdir((home.path() / "run").c_str(), 0700), 0);
-    env = widgetkit::testing_support::environmentInside(home.path());
+    env = platform::testing::environmentInside(home.path());
   }
 
   /// Starts the program with its output discarded.
@@ -123,7 +123,7 @@ class CrashSafety : public testing::Test {
     }
   }
 
-  widgetkit::testing_support::TemporaryFolder home;
+  platform::testing::TemporaryFolder home;
   std::vector<std::string> env;
 };
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "design/on_screen_under_test.hpp"
+#include "app/on_screen_under_test.hpp"
 
 namespace velloquin {
 namespace {

@@ -1,7 +1,7 @@
 // The extension's commands, run as a desktop or a terminal would run them.
 #include <gtest/gtest.h>
 
-#include "design/extension_under_test.hpp"
+#include "app/extension_under_test.hpp"
 
 namespace velloquin {
 namespace {

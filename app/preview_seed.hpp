@@ -2,7 +2,7 @@
 // previews show (the sample while the organiser has written none), so ticks, turned
 // cards and grades in a preview work there and never reach the organiser.
 //
-//   widgetkit::HostServices services{…, velloquin::seedPreview};
+//   host::HostServices services{…, velloquin::seedPreview};
 //   auto what = velloquin::seedPreview(scratch);   // "Beispieldaten", or the write's error
 #pragma once
 

@@ -1,4 +1,4 @@
-#include "design/window_program.hpp"
+#include "app/window_program.hpp"
 
 #include <unistd.h>
 
@@ -29,15 +29,15 @@ int continueInWindowProgram(char** argv) {
   const std::filesystem::path program = windowProgram();
   if (program.empty()) {
     std::cerr << "Der eigene Programmpfad ist nicht lesbar (/proc/self/exe); die Fenster starten nicht\n";
-    return widgetkit::exitCode(widgetkit::ExitStatus::failure);
+    return host::exitCode(host::ExitStatus::failure);
   }
   std::cout.flush();
   ::execv(program.c_str(), argv);
   const int reason = errno;
-  std::cerr << widgetkit::terminalSafe(fmt::format("Das Fensterprogramm {} startet nicht: {}", program.string(),
+  std::cerr << host::terminalSafe(fmt::format("Das Fensterprogramm {} startet nicht: {}", program.string(),
                                                    std::strerror(reason)))
             << '\n';
-  return widgetkit::exitCode(widgetkit::ExitStatus::failure);
+  return host::exitCode(host::ExitStatus::failure);
 }
 
 }  // namespace velloquin

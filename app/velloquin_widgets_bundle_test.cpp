@@ -4,7 +4,7 @@
 // another text, every text and mark stands out from what is drawn behind it, and where a
 // row is cut it is a name that gives way, never the time, due text, count or figure beside
 // it.
-#include "design/velloquin_widgets_bundle.hpp"
+#include "app/velloquin_widgets_bundle.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -114,7 +114,7 @@ class BundleFit : public SharedStoreFixture {
         continue;
       }
       const auto configuration =
-          widgetkit::makeConfiguration(*widget, setup.settings, appintents::IntentRegistry::shared());
+          host::makeConfiguration(*widget, setup.settings, appintents::IntentRegistry::shared());
       if (!configuration) {
         faults.push_back(setup.kind + ": " + configuration.error().message);
         continue;
@@ -122,9 +122,9 @@ class BundleFit : public SharedStoreFixture {
       std::string label = setup.kind;
       for (const auto& [name, value] : setup.settings) label += fmt::format(" {}={}", name, value);
       for (const WidgetFamily family : widget->declaration().supportedFamilies) {
-        const auto entry = widgetkit::chooseEntry(
+        const auto entry = host::chooseEntry(
             *widget, configuration.value(), family,
-            preview ? widgetkit::EntrySource::preview : widgetkit::EntrySource::timeline, std::nullopt,
+            preview ? host::EntrySource::preview : host::EntrySource::timeline, std::nullopt,
             foundation::Date::now());
         if (!entry) {
           faults.push_back(label + ": " + entry.error().message);
@@ -135,13 +135,13 @@ class BundleFit : public SharedStoreFixture {
         for (const auto scheme : {ui::ColorScheme::light, ui::ColorScheme::dark}) {
           for (const auto mode : {ui::WidgetRenderingMode::fullColor, ui::WidgetRenderingMode::accented,
                                   ui::WidgetRenderingMode::vibrant}) {
-            const widgetkit::DrawingOptions drawing{family, scheme, mode};
-            const auto laid = widgetkit::layOutEntry(*widget, entry.value(), drawing);
+            const host::DrawingOptions drawing{family, scheme, mode};
+            const auto laid = host::layOutEntry(*widget, entry.value(), drawing);
             if (!laid) {
               faults.push_back(label + ": " + laid.error().message);
               continue;
             }
-            const ui::RenderOptions options = widgetkit::renderOptions(*widget, entry.value(), drawing);
+            const ui::RenderOptions options = host::renderOptions(*widget, entry.value(), drawing);
             const std::string where =
                 fmt::format("{} {} {} {} {}", source, label, widgetkit::familyName(family),
                             scheme == ui::ColorScheme::dark ? "dark" : "light",

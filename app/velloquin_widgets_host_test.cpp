@@ -5,7 +5,7 @@
 #include <cairo.h>
 #include <gio/gio.h>
 
-#include "design/on_screen_under_test.hpp"
+#include "app/on_screen_under_test.hpp"
 
 namespace velloquin {
 namespace {

@@ -39,7 +39,7 @@ namespace velloquin::extension_testing {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using nlohmann::json;
-using widgetkit::testing_support::TemporaryFolder;
+using platform::testing::TemporaryFolder;
 
 inline const std::string kNow = "2026-03-02T10:15";
 
@@ -157,7 +157,7 @@ class Extension : public testing::Test {
   void SetUp() override {
     ASSERT_FALSE(home.path().empty());
     ASSERT_EQ(::mkdir((home.path() / "run").c_str(), 0700), 0);
-    env = widgetkit::testing_support::environmentInside(home.path());
+    env = platform::testing::environmentInside(home.path());
   }
 
   Outcome run(const std::vector<std::string>& args, const std::string& program = VELLOQUIN_WIDGETS_PROGRAM) {
