@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/local_days.hpp"
+#include "platform/foundation/count_text.hpp"
 
 namespace velloquin {
 namespace {
@@ -257,7 +258,7 @@ std::optional<std::string> DateKit::dueShort(const std::optional<std::string>& t
   const auto n = daysFromToday(text, now);
   if (!n) return std::nullopt;
   const Date due = *day(text);
-  if (*n < -1) return fmt::format("seit {} T.", -static_cast<long long>(*n));
+  if (*n < -1) return "seit " + foundation::countText(-static_cast<std::int64_t>(*n)) + " T.";
   if (*n == -1) return "Gestern";
   if (*n == 0) return "Heute";
   if (*n == 1) return "Morgen";
@@ -279,8 +280,8 @@ std::string DateKit::countdown(int days) {
   if (days == -1) return "gestern";
   if (days == 0) return "heute";
   if (days == 1) return "morgen";
-  if (days < -1) return fmt::format("vor {} Tagen", -static_cast<long long>(days));
-  return fmt::format("in {} Tagen", days);
+  if (days < -1) return "vor " + foundation::countText(-static_cast<std::int64_t>(days)) + " Tagen";
+  return "in " + foundation::countText(days) + " Tagen";
 }
 
 std::string DateKit::format(Date date, std::string_view skeleton) {

@@ -227,7 +227,8 @@ TEST(DateKitCountdown, WordsDaysInLowerCase) {
   const std::vector<std::pair<int, std::string>> cases = {
       {-5, "vor 5 Tagen"}, {-2, "vor 2 Tagen"}, {-1, "gestern"}, {0, "heute"},
       {1, "morgen"},       {2, "in 2 Tagen"},   {365, "in 365 Tagen"},
-      {INT_MIN, "vor 2147483648 Tagen"},
+      {1176, "in 1.176 Tagen"},  // counts grouped as German text groups them
+      {INT_MIN, "vor 2.147.483.648 Tagen"},
   };
   for (const auto& [days, expected] : cases) EXPECT_EQ(DateKit::countdown(days), expected) << days;
 }

@@ -31,7 +31,10 @@ for package in libc6 libsimdjson14 libgtk-layer-shell0 libgtk-3-0 fonts-inter fo
   grep -qE "(^|[ ,])$package( |,|$)" <<<"$depends" || problem "not a dependency: $package"
 done
 grep -q -- "-dev\b" <<<"$depends" && problem "a development package as dependency: $depends"
-grep -qw fonts-noto-extra <<<"$(dpkg-deb -f "$deb" Recommends)" || problem "fonts-noto-extra is not recommended"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in fonts-noto-extra fonts-wqy-microhei; do
+  grep -qE "(^|[ ,])$package( |,|$)" <<<"$recommends" || problem "not recommended: $package"
+done
 [[ $(dpkg-deb -f "$deb" Description | wc -l) -gt 3 ]] || problem "no extended description"
 
 dpkg-deb --ctrl-tarfile "$deb" | tar -xO ./conffiles | grep -qxF /etc/xdg/autostart/velloquin-widgets.desktop ||

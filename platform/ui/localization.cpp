@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/foundation/count_text.hpp"
+
 namespace ui {
 
 std::string localizedString(const LocalizedStringKey& key, const Translations* translations) {
@@ -28,11 +30,11 @@ std::string localizedString(const LocalizedStringKey& key, const Translations* t
     } else if (format.compare(i, 2, "%@") == 0 && next < key.args.size()) {
       const auto& v = key.args[next++].value;
       out += std::holds_alternative<std::string>(v) ? std::get<std::string>(v)
-                                                    : std::to_string(std::get<std::int64_t>(v));
+                                                    : foundation::countText(std::get<std::int64_t>(v));
       i += 1;
     } else if (format.compare(i, 4, "%lld") == 0 && next < key.args.size()) {
       const auto& v = key.args[next++].value;
-      out += std::holds_alternative<std::int64_t>(v) ? std::to_string(std::get<std::int64_t>(v))
+      out += std::holds_alternative<std::int64_t>(v) ? foundation::countText(std::get<std::int64_t>(v))
                                                      : std::get<std::string>(v);
       i += 3;
     } else {

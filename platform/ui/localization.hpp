@@ -1,9 +1,10 @@
 // Texts shown from literals: a literal is a localisation key, shown as written unless a
 // translation is supplied; values are inserted at "%@" (text) and "%lld" (integer), in
-// order. And the relative date text, worded in German against a reference moment.
+// order, integers with German grouping. And the relative date text, worded in German
+// against a reference moment.
 //
-//   ui::LocalizedStringKey key("%lld offen", {7});
-//   ui::localizedString(key, nullptr);                      // "7 offen"
+//   ui::LocalizedStringKey key("%lld offen", {12345});
+//   ui::localizedString(key, nullptr);                      // "12.345 offen"
 //   ui::relativeDateText(then, now);                        // "vor 5 Minuten"
 #pragma once
 
@@ -39,7 +40,8 @@ struct LocalizedStringKey {
   friend bool operator==(const LocalizedStringKey&, const LocalizedStringKey&) = default;
 };
 
-/// The key's translation (or the key itself) with the arguments inserted. A
+/// The key's translation (or the key itself) with the arguments inserted, integers
+/// grouped by thousands as German writes them (`foundation::countText`). A
 /// placeholder without an argument stays as written; "%%" is a percent sign.
 std::string localizedString(const LocalizedStringKey& key, const Translations* translations);
 

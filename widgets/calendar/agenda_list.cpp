@@ -64,7 +64,7 @@ ui::View AgendaList::body() const {
                                                                  .padding(ui::Edges::top, 2)));
         for (const Occurrence& occ : day.items) {
           rows.push_back(
-              EventLine{.occ = occ, .now = self.entry.date, .dayLabel = std::nullopt, .compact = false});
+              EventLine{.occ = occ, .now = self.entry.date, .dayLabel = std::nullopt, .compact = false, .listedDay = day.day});
         }
       }
       rows.push_back(ui::Spacer(0));

@@ -65,7 +65,7 @@ ui::View small(const CalendarEntry& entry, const Palette& p) {
       const bool today = calendar.isDateInSameDay(day.day, entry.date);
       const std::optional<std::string> label =
           today ? std::nullopt : std::optional(DateKit::dayLabel(day.day, entry.date));
-      lines.push_back(EventLine{.occ = occ, .now = entry.date, .dayLabel = label, .compact = true});
+      lines.push_back(EventLine{.occ = occ, .now = entry.date, .dayLabel = label, .compact = true, .listedDay = day.day});
     }
   }
   const auto column = [&](std::vector<ui::View> shown) {

@@ -123,12 +123,29 @@ TEST(AgendaList, FitsDaysIntoItsHeightBudget) {
   EXPECT_NE(vt::text(none, "In den nächsten 30 Tagen steht nichts an."), nullptr);
 }
 
+TEST(AgendaList, AnOvernightEventGoesOnUnderTheNextDayRatherThanStartingAgain) {
+  const json d = dumpOf(entryAt("2025-03-12T10:00", {timed("n", "event", "2025-03-12T23:00", "2025-03-13T02:30")}),
+                        WidgetFamily::systemExtraLarge);
+  const std::vector<std::string> shown = vt::texts(d);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Titel n"), 2);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "23:00 – 02:30"), 1);
+  const json* heute = vt::text(d, "Heute");
+  const json* morgen = vt::text(d, "Morgen");
+  const json* goesOn = vt::text(d, "bis 02:30");
+  ASSERT_NE(heute, nullptr);
+  ASSERT_NE(morgen, nullptr);
+  ASSERT_NE(goesOn, nullptr);
+  EXPECT_GT(vt::y(*goesOn), vt::y(*morgen));
+}
+
 TEST(EventLine, WordsTheTimeByKindLengthAndWhetherItRuns) {
   const struct {
     const char* name;
     Occurrence occ;
     const char* now;
     std::optional<std::string> subtitle;
+    /// The day the line is listed under, when it is part of a day list.
+    const char* listed = nullptr;
   } cases[] = {
       {"one-day deadline", allDay("a", "deadline", "2025-03-14T00:00", "2025-03-15T00:00"),
        "2025-03-12T10:00", "Abgabe"},
@@ -142,6 +159,14 @@ TEST(EventLine, WordsTheTimeByKindLengthAndWhetherItRuns) {
        "jetzt · bis 11:00"},
       {"about to start", timed("f", "event", "2025-03-12T10:00", "2025-03-12T11:00"), "2025-03-12T09:59",
        "10:00 – 11:00"},
+      {"overnight, under its first day", timed("g", "event", "2025-03-12T23:00", "2025-03-13T02:30"),
+       "2025-03-12T10:00", "23:00 – 02:30", "2025-03-12T00:00"},
+      {"overnight, under the next day", timed("g", "event", "2025-03-12T23:00", "2025-03-13T02:30"),
+       "2025-03-12T10:00", "bis 02:30", "2025-03-13T00:00"},
+      {"overnight, running after midnight", timed("g", "event", "2025-03-12T23:00", "2025-03-13T02:30"),
+       "2025-03-13T01:00", "jetzt · bis 02:30", "2025-03-13T00:00"},
+      {"over several days, under a day between", timed("h", "session", "2025-03-12T10:00", "2025-03-14T12:00"),
+       "2025-03-11T10:00", "bis Fr., 14. März, 12:00", "2025-03-13T00:00"},
   };
   const Palette dark = Palette::make(ui::ColorScheme::dark, ui::WidgetRenderingMode::fullColor);
   for (const auto& c : cases) {
@@ -149,7 +174,11 @@ TEST(EventLine, WordsTheTimeByKindLengthAndWhetherItRuns) {
     Occurrence occ = c.occ;
     occ.location = "Raum 2";
     const json d =
-        dumpOf(EventLine{.occ = occ, .now = berlin(c.now), .dayLabel = std::nullopt, .compact = false},
+        dumpOf(EventLine{.occ = occ,
+                         .now = berlin(c.now),
+                         .dayLabel = std::nullopt,
+                         .compact = false,
+                         .listedDay = c.listed ? std::optional(berlin(c.listed)) : std::nullopt},
                berlin(c.now));
     const auto shown = vt::texts(d);
     if (!c.subtitle) {
@@ -162,7 +191,7 @@ TEST(EventLine, WordsTheTimeByKindLengthAndWhetherItRuns) {
     ASSERT_NE(subtitle, nullptr) << shown.back();
     ASSERT_NE(place, nullptr) << shown.back();
     EXPECT_NEAR(vt::x(*place), vt::maxX(*subtitle), 0.01);
-    const bool running = std::string(c.name) == "running";
+    const bool running = std::string(c.name).starts_with("running") || std::string(c.name).ends_with("after midnight");
     for (const json* part : {subtitle, place}) {
       EXPECT_EQ((*part)["color"], hex(running ? dark.accent : dark.muted, ui::ColorScheme::dark));
     }

@@ -61,6 +61,15 @@ std::string EventLine::timeText() const {
     return "bis " + DateKit::format(last, "EEEdMMM");
   }
   if (running()) return "jetzt · bis " + DateKit::time(occ.end);
+  if (listedDay) {
+    const foundation::Calendar calendar = DateKit::calendar();
+    const foundation::Date dayStart = calendar.startOfDay(*listedDay);
+    if (occ.start < dayStart) {
+      const std::optional<foundation::Date> nextDay = calendar.adding(foundation::CalendarUnit::day, 1, dayStart);
+      if (nextDay && occ.end <= *nextDay) return "bis " + DateKit::time(occ.end);
+      return "bis " + DateKit::format(occ.end, "EEEdMMM") + ", " + DateKit::time(occ.end);
+    }
+  }
   return DateKit::time(occ.start) + " – " + DateKit::time(occ.end);
 }
 

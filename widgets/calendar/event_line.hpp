@@ -20,6 +20,9 @@ struct EventLine {
   foundation::Date now;
   std::optional<std::string> dayLabel;
   bool compact = false;
+  /// The day the line is listed under, when it is one of a list of days: a timed item
+  /// that began on an earlier day reads as going on ("bis 02:30"), not as a new start.
+  std::optional<foundation::Date> listedDay = std::nullopt;
 
   ui::View body() const;
   operator ui::View() const { return body(); }

@@ -1,6 +1,5 @@
 #include "widgets/learn/learn_widget_view.hpp"
 
-#include <fmt/format.h>
 
 #include <map>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "intents/reveal_card_intent.hpp"
 #include "platform/appintents/app_intent.hpp"
 #include "widgets/learn/card_face.hpp"
+#include "platform/foundation/count_text.hpp"
 
 namespace velloquin::learn {
 
@@ -42,12 +42,8 @@ ui::View framedSurface(const Palette& p, double cornerRadius) {
 
 std::string deckTitle(const LearnEntry& entry) { return entry.deck.value_or("Lernkarten"); }
 
-std::string cardDeckTitle(const CardItem& card) {
-  return card.deck && !card.deck->empty() ? *card.deck : "Allgemein";
-}
-
 std::string streakText(std::int64_t streak) {
-  return streak == 1 ? std::string("1 Tag in Folge") : fmt::format("{} Tage in Folge", streak);
+  return streak == 1 ? std::string("1 Tag in Folge") : foundation::countText(streak) + " Tage in Folge";
 }
 
 struct RevealButton {
@@ -150,7 +146,7 @@ ui::View statLines(const LearnEntry& entry) {
     candidates.push_back(ui::VStack(
         {.alignment = HorizontalAlignment::leading, .spacing = 8},
         {
-            StatLine{.symbol = "checkmark.circle", .text = fmt::format("{} heute", entry.reviewedToday), .fit = fit},
+            StatLine{.symbol = "checkmark.circle", .text = foundation::countText(entry.reviewedToday) + " heute", .fit = fit},
             StatLine{.symbol = "flame", .text = streakText(entry.streak), .fit = fit},
         }));
   }
@@ -267,7 +263,9 @@ struct LearnLayouts {
   std::vector<ui::View> small(const Palette& p) const {
     ui::View count;
     if (openCount() >= 1) count = CountPill{.value = openCount(), .tint = p.accent};
-    const std::string title = entry.card ? cardDeckTitle(*entry.card) : deckTitle(entry);
+    // The title names what the count beside it counts: the chosen deck, or with none
+    // chosen all decks ("Lernkarten"), never only the deck of the card shown.
+    const std::string title = deckTitle(entry);
     std::vector<ui::View> children{
         ui::HStack({.alignment = VerticalAlignment::center, .spacing = 4},
                    {
@@ -352,9 +350,9 @@ struct LearnLayouts {
 
   std::vector<ui::View> large(const Palette& p) const {
     ui::View duePill;
-    if (entry.due >= 1) duePill = Pill{.text = fmt::format("{} fällig", entry.due), .tint = p.accent};
+    if (entry.due >= 1) duePill = Pill{.text = foundation::countText(entry.due) + " fällig", .tint = p.accent};
     ui::View freshPill;
-    if (entry.fresh >= 1) freshPill = Pill{.text = fmt::format("{} neu", entry.fresh), .tint = std::nullopt};
+    if (entry.fresh >= 1) freshPill = Pill{.text = foundation::countText(entry.fresh) + " neu", .tint = std::nullopt};
     std::vector<ui::View> children{
         WidgetHeader{.symbol = kDeckSymbol,
                      .title = deckTitle(entry),
@@ -378,7 +376,7 @@ struct LearnLayouts {
         {.alignment = VerticalAlignment::center, .spacing = 14},
         {
             StatLine{.symbol = "checkmark.circle",
-                     .text = fmt::format("{} heute gelernt", entry.reviewedToday)},
+                     .text = foundation::countText(entry.reviewedToday) + " heute gelernt"},
             StatLine{.symbol = "flame", .text = streakText(entry.streak)},
             ui::Spacer(0),
             ui::Link(DeepLink::make("lernen", std::nullopt, query),

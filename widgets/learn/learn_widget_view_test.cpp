@@ -21,10 +21,10 @@ TEST(LearnWidgetViewSmall, ShowsTheFrontAndTheRevealButtonUntilTurnedOver) {
   const auto w = lay(e, WidgetFamily::systemSmall);
 
   EXPECT_EQ(w.widgetURL, "velloquin://lernen?start=1");
-  const Element* deck = ui::findAll(w.root, [](const Element& el) {
-    return el.kind == ElementKind::text && el.text.starts_with("Soziologische T");
-  }).front();
-  EXPECT_EQ(colorOf(*deck), resolved(kLight.accent)) << "the card's own deck heads the card";
+  // No deck chosen: the count is all decks', and so is the title beside it.
+  const Element* deck = ui::findText(w.root, "Lernkarten");
+  ASSERT_NE(deck, nullptr);
+  EXPECT_EQ(colorOf(*deck), resolved(kLight.accent));
   EXPECT_EQ(deck->lineCount, 1);
   const Element* count = ui::findText(w.root, std::to_string(e.due + e.fresh));
   ASSERT_NE(count, nullptr);
@@ -72,14 +72,33 @@ TEST(LearnWidgetViewSmall, TurnedOverShowsFrontRuleBackAndTwoGrades) {
   EXPECT_NEAR(again->frame.maxY(), w.root.frame.maxY() - 16, 0.01) << "the buttons sit on the margin";
 }
 
-TEST(LearnWidgetViewSmall, HeaderFallsBackToGeneralDeckAndDropsAnEmptyCount) {
+TEST(LearnWidgetViewSmall, HeaderNamesWhatItsCountCounts) {
+  // The count is the entry's, so the title beside it is the chosen deck's or, with no
+  // deck chosen, "Lernkarten" for all decks: never only the deck of the card shown.
   CardItem card = qaCard();
-  card.deck = "";
-  LearnEntry e = entryWith(card);
+  card.deck = "OC II Reaktionen";
+  LearnEntry allDecks = entryWith(card);
+  allDecks.deck = std::nullopt;
+  allDecks.due = 5;
+  allDecks.fresh = 0;
+  const auto all = lay(allDecks, WidgetFamily::systemSmall);
+  EXPECT_TRUE(hasText(all.root, "Lernkarten"));
+  EXPECT_FALSE(hasText(all.root, "OC II Reaktionen"));
+  EXPECT_TRUE(hasText(all.root, "5"));
+
+  LearnEntry chosen = allDecks;
+  chosen.deck = "OC II Reaktionen";
+  chosen.due = 3;
+  const auto one = lay(chosen, WidgetFamily::systemSmall);
+  EXPECT_TRUE(hasText(one.root, "OC II Reaktionen"));
+  EXPECT_TRUE(hasText(one.root, "3"));
+}
+
+TEST(LearnWidgetViewSmall, DropsAnEmptyCount) {
+  LearnEntry e = entryWith(qaCard());
   e.due = 0;
   e.fresh = 0;
   const auto w = lay(e, WidgetFamily::systemSmall);
-  EXPECT_TRUE(hasText(w.root, "Allgemein"));
   EXPECT_FALSE(hasText(w.root, "0"));
 }
 

@@ -1,10 +1,10 @@
-#include <fmt/format.h>
 
 #include "data/date_kit.hpp"
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
+#include "platform/foundation/count_text.hpp"
 
 namespace velloquin::project {
 
@@ -62,15 +62,15 @@ ui::View ProjectLarge::body() const {
       {.alignment = ui::VerticalAlignment::center, .spacing = 7},
       {
           StatTile{.p = p,
-                   .value = percent ? fmt::format("{} %", *percent) : "–",
+                   .value = percent ? foundation::countText(*percent) + " %" : "–",
                    .label = project.progress ? "geschrieben" : "erledigt"},
-          StatTile{.p = p, .value = fmt::format("{}", project.open.value_or(0)), .label = "offen"},
+          StatTile{.p = p, .value = foundation::countText(project.open.value_or(0)), .label = "offen"},
           StatTile{.p = p,
-                   .value = fmt::format("{}", overdue),
+                   .value = foundation::countText(overdue),
                    .label = "überfällig",
                    .tint = overdue >= 1 ? std::optional(p.danger) : std::nullopt},
           StatTile{.p = p,
-                   .value = dd && *dd >= 0 ? fmt::format("{}", *dd) : "–",
+                   .value = dd && *dd >= 0 ? foundation::countText(*dd) : "–",
                    .label = !dd ? "keine Abgabe" : *dd == 1 ? "Tag bis Abgabe" : "Tage bis Abgabe",
                    .tint = dd && *dd >= 0 && *dd <= 3 ? std::optional(p.danger) : std::nullopt},
       })

@@ -1,9 +1,9 @@
-#include <fmt/format.h>
 
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
+#include "platform/foundation/count_text.hpp"
 
 namespace velloquin::project {
 
@@ -19,7 +19,7 @@ bool startsWith(const std::string& text, std::string_view prefix) { return text.
 ui::View ProjectSmall::body() const {
   ui::View overduePill;
   if (project.overdue && *project.overdue >= 1) {
-    overduePill = Pill{.text = fmt::format("{} überfällig", *project.overdue), .tint = p.danger};
+    overduePill = Pill{.text = foundation::countText(*project.overdue) + " überfällig", .tint = p.danger};
   }
 
   // The figure counts down to the deadline; without one (or when a session comes first)

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "data/date_kit.hpp"
+#include "platform/foundation/count_text.hpp"
 
 namespace velloquin::today {
 namespace {
@@ -78,7 +79,8 @@ std::string durationText(std::int64_t m) {
   // std::round rounds halves away from zero, so 75 minutes (1.25 h) read 1,5 h.
   const double halfHours = std::round(static_cast<double>(m) / 60.0 * 2.0) / 2.0;
   if (halfHours == std::floor(halfHours)) {
-    return fmt::format("{} h", static_cast<std::int64_t>(halfHours));
+    // Grouped like the half hours below, which the decimal formatter groups.
+    return foundation::countText(static_cast<std::int64_t>(halfHours)) + " h";
   }
   return DateKit::number(halfHours, 1) + " h";
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/shape.hpp"
 #include "platform/ui/stacks.hpp"
 #include "widgets/today/clock_text.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
 #include "widgets/today/slot_style.hpp"
 #include "widgets/today/today_blocks.hpp"
 
@@ -30,7 +31,8 @@ ui::View DayBar::body() const {
                  ui::Capsule(ui::CornerStyle::continuous).fill(p.ok.opacity(p.fullColor ? 0.18 : 0.12)));
              for (const PlanSlot& each : dayPlan.items.value_or(std::vector<PlanSlot>{})) {
                const auto s = minutes(each.t);
-               const auto e = minutes(each.e);
+               // A night slot draws up to the end of the span; its morning is tomorrow's.
+               const auto e = slotEnd(each);
                if (!s || !e || !(a < *e && *s < b)) continue;
                const double from = static_cast<double>(std::max(*s, a));
                const double to = static_cast<double>(std::min(*e, b));

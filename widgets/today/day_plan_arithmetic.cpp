@@ -20,6 +20,14 @@ struct Busy {
 
 }  // namespace
 
+std::optional<std::int64_t> slotEnd(const PlanSlot& slot) {
+  const auto end = minutes(slot.e);
+  if (!end) return std::nullopt;
+  const auto start = minutes(slot.t);
+  if (start && *end < *start) return saturatingAdd(*end, 24 * 60);
+  return end;
+}
+
 std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday) {
   if (plan.off.value_or(false)) return 0;
   const auto workStart = minutes(plan.from);
@@ -33,7 +41,7 @@ std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday) {
   std::vector<Busy> busy;
   for (const PlanSlot& slot : slotsOf(plan)) {
     const auto s = minutes(slot.t);
-    const auto e = minutes(slot.e);
+    const auto e = slotEnd(slot);
     if (s && e && *s < *e) busy.push_back({*s, *e});
   }
   std::stable_sort(busy.begin(), busy.end(),
@@ -62,7 +70,7 @@ std::vector<PlanSlot> upcoming(const DayPlan& plan, foundation::Date now) {
   for (const PlanSlot& slot : slotsOf(plan)) {
     // A readable end decides alone; without one the start stands in; with neither the
     // slot counts as over.
-    const std::int64_t endValue = minutes(slot.e).value_or(minutes(slot.t).value_or(0));
+    const std::int64_t endValue = slotEnd(slot).value_or(minutes(slot.t).value_or(0));
     if (endValue > n) result.push_back(slot);
   }
   return result;
@@ -72,7 +80,7 @@ std::optional<PlanSlot> current(const DayPlan& plan, foundation::Date now) {
   const std::int64_t n = nowMinutes(now);
   for (const PlanSlot& slot : slotsOf(plan)) {
     const std::int64_t start = minutes(slot.t).value_or(9999);
-    const std::int64_t end = minutes(slot.e).value_or(-1);
+    const std::int64_t end = slotEnd(slot).value_or(-1);
     if (start <= n && n < end) return slot;
   }
   return std::nullopt;

@@ -15,15 +15,21 @@
 
 namespace velloquin::today {
 
+/// The minute a slot ends, counted from the start of the plan's day. An end before the
+/// start lies on the next day: a night slot 22:30–02:00 ends at 1560 (26:00). Absent
+/// without a readable end.
+std::optional<std::int64_t> slotEnd(const PlanSlot& slot);
+
 /// Free minutes of the working hours not covered by slots; counted from the clock time
 /// of `now` when `isToday`, else from the start of the working hours. 0 on a day off;
 /// the plan's own `free` (or 0) when the working hours cannot be read.
 std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday);
 
-/// The slots, in plan order, whose end (or start, without a readable end) lies after now.
+/// The slots, in plan order, whose end (`slotEnd`, or the start without a readable end)
+/// lies after now; so a night slot is never over on its own day.
 std::vector<PlanSlot> upcoming(const DayPlan& plan, foundation::Date now);
 
-/// The first slot, in plan order, with start ≤ now < end; needs both times readable.
+/// The first slot, in plan order, with start ≤ now < `slotEnd`; needs both times readable.
 std::optional<PlanSlot> current(const DayPlan& plan, foundation::Date now);
 
 }  // namespace velloquin::today

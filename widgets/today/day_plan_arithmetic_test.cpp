@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "widgets/testing/berlin_clock.hpp"
+#include "widgets/today/today_lines.hpp"
 
 namespace velloquin::today {
 namespace {
@@ -59,11 +62,12 @@ TEST(FreeFrom, SweepsWorkingHoursPastOverlappingNestedAndOutOfHoursSlots) {
        workday("8:00", "12:00", {slot("10:00", "11:00")}), "2025-03-12T11:00", true, 60},
       {"running slot today starts the count at its end",
        workday("8:00", "12:00", {slot("10:00", "11:00")}), "2025-03-12T10:30", true, 60},
-      {"unreadable or reversed slots are not busy",
+      {"unreadable or empty slots are not busy",
        workday("8:00", "12:00",
-               {slot("10:00", std::nullopt), slot("x", "11:00"), slot("11:00", "10:00"),
-                slot("10:00", "10:00")}),
+               {slot("10:00", std::nullopt), slot("x", "11:00"), slot("10:00", "10:00")}),
        "2025-03-12T07:00", false, 240},
+      {"a slot ending before it starts runs into the next day",
+       workday("8:00", "12:00", {slot("11:00", "10:00")}), "2025-03-12T07:00", false, 180},
       {"working hours fully booked", workday("8:00", "12:00", {slot("7:00", "13:00")}),
        "2025-03-12T07:00", false, 0},
       {"no slots at all", workday("8:00", "17:00", {}), "2025-03-12T07:00", false, 540},
@@ -148,6 +152,54 @@ TEST(Current, IsTheFirstSlotRunningNowWithBothTimesReadable) {
     const auto found = current(workday("8:00", "17:00", c.items), at14);
     EXPECT_EQ(found ? found->title : std::nullopt, c.expected) << c.name;
   }
+}
+
+TEST(SlotEnd, AnEndBeforeTheStartLiesOnTheNextDay) {
+  const struct {
+    std::optional<std::string> t, e;
+    std::optional<std::int64_t> end;
+  } cases[] = {
+      {"9:00", "17:00", 17 * 60},
+      {"22:30", "02:00", 26 * 60},
+      {"23:00", "0:00", 24 * 60},
+      {"10:00", "10:00", 10 * 60},           // empty, not a whole day
+      {std::nullopt, "02:00", 2 * 60},       // no start to compare with
+      {"22:30", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(slotEnd(slot(c.t, c.e)), c.end) << c.t.value_or("-") << "–" << c.e.value_or("-");
+  }
+}
+
+TEST(NightSlot, RunsAcrossMidnightAndIsNeverOverBeforeItStarts) {
+  // Working hours up to 23:59; the night slot 22:30–02:00 ends the next morning.
+  const DayPlan plan = workday("8:00", "23:59", {slot("12:00", "13:00", "lunch"), slot("22:30", "02:00", "night")});
+  const struct {
+    const char* now;
+    bool upcoming;
+    bool current;
+    const char* relative;
+    std::int64_t free;
+  } cases[] = {
+      // Its own morning comes before the slot, as for any slot of the day.
+      {"2025-03-12T01:00", true, false, "in 21,5 h", 240 + 570},
+      {"2025-03-12T09:40", true, false, "in 13 h", 140 + 570},
+      {"2025-03-12T22:00", true, false, "in 30 Min.", 30},
+      {"2025-03-12T22:30", true, true, "noch 3,5 h", 0},
+      {"2025-03-12T23:58", true, true, "noch 2 h", 0},
+  };
+  for (const auto& c : cases) {
+    const auto now = berlin(c.now);
+    std::vector<std::string> titles;
+    for (const PlanSlot& s : upcoming(plan, now)) titles.push_back(s.title.value_or(""));
+    EXPECT_EQ(std::find(titles.begin(), titles.end(), "night") != titles.end(), c.upcoming) << c.now;
+    const auto running = current(plan, now);
+    EXPECT_EQ(running && running->title == "night", c.current) << c.now;
+    EXPECT_EQ(relativeText(plan.items->back(), now), c.relative) << c.now;
+    EXPECT_EQ(freeFrom(plan, now, true), c.free) << c.now;
+  }
+  // Not today: the working hours minus lunch and the night slot's evening part.
+  EXPECT_EQ(freeFrom(plan, berlin("2025-03-13T09:00"), false), 240 + 570);
 }
 
 }  // namespace

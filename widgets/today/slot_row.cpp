@@ -3,6 +3,7 @@
 #include "platform/ui/stacks.hpp"
 #include "platform/ui/text.hpp"
 #include "widgets/today/clock_text.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
 #include "widgets/today/slot_style.hpp"
 #include "widgets/today/today_blocks.hpp"
 
@@ -26,7 +27,7 @@ ui::View SlotRow::body() const {
     const PlanSlot& shown = self.slot;
     const std::int64_t n = self.now ? nowMinutes(*self.now) : -1;
     const std::int64_t start = minutes(shown.t).value_or(9999);
-    const std::int64_t end = minutes(shown.e).value_or(0);
+    const std::int64_t end = slotEnd(shown).value_or(0);
     const bool running = start <= n && n < end;
     // Without a readable end a slot counts as over as soon as any time is known.
     const bool over = n >= end;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "widgets/today/clock_text.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
 
 namespace velloquin::today {
 
@@ -11,7 +12,7 @@ SlotSelection selectSlots(const DayPlan& plan, foundation::Date now, std::size_t
   const std::int64_t n = nowMinutes(now);
   auto over = [n](const PlanSlot& slot) {
     const std::optional<std::int64_t> start = minutes(slot.t);
-    const std::optional<std::int64_t> end = minutes(slot.e);
+    const std::optional<std::int64_t> end = slotEnd(slot);
     const bool begun = !start || *start <= n;
     return begun && !(end && *end > n);
   };
@@ -29,7 +30,11 @@ SlotSelection selectSlots(const DayPlan& plan, foundation::Date now, std::size_t
   SlotSelection selection;
   selection.left = left;
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (keep[i]) selection.slots.push_back(items[i]);
+    if (keep[i]) {
+      selection.slots.push_back(items[i]);
+    } else if (!over(items[i])) {
+      ++selection.leftToCome;
+    }
   }
   return selection;
 }

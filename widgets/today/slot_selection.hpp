@@ -4,7 +4,7 @@
 //
 //   const today::SlotSelection shown = today::selectSlots(plan, now, 4);
 //   for (const PlanSlot& slot : shown.slots) …;   // in plan order
-//   if (shown.left > 0) …"+ %lld weitere"…
+//   if (shown.leftToCome > 0) …"+ %lld weitere"…
 #pragma once
 
 #include <cstddef>
@@ -20,10 +20,13 @@ struct SlotSelection {
   std::vector<PlanSlot> slots;
   /// How many slots were left out.
   std::size_t left = 0;
+  /// How many of those are not over yet: what a "+ N weitere" line announces.
+  std::size_t leftToCome = 0;
 };
 
 /// At most `room` slots of the plan. A slot is over when it has begun (or has no readable
-/// start) and its end is not after now; one that runs past midnight has not begun yet.
+/// start) and its end (`slotEnd`) is not after now; one that runs past midnight is never
+/// over on its own day.
 SlotSelection selectSlots(const DayPlan& plan, foundation::Date now, std::size_t room);
 
 }  // namespace velloquin::today

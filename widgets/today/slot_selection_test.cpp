@@ -39,19 +39,21 @@ TEST(SelectSlots, DropsWhatIsOverFirstThenTheLatest) {
     std::size_t room;
     const char* shown;
     std::size_t left;
+    std::size_t leftToCome;
   } cases[] = {
-      {9, "s0 s1 s2 s3 s4 s5", 0},  // room for all: nothing dropped
-      {6, "s0 s1 s2 s3 s4 s5", 0},
-      {5, "s1 s2 s3 s4 s5", 1},     // the earliest finished slot goes first
-      {4, "s2 s3 s4 s5", 2},        // then the other; the running one stays
-      {3, "s2 s3 s4", 3},           // then the latest, the one past midnight
-      {1, "s2", 5},
-      {0, "", 6},
+      {9, "s0 s1 s2 s3 s4 s5", 0, 0},  // room for all: nothing dropped
+      {6, "s0 s1 s2 s3 s4 s5", 0, 0},
+      {5, "s1 s2 s3 s4 s5", 1, 0},     // the earliest finished slot goes first
+      {4, "s2 s3 s4 s5", 2, 0},        // then the other; the running one stays
+      {3, "s2 s3 s4", 3, 1},           // then the latest, the one past midnight
+      {1, "s2", 5, 3},
+      {0, "", 6, 4},
   };
   for (const auto& c : cases) {
     const SlotSelection s = selectSlots(day, berlin("2026-03-02T10:15"), c.room);
     EXPECT_EQ(titles(s), c.shown) << "room " << c.room;
     EXPECT_EQ(s.left, c.left) << "room " << c.room;
+    EXPECT_EQ(s.leftToCome, c.leftToCome) << "room " << c.room;
   }
 }
 
@@ -61,6 +63,15 @@ TEST(SelectSlots, SlotsWithoutReadableTimesCountAsOverOnlyWhenBegun) {
   const SlotSelection s = selectSlots(day, berlin("2026-03-02T10:15"), 2);
   EXPECT_EQ(titles(s), "s1 s3");
   EXPECT_EQ(s.left, 2u);
+}
+
+TEST(SelectSlots, ANightSlotRunningAtMidnightIsNotOver) {
+  // Listed first, the night slot 22:00–01:30 is still running at 23:00; the morning
+  // slot is the one that is over.
+  const DayPlan day = planOf({{"22:00", "01:30"}, {"08:00", "09:00"}});
+  const SlotSelection s = selectSlots(day, berlin("2026-03-02T23:00"), 1);
+  EXPECT_EQ(titles(s), "s0");
+  EXPECT_EQ(s.left, 1u);
 }
 
 TEST(SelectSlots, APlanWithoutItemsShowsNothing) {

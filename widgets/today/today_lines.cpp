@@ -24,7 +24,7 @@ std::optional<std::string> relativeText(const PlanSlot& slot, foundation::Date n
   const auto start = minutes(slot.t);
   if (!start) return std::nullopt;
   if (n < *start) return "in " + durationText(saturatingSubtract(*start, n));
-  const auto end = minutes(slot.e);
+  const auto end = slotEnd(slot);
   if (!end) return std::nullopt;
   return "noch " + durationText(saturatingSubtract(*end, n));
 }

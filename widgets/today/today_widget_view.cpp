@@ -170,13 +170,14 @@ struct TodayLarge {
 
   ui::View body() const {
     return WithPalette([self = *this](const Palette& p) {
+      if (self.wide) return self.wideLayout(p);
       // Fullest first: slots go before due rows (those over first, then the latest), and
       // the first due row stays; the parts that tell the day (figure, bar, tomorrow,
       // stale note) are in every layout.
       const std::size_t slots = self.plan.items ? self.plan.items->size() : 0;
       const std::size_t due = dueItems(self.plan).size();
-      const std::size_t mostSlots = std::min<std::size_t>(slots, self.wide ? 9 : 7);
-      const std::size_t mostDue = std::min<std::size_t>(due, self.wide ? 4 : 3);
+      const std::size_t mostSlots = std::min<std::size_t>(slots, 7);
+      const std::size_t mostDue = std::min<std::size_t>(due, 3);
       std::vector<ui::View> candidates;
       for (std::size_t s = mostSlots; s >= 1; --s) candidates.push_back(self.layout(s, mostDue, p));
       for (std::size_t d = mostDue; d-- > 1;) candidates.push_back(self.layout(std::min<std::size_t>(1, slots), d, p));
@@ -227,7 +228,8 @@ struct TodayLarge {
     const SlotSelection shown = selectSlots(plan, now, slotCount);
     std::vector<ui::View> rows;
     for (const PlanSlot& slot : shown.slots) rows.push_back(SlotRow{.slot = slot, .now = now, .compact = false});
-    if (shown.left > 0) rows.push_back(moreRows(shown.left, p));
+    // Slots over by now are left out silently: the line announces what is still to come.
+    if (shown.leftToCome > 0) rows.push_back(moreRows(shown.leftToCome, p));
     return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows);
   }
 
@@ -278,27 +280,44 @@ struct TodayLarge {
         .foregroundStyle(p.faint);
   }
 
-  /// The large layout with at most `slotCount` slots and `dueCount` due rows. The
-  /// extra-large one puts the slots in a left column and what is due, tomorrow and the
-  /// stale note in a right one, under a header across both.
+  /// The large layout with at most `slotCount` slots and `dueCount` due rows.
   ui::View layout(std::size_t slotCount, std::size_t dueCount, const Palette& p) const {
-    const auto column = [](std::vector<ui::View> parts) {
-      return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10}, std::move(parts));
-    };
-    if (!wide) {
-      return column({header(p), figure(p), DayBar{.plan = plan, .now = now, .height = 8}, Hairline{},
-                     slotList(slotCount, p), dueList(dueCount, p), tomorrowLine(p), staleNote(p)});
+    return column({header(p), figure(p), DayBar{.plan = plan, .now = now, .height = 8}, Hairline{},
+                   slotList(slotCount, p), dueList(dueCount, p), tomorrowLine(p), staleNote(p)});
+  }
+
+  /// The extra-large layout: the slots in a left column and what is due, tomorrow and the
+  /// stale note in a right one, under a header across both. Each column shows as much
+  /// as its own height holds (slots up to 9); tomorrow follows the due rows directly.
+  ui::View wideLayout(const Palette& p) const {
+    const std::size_t slots = plan.items ? plan.items->size() : 0;
+    std::vector<ui::View> lefts;
+    for (std::size_t s = std::min<std::size_t>(slots, 9); s >= 1; --s) {
+      lefts.push_back(column({figure(p), DayBar{.plan = plan, .now = now, .height = 8}, Hairline{}, slotList(s, p)}));
     }
-    const ui::View left = column({figure(p), DayBar{.plan = plan, .now = now, .height = 8}, Hairline{},
-                                  slotList(slotCount, p)});
-    ui::View right = column({dueList(dueCount, p), ui::Spacer(0), tomorrowLine(p), staleNote(p)});
+    if (lefts.empty()) {
+      lefts.push_back(column({figure(p), DayBar{.plan = plan, .now = now, .height = 8}, Hairline{}, slotList(0, p)}));
+    }
+    // More rows than any right column holds are never tried.
+    const std::size_t due = std::min<std::size_t>(dueItems(plan).size(), 24);
+    std::vector<ui::View> rights;
+    for (std::size_t d = due; d >= 1; --d) {
+      rights.push_back(column({dueList(d, p), tomorrowLine(p), staleNote(p), ui::Spacer(0)}));
+    }
+    if (rights.empty()) rights.push_back(column({tomorrowLine(p), staleNote(p), ui::Spacer(0)}));
     return column({header(p),
                    ui::HStack({.alignment = VerticalAlignment::top, .spacing = 20},
                               {
-                                  left.frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading}),
+                                  ui::ViewThatFits(std::move(lefts))
+                                      .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading}),
                                   ui::Rectangle().fill(p.line).frame({.width = 0.5}),
-                                  right.frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading}),
+                                  ui::ViewThatFits(std::move(rights))
+                                      .frame({.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading}),
                               })});
+  }
+
+  static ui::View column(std::vector<ui::View> parts) {
+    return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 10}, std::move(parts));
   }
 };
 

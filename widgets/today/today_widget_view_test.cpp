@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -166,20 +167,19 @@ TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
         slot(std::to_string(8 + i) + ":00", std::to_string(8 + i) + ":45", "Block " + std::to_string(i + 1)));
   }
   const DayPlan full = plan(ten, dueItems(5, true));
-  // At 10:30 blocks 1 and 2 are over and block 3 runs. At most 7 (9) slots and 3 (4) due
-  // rows, and only as many as the height holds: the slots that are over go first, then
-  // the latest, and what is left out is counted. The extra-large family lists the slots
-  // in a column of their own beside the due rows.
+  // At 10:30 blocks 1 and 2 are over and block 3 runs. At most 7 (9) slots and 3 due rows
+  // (the extra-large right column as many as it holds), and only as many as the height
+  // holds: the slots that are over go first, then the latest. "+ N weitere" counts what
+  // is left out and still to come, not the slots already over.
   const struct {
     WidgetFamily family;
     const char* firstSlot;
     std::size_t slots;
     std::size_t dues;
     std::size_t latePills;
-    const char* moreSlots;
-    const char* moreDues;
-  } cases[] = {{WidgetFamily::systemLarge, "Block 3", 4, 3, 2, "+ 6 weitere", "+ 2 weitere"},
-               {WidgetFamily::systemExtraLarge, "Block 2", 9, 4, 2, "+ 1 weitere", "+ 1 weitere"}};
+    std::vector<std::string> more;
+  } cases[] = {{WidgetFamily::systemLarge, "Block 3", 4, 3, 2, {"+ 4 weitere", "+ 2 weitere"}},
+               {WidgetFamily::systemExtraLarge, "Block 2", 9, 5, 3, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(widgetkit::familyName(c.family)));
     const json d = dumpOf(entryFor(full, wednesday()), c.family);
@@ -191,8 +191,9 @@ TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
     EXPECT_TRUE(contains(shown, "Block 3")) << "the running slot stays";
     EXPECT_EQ(countStartingWith(shown, "Block "), c.slots);
     EXPECT_EQ(countStartingWith(shown, "Aufgabe "), c.dues);
-    EXPECT_TRUE(contains(shown, c.moreSlots));
-    EXPECT_TRUE(contains(shown, c.moreDues));
+    std::vector<std::string> more;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(more), [](const std::string& s) { return s.starts_with("+ "); });
+    EXPECT_EQ(more, c.more);
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "überfällig"), static_cast<long>(c.latePills));
     EXPECT_EQ(vt::drawingFaults(d, c.family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin
                                                                               : WidgetShell::kMargin),
@@ -202,6 +203,12 @@ TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
     // The running slot keeps the text colour.
     EXPECT_EQ((*vt::text(d, "Block 3"))["color"], hex(light.text));
   }
+  // Nine slots in room for seven: the two left out are over, and no line announces them.
+  const std::vector<PlanSlot> nine(ten.begin(), ten.begin() + 9);
+  const json past = dumpOf(entryFor(plan(nine, {}), wednesday()), WidgetFamily::systemLarge);
+  EXPECT_EQ(countStartingWith(vt::texts(past), "Block "), 7u);
+  EXPECT_FALSE(contains(vt::texts(past), "Block 2"));
+  EXPECT_EQ(countStartingWith(vt::texts(past), "+ "), 0u);
   // A slot that is over and still shown fades to the faint ink.
   const json wide = dumpOf(entryFor(full, wednesday()), WidgetFamily::systemExtraLarge);
   EXPECT_EQ((*vt::text(wide, "Block 2"))["color"], hex(light.faint));
@@ -221,8 +228,25 @@ TEST(TodayWidgetView, ExtraLargePutsSlotsLeftAndDueRowsAndTomorrowRight) {
     ASSERT_NE(vt::text(d, right), nullptr) << right;
     EXPECT_GT(vt::x(*vt::text(d, right)), middle) << right;
   }
-  // Tomorrow sits at the foot of its column, under the due rows.
-  EXPECT_GT(vt::y(*vt::text(d, "Morgen")), 382 - WidgetShell::kExtraLargeMargin - 30);
+  // Tomorrow follows the due rows instead of sitting apart at the foot of the column.
+  EXPECT_LT(vt::y(*vt::text(d, "Morgen")) - vt::maxY(*vt::text(d, "Aufgabe 2")), 30);
+}
+
+TEST(TodayWidgetView, ExtraLargeFillsItsRightColumnBeforeCountingTheRest) {
+  DayPlan day = plan({slot("10:00", "11:00", "Seminar")}, dueItems(52));
+  day.tomorrow = DayPlanLite{};
+  day.tomorrow->free = 120;
+  const json d = dumpOf(entryFor(day, wednesday()), WidgetFamily::systemExtraLarge);
+  const auto shown = vt::texts(d);
+  const std::size_t rows = countStartingWith(shown, "Aufgabe ");
+  EXPECT_GT(rows, 4u);
+  EXPECT_TRUE(contains(shown, "+ " + std::to_string(52 - rows) + " weitere"));
+  EXPECT_TRUE(contains(shown, "Morgen"));
+  EXPECT_EQ(vt::drawingFaults(d, WidgetShell::kExtraLargeMargin), std::vector<std::string>{});
+  // Full: one more row (about 21 points) would not have fitted above the margin.
+  const json* tomorrow = vt::text(d, "Morgen");
+  ASSERT_NE(tomorrow, nullptr);
+  EXPECT_GT(vt::maxY(*tomorrow), 382 - WidgetShell::kExtraLargeMargin - 21);
 }
 
 TEST(TodayWidgetView, LargeHeaderWorkingHoursTomorrowAndStaleNote) {

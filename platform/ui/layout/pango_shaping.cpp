@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/ui/layout/font_setup.hpp"
+#include "platform/ui/layout/tabular_digits.hpp"
 #include "platform/ui/layout/text_engine.hpp"
 
 namespace ui::layout {
@@ -37,6 +38,30 @@ PangoAlignment pangoAlignment(TextAlignment a) {
     case TextAlignment::trailing: return PANGO_ALIGN_RIGHT;
   }
   return PANGO_ALIGN_LEFT;
+}
+
+/// Tabular figures for the run starting at byte `start` of a text `length` bytes long,
+/// and where its font has none, each digit widened, centred, to the widest one (on top
+/// of the run's own tracking). Pango leaves out the outer half of that widening at the
+/// ends of a line but counts it when breaking lines; the result is what it counts there
+/// at the text's own ends, for the caller to allow. Without `padEnds` a digit at an end
+/// keeps its own width instead.
+int evenDigits(PangoAttrList* list, const TextRunSpec& run, double scale, std::size_t start, std::size_t length,
+               bool padEnds) {
+  insert(list, pango_attr_font_features_new("tnum"), start, start + run.text.size());
+  const DigitPads pads = digitPads(describe(run.font, scale).get());
+  if (pads.even()) return 0;
+  const int tracking = pangoUnits(run.tracking * scale);
+  int trimmed = 0;
+  for (std::size_t i = 0; i < run.text.size(); ++i) {
+    const int pad = pads.of(run.text[i]);
+    if (pad <= 0) continue;
+    const bool atEnd = start + i == 0 || start + i + 1 == length;
+    if (atEnd && !padEnds) continue;
+    if (atEnd) trimmed += pad - pad / 2;
+    insert(list, pango_attr_letter_spacing_new(tracking + pad), start + i, start + i + 1);
+  }
+  return trimmed;
 }
 
 }  // namespace
@@ -93,6 +118,7 @@ PangoLayoutPtr shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std
     pango_layout_set_font_description(layout.get(), describe(runs.front().font, scale).get());
   }
   const PangoAttrListPtr attrs(pango_attr_list_new());
+  int endAllowance = 0;
   std::size_t start = 0;
   for (const auto& run : runs) {
     const std::size_t end = start + run.text.size();
@@ -101,7 +127,10 @@ PangoLayoutPtr shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std
       if (run.tracking != 0) {
         insert(attrs.get(), pango_attr_letter_spacing_new(pangoUnits(run.tracking * scale)), start, end);
       }
-      if (run.font.monospacedDigits) insert(attrs.get(), pango_attr_font_features_new("tnum"), start, end);
+      if (run.font.monospacedDigits) {
+        // A wider layout moves lines that are not leading-aligned, so there the ends stay.
+        endAllowance += evenDigits(attrs.get(), run, scale, start, text.size(), alignment == TextAlignment::leading);
+      }
       insert(attrs.get(),
              pango_attr_foreground_new(channel(run.color.r), channel(run.color.g),
                                        channel(run.color.b)),
@@ -116,7 +145,7 @@ PangoLayoutPtr shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std
   insert(attrs.get(), pango_attr_insert_hyphens_new(FALSE), 0, text.size());
   pango_layout_set_attributes(layout.get(), attrs.get());
   if (width) {
-    pango_layout_set_width(layout.get(), pangoUnits(std::max(0.0, *width)));
+    pango_layout_set_width(layout.get(), pangoUnits(std::max(0.0, *width)) + endAllowance);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
   pango_layout_set_alignment(layout.get(), pangoAlignment(alignment));

@@ -136,7 +136,16 @@ TEST(Localization, InsertsValuesInOrder) {
   EXPECT_EQ(localizedString(LocalizedStringKey("%lld/%lld", {0, 4}), nullptr), "0/4");
   EXPECT_EQ(localizedString(LocalizedStringKey("%lld %%", {42}), nullptr), "42 %");
   EXPECT_EQ(localizedString(LocalizedStringKey("%@ ohne Wert"), nullptr), "%@ ohne Wert");
-  EXPECT_EQ(localizedString(LocalizedStringKey("%lld", {-1234}), nullptr), "-1234");
+  EXPECT_EQ(localizedString(LocalizedStringKey("%lld", {-1234}), nullptr), "-1.234");
+}
+
+TEST(Localization, GroupsIntegerArgumentsTheGermanWay) {
+  EXPECT_EQ(localizedString(LocalizedStringKey("+ %lld weitere", {1100}), nullptr), "+ 1.100 weitere");
+  EXPECT_EQ(localizedString(LocalizedStringKey("%lld offen · %lld überfällig", {12345, 12000}), nullptr),
+            "12.345 offen · 12.000 überfällig");
+  // An integer in a text slot is still a count; a text in a count slot stays as given.
+  EXPECT_EQ(localizedString(LocalizedStringKey("%@ Karten", {2500}), nullptr), "2.500 Karten");
+  EXPECT_EQ(localizedString(LocalizedStringKey("%lld Karten", {"12345"}), nullptr), "12345 Karten");
 }
 
 TEST(Localization, RelativeDateIsGermanAgainstTheReference) {
