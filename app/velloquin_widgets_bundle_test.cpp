@@ -182,6 +182,13 @@ TEST_F(BundleFit, LongNamesGiveWayToTimesAndFigures) {
   expectNone(faultsOfAll("long", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
 }
 
+TEST_F(BundleFit, LongNamesFitDuringTheNightSlot) {
+  // 23:15: the night slot runs as the hero, the overnight event runs into tomorrow.
+  foundation::Date::setFixedNow(berlin("2026-03-02T23:15"));
+  writeShared("snapshot.json", longNames());
+  expectNone(faultsOfAll("long-night", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
+}
+
 TEST_F(BundleFit, SampleFitsAndReadsEverywhere) {
   expectNone(faultsOfAll("sample", true));
 }
