@@ -74,6 +74,7 @@ TEST(TodayBlocks, SlotRowEmphasisesTheRunningSlotAndFadesThoseThatAreOver) {
       {"running", slot("13:00", "15:00", "Läuft"), "#4A86C5", "semibold", hex(light.text)},
       {"over", slot("12:00", "13:00", "Vorbei"), hex(light.faint), "regular", hex(light.faint)},
       {"no end", slot("15:00", "", "Offen"), hex(light.faint), "regular", hex(light.faint)},
+      {"running past midnight", slot("13:30", "01:00", "Nacht"), "#4A86C5", "semibold", hex(light.text)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +166,15 @@ TEST(TodayBlocks, DayBarPlacesSegmentsOnTheWorkingSpanAndMarksNowOnlyToday) {
   EXPECT_EQ(bar(other, "2025-03-12T14:00").size(), 3u);
   EXPECT_EQ(bar(p, "2025-03-12T08:00").size(), 3u);
   EXPECT_EQ(bar(p, "2025-03-12T20:30").size(), 3u);
+
+  // A night slot 19:00–01:00 draws its part up to 20:00, the end of the span.
+  DayPlan night = plan({slot("19:00", "01:00", "Nacht")});
+  night.from.reset();
+  night.to.reset();
+  const auto evening = bar(night, "2025-03-11T14:00");
+  ASSERT_EQ(evening.size(), 2u);
+  EXPECT_NEAR(vt::x(evening[1]) - vt::x(evening[0]), 220, 1e-9);
+  EXPECT_NEAR(vt::width(evening[1]), 20, 1e-9);
 
   // Working hours shorter than an hour are stretched to one: 9:00–9:30 fills half the bar.
   DayPlan shortDay = plan({slot("9:00", "9:30", "Halb")});
