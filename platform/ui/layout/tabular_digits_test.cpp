@@ -14,11 +14,11 @@ namespace {
 
 /// The advance of every glyph of `text` shaped in one run of `font`.
 std::vector<int> advances(const std::string& text, const Font& font, double tracking = 0) {
-  TextRunSpec spec;
-  spec.text = text;
-  spec.font = font;
-  spec.tracking = tracking;
-  const PangoLayoutPtr layout = shapeRuns({spec}, 1.0, std::nullopt, TextAlignment::leading);
+  TextRunSpec styled;
+  styled.text = text;
+  styled.font = font;
+  styled.tracking = tracking;
+  const PangoLayoutPtr layout = shapeRuns({styled}, 1.0, std::nullopt, TextAlignment::leading);
   std::vector<int> widths;
   PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
   do {
