@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/ui/layout/font_setup.hpp"
 #include "platform/ui/layout/tabular_digits.hpp"
@@ -41,14 +42,30 @@ PangoAlignment pangoAlignment(TextAlignment a) {
 }
 
 /// Tabular figures for the run starting at byte `start` of a text `length` bytes long,
-/// and where its font has none, each digit widened, centred, to the widest one (on top
+/// and where its font has none and the run is a count, each digit widened, centred, to the widest one (on top
 /// of the run's own tracking). Pango leaves out the outer half of that widening at the
 /// ends of a line but counts it when breaking lines; the result is what it counts there
 /// at the text's own ends, for the caller to allow. Without `padEnds` a digit at an end
 /// keeps its own width instead.
+bool isCount(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  bool digits = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c != '.' && c != ',' && c != ' ') {
+      return false;
+    }
+  }
+  return digits;
+}
+
 int evenDigits(PangoAttrList* list, const TextRunSpec& run, double scale, std::size_t start, std::size_t length,
                bool padEnds) {
   insert(list, pango_attr_font_features_new("tnum"), start, start + run.text.size());
+  // Only a count lines its digits up; in a time or range ("8–22 Uhr") the padding
+  // would only open gaps between the digits.
+  if (!isCount(run.text)) return 0;
   const DigitPads pads = digitPads(describe(run.font, scale).get());
   if (pads.even()) return 0;
   const int tracking = pangoUnits(run.tracking * scale);

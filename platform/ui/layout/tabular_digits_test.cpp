@@ -34,14 +34,22 @@ TEST(TabularDigits, EveryDigitOfACountIsEquallyWideInEveryDesign) {
   for (const Font::Design design : {Font::Design::standard, Font::Design::serif, Font::Design::rounded}) {
     SCOPED_TRACE(static_cast<int>(design));
     for (const double tracking : {0.0, 0.6}) {
-      // Between letters, so no digit stands at an end of the line, where Pango leaves
-      // out the outer half of a letter spacing.
+      // Inner digits only: at an end of the line Pango leaves out the outer half of a
+      // letter spacing.
       const std::vector<int> widths =
-          advances("x1104 7x", Font::system(10.5, Font::Weight::semibold, design).monospacedDigit(), tracking);
+          advances("1.1047.1", Font::system(10.5, Font::Weight::semibold, design).monospacedDigit(), tracking);
       ASSERT_EQ(widths.size(), 8u);
-      for (const std::size_t digit : {2u, 3u, 4u, 6u}) EXPECT_NEAR(widths[digit], widths[1], 1) << digit;
+      for (const std::size_t digit : {3u, 4u, 5u}) EXPECT_NEAR(widths[digit], widths[2], 1) << digit;
     }
   }
+}
+
+TEST(TabularDigits, DigitsOutsideACountKeepTheirOwnWidths) {
+  // A time or range is no column of figures: padding its digits only opens gaps.
+  const std::vector<int> widths =
+      advances("x14x", Font::system(10.5, Font::Weight::semibold, Font::Design::rounded).monospacedDigit());
+  ASSERT_EQ(widths.size(), 4u);
+  EXPECT_LT(widths[1] + PANGO_SCALE, widths[2]);
 }
 
 TEST(TabularDigits, ARoundedCountWithoutThemKeepsItsOwnFigures) {
