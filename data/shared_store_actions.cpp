@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "data/shared_store.hpp"
+#include "data/snapshot_file.hpp"
 #include "data/store_lock.hpp"
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/date.hpp"
@@ -68,7 +69,9 @@ void SharedStore::mutate(const std::function<void(LocalState&)>& change) {
     return;
   }
   LocalState state = readState();
-  state.prune(readSnapshot(), foundation::Date::now());
+  // The snapshot as the widgets' loads have it: an unchanged one is not decoded again.
+  const auto base = baseURL();
+  state.prune(base ? readSnapshotFile(*base / kSnapshotFileName) : SharedSnapshot(), foundation::Date::now());
   change(state);
   writeState(state);
 }

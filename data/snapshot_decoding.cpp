@@ -1,5 +1,6 @@
 #include "data/snapshot_decoding.hpp"
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 #include <tuple>
@@ -264,7 +265,14 @@ void readSnapshot(Value& root, Snapshot& s) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t> gDecodes{0};
+}  // namespace
+
+std::uint64_t snapshotDecodeCount() { return gDecodes.load(std::memory_order_relaxed); }
+
 foundation::Decoded<Snapshot> decodeSnapshotReportingFailure(std::string_view bytes) {
+  gDecodes.fetch_add(1, std::memory_order_relaxed);
   Snapshot snapshot;
   if (auto error = json::readObjectDocument(bytes, [&](Value& root) { readSnapshot(root, snapshot); })) {
     return *std::move(error);

@@ -14,6 +14,7 @@
 //   auto detailed = velloquin::decodeSnapshotReportingFailure(bytes);  // for diagnosis
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "data/snapshot.hpp"
@@ -26,5 +27,9 @@ foundation::Decoded<Snapshot> decodeSnapshotReportingFailure(std::string_view by
 
 /// The snapshot, or std::nullopt when the document as a whole cannot be decoded.
 Opt<Snapshot> decodeSnapshot(std::string_view bytes);
+
+/// How many snapshots this process has decoded so far (by either function above): what
+/// tests and benchmarks count to see that an unchanged file is not decoded again.
+std::uint64_t snapshotDecodeCount();
 
 }  // namespace velloquin

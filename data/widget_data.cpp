@@ -7,7 +7,7 @@
 #include "data/decoded_file.hpp"
 #include "data/samples.hpp"
 #include "data/shared_store.hpp"
-#include "data/snapshot_decoding.hpp"
+#include "data/snapshot_file.hpp"
 #include "data/store_lock.hpp"
 #include "platform/foundation/date.hpp"
 #include "platform/foundation/read_round.hpp"
@@ -15,16 +15,10 @@
 namespace velloquin {
 namespace {
 
-// The files as last decoded. Each call still reads what is on disk now: an entry is only
-// used while its file's identity is unchanged, checked on every call (see DecodedFile),
-// so a new snapshot or overlay is always seen, and the widgets of one reload round share
-// a single decode of an unchanged snapshot. Never destroyed: freeing a large snapshot
-// piece by piece at exit would only keep a short command from ending.
-DecodedFile<SharedSnapshot>& decodedSnapshots() {
-  static auto* files = new DecodedFile<SharedSnapshot>;
-  return *files;
-}
-
+// The overlay as last decoded. Each call still reads what is on disk now: it is only used
+// while the file's identity is unchanged, checked on every call (see DecodedFile), so a
+// new overlay is always seen. The snapshot is kept the same way, for the whole process
+// (readSnapshotFile). Never destroyed, like the snapshot.
 DecodedFile<LocalState>& decodedOverlays() {
   static auto* files = new DecodedFile<LocalState>;
   return *files;
@@ -80,11 +74,7 @@ thread_local RoundLoad tRoundLoad;
 
 WidgetData WidgetData::loadFromFiles(bool preview) {
   SharedSnapshot snapshot;  // read outside the lock
-  if (const auto base = SharedStore::baseURL()) {
-    auto decoded = decodedSnapshots().read(*base / SharedStore::kSnapshotFileName,
-                                           [](std::string_view bytes) { return SharedSnapshot(decodeSnapshot(bytes)); });
-    if (decoded) snapshot = **decoded;
-  }
+  if (const auto base = SharedStore::baseURL()) snapshot = readSnapshotFile(*base / SharedStore::kSnapshotFileName);
   if (!snapshot) {
     if (preview) return WidgetData{Samples::snapshot(foundation::Date::now()), LocalState{}, true};
     return WidgetData{};
