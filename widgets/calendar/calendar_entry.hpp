@@ -62,6 +62,10 @@ struct CalendarEntry {
   /// display order; a task's is faint, any other its own colour (the accent when it has
   /// none), or the platform's primary colour when the host tints the widget.
   std::vector<ui::Color> colors(foundation::Date day, const Palette& palette) const;
+  /// `colors` of each of `days` (in ascending order), from one pass over the occurrences
+  /// rather than one per day: what a grid of many days asks.
+  std::vector<std::vector<ui::Color>> colorsOfDays(const std::vector<foundation::Date>& days,
+                                                   const Palette& palette) const;
 };
 
 }  // namespace velloquin::calendar

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/date_kit.hpp"
+#include "widgets/calendar/event_tint.hpp"
 #include "widgets/calendar/calendar_view_fixture.hpp"
 
 namespace velloquin::calendar {
@@ -181,6 +182,48 @@ TEST(CalendarEntryColors, DotsFollowDisplayOrderKindAndMode) {
   };
   EXPECT_EQ(dotCount(strip), 2u);
   EXPECT_EQ(dotCount(grid), 3u);
+}
+
+TEST(CalendarEntryColors, ManyDaysAtOnceGiveEachDaysOwnFirstThree) {
+  // Each item its own colour, so order shows; over today, ties, more than three a day,
+  // spans across days and the month's end, and the short day of the clock change.
+  std::vector<Occurrence> occurrences{
+      timed("over", "event", "2025-03-12T08:00", "2025-03-12T09:00"),
+      timed("tie-a", "event", "2025-03-12T14:00", "2025-03-12T15:00"),
+      timed("task", "task", "2025-03-12T11:00", "2025-03-12T12:00"),
+      allDay("due", "deadline", "2025-03-12T00:00", "2025-03-13T00:00"),
+      timed("tie-b", "session", "2025-03-12T14:00", "2025-03-12T16:00"),
+      timed("overnight", "event", "2025-03-13T23:00", "2025-03-14T01:00"),
+      allDay("fortnight", "event", "2025-02-20T00:00", "2025-03-06T00:00"),
+      timed("until-midnight", "event", "2025-03-20T20:00", "2025-03-21T00:00"),
+      timed("short-day", "event", "2025-03-30T23:30", "2025-03-31T00:30"),
+      allDay("month-end", "event", "2025-03-31T00:00", "2025-04-08T00:00"),
+      timed("early", "event", "2025-03-12T07:00", "2025-03-12T07:30"),
+  };
+  for (std::size_t i = 0; i < occurrences.size(); ++i) {
+    occurrences[i].color = "#" + std::to_string(100000 + i * 70001).substr(0, 6);
+  }
+  for (const char* now : {"2025-03-12T10:30", "2025-03-31T12:00"}) {
+    SCOPED_TRACE(now);
+    const CalendarEntry entry = entryAt(now, occurrences);
+    const foundation::Calendar calendar = DateKit::calendar();
+    const foundation::Date gridStart = berlin("2025-02-24T00:00");  // the month grid of March
+    std::vector<foundation::Date> days;
+    for (int i = 0; i < 42; ++i) days.push_back(calendar.adding(foundation::CalendarUnit::day, i, gridStart).value());
+    const auto all = entry.colorsOfDays(days, light);
+    ASSERT_EQ(all.size(), days.size());
+    std::size_t dots = 0;
+    for (std::size_t d = 0; d < days.size(); ++d) {
+      std::vector<ui::Color> expected;
+      for (const Occurrence& occ : entry.on(days[d])) {
+        if (expected.size() == 3) break;
+        expected.push_back(occ.kind == "task" ? light.faint : ownColor(occ, light));
+      }
+      EXPECT_EQ(all[d], expected) << DateKit::ymd(days[d]);
+      dots += expected.size();
+    }
+    EXPECT_GT(dots, 20u);  // the case is not empty
+  }
 }
 
 }  // namespace

@@ -110,18 +110,23 @@ ui::View MonthGrid::body() const {
     parts.push_back(ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 0}, header)
                         .font(Font::system(9, Font::Weight::semibold)));
 
+    std::vector<foundation::Date> days;
+    for (int i = 0; i < rows * 7; ++i) {
+      days.push_back(calendar.adding(CalendarUnit::day, i, gridStart).value_or(gridStart));
+    }
+    // One pass over the occurrences for all the cells' dots.
+    std::vector<std::vector<ui::Color>> colors = self.entry.colorsOfDays(days, p);
     for (int r = 0; r < rows; ++r) {
       std::vector<ui::View> cells;
       for (int c = 0; c < 7; ++c) {
-        const foundation::Date day =
-            calendar.adding(CalendarUnit::day, r * 7 + c, gridStart).value_or(gridStart);
+        const foundation::Date day = days[static_cast<std::size_t>(r * 7 + c)];
         const foundation::DateComponents fields = calendar.components(day);
         const DayCell dayCell{.day = day,
                               .inMonth = fields.year == month.year && fields.month == month.month,
                               .isToday = calendar.isDateInSameDay(day, today),
                               .isPast = day < today,
                               .weekend = c >= 5,
-                              .colors = self.entry.colors(day, p),
+                              .colors = std::move(colors[static_cast<std::size_t>(r * 7 + c)]),
                               .size = self.cell};
         // The whole column is the link, so a tap beside a small number still finds its day.
         cells.push_back(ui::Link(DeepLink::calendar(day), dayCell.body().frame({.maxWidth = ui::infinity})));

@@ -22,15 +22,18 @@ ui::View WeekStrip::body() const {
     const foundation::Date weekStart =
         calendar.adding(CalendarUnit::day, -((weekday + 5) % 7), today).value_or(today);
 
+    std::vector<foundation::Date> days;
+    for (int i = 0; i < 7; ++i) days.push_back(calendar.adding(CalendarUnit::day, i, weekStart).value_or(weekStart));
+    const std::vector<std::vector<ui::Color>> colors = entry.colorsOfDays(days, p);
     std::vector<ui::View> columns;
-    for (int i = 0; i < 7; ++i) {
-      const foundation::Date d = calendar.adding(CalendarUnit::day, i, weekStart).value_or(weekStart);
+    for (std::size_t i = 0; i < days.size(); ++i) {
+      const foundation::Date d = days[i];
       const bool isToday = calendar.isDateInSameDay(d, today);
       const ui::Color number = isToday     ? p.onFill
                                : d < today ? p.faint
                                            : p.text;
       std::vector<ui::View> dots;
-      for (const ui::Color& c : entry.colors(d, p)) {
+      for (const ui::Color& c : colors[i]) {
         if (dots.size() == 2) break;
         dots.push_back(Dot{.color = c, .size = 3.5});
       }
