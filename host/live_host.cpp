@@ -1,7 +1,5 @@
 #include "host/live_host.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <set>
 
@@ -141,8 +139,17 @@ void LiveHost::step(const widgetkit::ReloadBatch& requests) {
     for (auto& [id, placed] : placed_) refresh(placed, now);
   }
   // A round over a large snapshot leaves much freed memory behind (the decode's
-  // temporaries, the timelines replaced); give it back instead of keeping the peak.
-  if (fetches_ != fetchesBefore) ::malloc_trim(0);
+  // temporaries, the timelines replaced): the next round reuses it, and an idle host
+  // gives it back.
+  if (fetches_ != fetchesBefore) {
+    memory_.roundRan(Date::now());
+  } else {
+    memory_.giveBackIfDue(Date::now());
+  }
+}
+
+void LiveHost::entriesReleased() {
+  if (memory_.lastRoundShrank()) memory_.giveBack();
 }
 
 void LiveHost::showAgain(const std::string& id) {
@@ -166,9 +173,16 @@ std::optional<Date> LiveHost::nextWake() const {
   return wake;
 }
 
+std::optional<Date> LiveHost::nextWakeOrMemoryReturn() const {
+  const auto wake = nextWake();
+  const auto memory = memory_.dueDate();
+  if (!memory) return wake;
+  return wake ? std::min(*wake, *memory) : *memory;
+}
+
 void LiveHost::serve(widgetkit::ReloadListener& listener) {
   auto wait = std::chrono::milliseconds(kLongestWait);
-  if (auto wake = nextWake()) {
+  if (auto wake = nextWakeOrMemoryReturn()) {
     const double seconds = std::max(0.0, wake->timeIntervalSince(Date::now()));
     wait = std::min(wait, std::chrono::milliseconds(static_cast<long long>(seconds * 1000) + 1));
   }

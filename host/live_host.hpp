@@ -22,6 +22,7 @@
 
 #include "host/host_options.hpp"
 #include "host/host_output.hpp"
+#include "host/memory_return.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
@@ -61,6 +62,13 @@ class LiveHost {
 
   /// When the next entry date or reload date of any widget comes.
   std::optional<foundation::Date> nextWake() const;
+  /// `nextWake`, or earlier when the host is to give memory back by then (see MemoryReturn).
+  std::optional<foundation::Date> nextWakeOrMemoryReturn() const;
+
+  /// Gives memory back when the last round found the snapshot shrunk far: for a caller
+  /// that just let go of entries this thread's rounds handed out, and with them the last
+  /// of an older snapshot.
+  void entriesReleased();
 
  private:
   struct Placed {
@@ -92,6 +100,7 @@ class LiveHost {
   std::optional<std::string> lastRegistryError_;
   /// Timelines asked for so far; a round that asked for any leaves memory to give back.
   std::size_t fetches_ = 0;
+  MemoryReturn memory_;
 };
 
 /// True when `id` can name a file in the picture folder: letters, digits, ".", "_" and

@@ -1,12 +1,9 @@
 #include "host/desktop/background_rounds.hpp"
 
-#include <malloc.h>
-
 #include <fmt/format.h>
 
 #include "host/host_failure.hpp"
 #include "host/host_tap.hpp"
-#include "platform/foundation/json_on_demand.hpp"
 
 namespace host::desktop {
 
@@ -129,10 +126,7 @@ void BackgroundRounds::work() {
       trimAsked_ = false;
       if (onlyTrim) {
         lock.unlock();
-        // The desktop mostly sits showing what it drew; the room kept for reading the
-        // next snapshot would stay resident all that time for a reload that may be rare.
-        foundation::json::releaseThreadBuffers();
-        malloc_trim(0);
+        live.entriesReleased();
         continue;
       }
       requests = std::exchange(requests_, {});
@@ -158,7 +152,7 @@ void BackgroundRounds::work() {
     } catch (...) {
       output.outcome.messages.push_back(failureInFlight("Die Widgets konnten nicht erneuert werden").message);
     }
-    wake = live.nextWake();  // the round gave back its freed pages if it fetched timelines
+    wake = live.nextWakeOrMemoryReturn();  // an idle host gives back its freed pages
     first = false;
     deliver_(std::move(output.outcome));
   }

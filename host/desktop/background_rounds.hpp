@@ -61,8 +61,8 @@ class BackgroundRounds {
   /// Shows the widget's current entry again next round (the last one could not be shown).
   void showAgain(const std::string& id);
 
-  /// Gives freed memory back to the system, once entries the GUI thread held (and
-  /// with them a large snapshot) are gone.
+  /// Entries the GUI thread held (and with them maybe the last of an older snapshot)
+  /// are gone: freed memory goes back to the system when the snapshot shrank far.
   void releaseMemory();
 
   /// Asks the worker to end and waits up to `patience`; false when it is still busy with

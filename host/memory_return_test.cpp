@@ -1,0 +1,62 @@
+#include "host/memory_return.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/foundation/json_on_demand.hpp"
+#include "platform/testing/test_environment.hpp"
+
+namespace host {
+namespace {
+
+using foundation::Date;
+namespace json = foundation::json;
+
+TEST(MemoryReturn, GivesBackOnlyOnceNoRoundCameForAWhile) {
+  MemoryReturn memory;
+  EXPECT_EQ(memory.dueDate(), std::nullopt);  // nothing kept yet
+  EXPECT_FALSE(memory.giveBackIfDue(Date{1000}));
+
+  memory.roundRan(Date{100});
+  EXPECT_EQ(memory.dueDate(), Date{100 + MemoryReturn::kIdle.count()});
+  EXPECT_FALSE(memory.giveBackIfDue(Date{129}));
+  memory.roundRan(Date{120});  // rounds keep coming: still kept
+  EXPECT_FALSE(memory.giveBackIfDue(Date{149}));
+  EXPECT_TRUE(memory.giveBackIfDue(Date{150}));
+  EXPECT_EQ(memory.dueDate(), std::nullopt);
+  EXPECT_FALSE(memory.giveBackIfDue(Date{1000}));
+}
+
+TEST(MemoryReturn, KeepsTheReadingBuffersForSteadySnapshotsAndGivesThemBackWhenOneShrankFar) {
+  testing_support::TemporaryFolder folder;
+  const auto readSnapshot = [&](const std::string& content) {
+    std::ofstream(folder.path() / "snapshot.json", std::ios::trunc) << content;
+    foundation::FileIdentity identity;
+    auto bytes = json::readFileForParsing(folder.path() / "snapshot.json", identity);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_FALSE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }));
+  };
+  json::releaseThreadBuffers();
+  MemoryReturn memory;
+  const std::string large = R"({"a": ")" + std::string(24 << 20, 'x') + R"("})";
+  readSnapshot(large);
+  memory.roundRan(Date{100});
+  const std::size_t kept = json::threadBufferBytes();
+  ASSERT_GE(kept, large.size());
+
+  readSnapshot(large);
+  memory.roundRan(Date{110});
+  EXPECT_FALSE(memory.lastRoundShrank());
+  EXPECT_EQ(json::threadBufferBytes(), kept);
+
+  readSnapshot(R"({"a": ")" + std::string(2 << 20, 'x') + R"("})");
+  memory.roundRan(Date{120});
+  EXPECT_TRUE(memory.lastRoundShrank());
+  EXPECT_EQ(json::threadBufferBytes(), 0u);
+  EXPECT_EQ(memory.dueDate(), Date{120 + MemoryReturn::kIdle.count()});  // what comes next is kept again
+}
+
+}  // namespace
+}  // namespace host
