@@ -1,9 +1,12 @@
 #include "bench/big_snapshot.hpp"
 
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -58,6 +61,33 @@ std::string generatedSnapshot(const SnapshotSize& size) {
   return doc.dump();
 }
 
+std::string generatedInAnotherProcess(const SnapshotSize& size) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("velloquin-bench-snapshot-" + std::to_string(::getpid()) + ".json");
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("no child process");
+  if (child == 0) {
+    const std::string bytes = generatedSnapshot(size);
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    out.close();
+    ::_exit(out ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("snapshot not generated");
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(std::filesystem::file_size(path), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::filesystem::remove(path);
+  if (!in) throw std::runtime_error("snapshot not read back");
+  return bytes;
+}
+
+SnapshotSize snapshotOfMegabytes(int megabytes) {
+  return {.tasks = 1600 * megabytes, .notes = 120 * megabytes, .events = 400 * megabytes, .cards = 900 * megabytes};
+}
+
 std::string generatedOverlay(int toggles) {
   nlohmann::json ticks = nlohmann::json::object();
   for (int i = 0; i < toggles; ++i) {
@@ -83,6 +113,11 @@ SharedFolder::SharedFolder(const std::string& snapshot, const std::string& overl
 void SharedFolder::touch() const {
   const auto file = home_ / "group-containers" / "group.bench" / "Widgets" / "snapshot.json";
   std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(1));
+}
+
+void SharedFolder::settle() const {
+  const auto file = home_ / "group-containers" / "group.bench" / "Widgets" / "snapshot.json";
+  std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
 }
 
 SharedFolder::~SharedFolder() {

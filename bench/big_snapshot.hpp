@@ -23,6 +23,13 @@ struct SnapshotSize {
 /// due from 8 March 2025 on: compact JSON as the organiser writes it.
 std::string generatedSnapshot(const SnapshotSize& size = {});
 
+/// `generatedSnapshot(size)` made by a child process: the building's own heap (much larger
+/// than the text) is then not left faulted in for the decodes measured here.
+std::string generatedInAnotherProcess(const SnapshotSize& size = {});
+
+/// About `megabytes` MB of generated snapshot, in the proportions of the default.
+SnapshotSize snapshotOfMegabytes(int megabytes);
+
 /// An overlay ("widget-state.json") ticking the first `toggles` tasks of a generated
 /// snapshot, young enough to survive pruning against it.
 std::string generatedOverlay(int toggles);
@@ -40,6 +47,10 @@ class SharedFolder {
   const std::filesystem::path& home() const { return home_; }
   /// Gives "snapshot.json" a new modification time: the same bytes as a new version.
   void touch() const;
+  /// Dates "snapshot.json" an hour back, as a file written long before it is read: its
+  /// identity is then trusted without reading it again (see DecodedFile). Later `touch`es
+  /// stay in the past for an hour's worth of them.
+  void settle() const;
 
  private:
   std::filesystem::path home_;

@@ -6,7 +6,12 @@
 //     decode, `x_busy_day` over the same round on the week's snapshot (target: at most 2).
 //   - Reload-all: a live host with all six widgets placed (large) asked to reload every
 //     kind; `x_decode` as above (target: at most 3, one decode and six draws), and
-//     `extra_in_decodes`: the round less the same round on the busy day, in decodes.
+//     `extra_in_decodes`: the round less the same round on the busy day, in decodes. The
+//     picture host's round (PNGs) and the desktop's (laid out and drawn into surfaces, no
+//     PNG) side by side. The host keeps what a round freed for the next, so the decode
+//     beside a round meets the heap as the round does.
+//   - Desktop tick: a click on a task's box and the round after it, in this thread, on
+//     the busy day and at about 10 and 100 MB (an unchanged snapshot: nothing decoded).
 //   - Scaling: the ToDos and Calendar rounds (a new snapshot every round) and the decode
 //     at 1k, 10k and 100k tasks, events and cards; `us_per_item` should not grow.
 //   - Drawing: an extra large Calendar laid out once and drawn again and again; `faults`
@@ -14,6 +19,8 @@
 //
 //   build/bench/widget_round_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 #include <time.h>
 
 #include <fstream>
@@ -27,6 +34,8 @@
 #include <unistd.h>
 
 #include "bench/big_snapshot.hpp"
+#include "bench/counted_work.hpp"
+#include "bench/desktop_drawing.hpp"
 #include "data/snapshot_decoding.hpp"
 #include "app/velloquin_widgets_bundle.hpp"
 #include "intents/intent_registration.hpp"
@@ -35,6 +44,8 @@
 #include "host/host_configuration.hpp"
 #include "host/host_drawing.hpp"
 #include "host/host_entry.hpp"
+#include "host/host_tap.hpp"
+#include "intents/toggle_task_intent.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "host/live_host.hpp"
 #include "host/picture_folder.hpp"
@@ -89,6 +100,19 @@ long minorFaults() {
   return usage.ru_minflt;
 }
 
+/// Under callgrind (see counted_work.hpp) a row with a decode beside its rounds counts the
+/// rounds, or with BENCH_COUNT=decode in the environment the decodes beside them.
+bool countingDecodes() {
+  static const bool decodes = [] {
+    const char* what = std::getenv("BENCH_COUNT");
+    return what != nullptr && std::string_view(what) == "decode";
+  }();
+  return decodes;
+}
+std::optional<bench::CountedWork> countedRound() {
+  return countingDecodes() ? std::nullopt : std::make_optional<bench::CountedWork>();
+}
+
 /// Decodes the same bytes once after each round, outside the benchmark's timing, so
 /// that the round and the decode it is compared with meet the same machine load.
 /// `excluded()` is what this costs the process, the decoded snapshot's freeing included,
@@ -101,6 +125,7 @@ class DecodeBeside {
     state.PauseTiming();
     const double start = cpuSeconds();
     {
+      const auto counted = countingDecodes() ? std::make_optional<bench::CountedWork>() : std::nullopt;
       auto snapshot = velloquin::decodeSnapshot(bytes_);
       benchmark::DoNotOptimize(snapshot);
       decoding_ += cpuSeconds() - start;
@@ -175,7 +200,10 @@ void widgetRound(benchmark::State& state, const char* kind, int items, bool newS
   const CpuTimer timer;
   for (auto _ : state) {
     if (newSnapshot) folder.touch();
-    drawRound(widget, configuration.value());
+    {
+      const auto counted = countedRound();
+      drawRound(widget, configuration.value());
+    }
     decode.once(state);
   }
   const double perRound = timer.perIteration(state, decode.excluded());
@@ -197,11 +225,21 @@ BENCHMARK(CalendarLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmar
 void TodayLarge(benchmark::State& state) { widgetRound(state, "VelloquinHeute", 0, state.range(0) != 0); }
 BENCHMARK(TodayLarge)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
-/// A live host with all six widgets placed (large), drawing into a picture folder, over
-/// the shared folder `folder`.
+/// Reload requests of an action, gathered for the round that follows it.
+class GatheringSink final : public widgetkit::ReloadSink {
+ public:
+  void reload(const std::optional<std::string>& kind) override { batch.add(widgetkit::ReloadRequest{kind}); }
+  widgetkit::ReloadBatch batch;
+};
+
+/// Where a host's rounds go: PNG pictures in a folder (the picture host), or laid out and
+/// drawn into surfaces as the desktop host's windows draw them.
+enum class Drawing { pictures, surfaces };
+
+/// A live host with all six widgets placed (large) over the shared folder `folder`.
 class SixWidgetHost {
  public:
-  explicit SixWidgetHost(const bench::SharedFolder& folder)
+  explicit SixWidgetHost(const bench::SharedFolder& folder, Drawing drawing = Drawing::pictures)
       : registry_(folder.home() / "installed.json"), pictures_(folder.home() / "bilder", 2.0, log_, err_) {
     std::vector<widgetkit::InstalledWidget> placed;
     for (const widgetkit::Widget& widget : bundle().widgets()) {
@@ -210,11 +248,23 @@ class SixWidgetHost {
     if (const auto saved = widgetkit::saveInstalledWidgets(registry_, placed); saved.failed()) {
       throw std::runtime_error(saved.error());
     }
-    host_.emplace(bundle(), host::LiveHostOptions{.registry = registry_}, pictures_, log_, err_);
+    widgetkit::HostOutput& output = drawing == Drawing::pictures ? static_cast<widgetkit::HostOutput&>(pictures_)
+                                                                 : static_cast<widgetkit::HostOutput&>(surfaces_);
+    host_.emplace(bundle(), widgetkit::LiveHostOptions{.registry = registry_}, output, log_, err_);
     reloadAll();  // the first pictures
   }
   void reloadAll() {
     host_->step(widgetkit::ReloadRequest{});
+    log_.str({});
+  }
+  /// A click on a task's box: the action, then the round for the kinds it asked to reload.
+  void tick(const std::string& taskId, bool done) {
+    auto sink = std::make_shared<GatheringSink>();
+    const auto described = appintents::describe(velloquin::ToggleTaskIntent(taskId, done));
+    if (auto error = widgetkit::runTappedIntent(ui::IntentDescription{described.type, described.parameters}, sink)) {
+      throw std::runtime_error(error->message);
+    }
+    host_->step(sink->batch);
     log_.str({});
   }
   std::string errors() const { return err_.str(); }
@@ -223,19 +273,28 @@ class SixWidgetHost {
   std::filesystem::path registry_;
   std::ostringstream log_;
   std::ostringstream err_;
-  host::PictureFolder pictures_;
-  std::optional<host::LiveHost> host_;
+  widgetkit::PictureFolder pictures_;
+  bench::SurfaceOutput surfaces_;
+  std::optional<widgetkit::LiveHost> host_;
 };
+
+const std::string& weekSnapshot() {
+  static const std::string bytes = [] {
+    std::ifstream file(BENCH_FIXTURES "/week-snapshot.json", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  }();
+  return bytes;
+}
 
 /// Processor time of one reload-all round on the busy day of the week's snapshot, each
 /// round a new version of it: what six large draws cost with little data.
-double busyDayReloadAll() {
-  static const double measured = [] {
-    std::ifstream file(BENCH_FIXTURES "/week-snapshot.json", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    bench::SharedFolder folder(bytes);
+double busyDayReloadAll(Drawing drawing) {
+  static std::map<Drawing, double> measured;
+  if (const auto known = measured.find(drawing); known != measured.end()) return known->second;
+  return measured[drawing] = [&] {
+    bench::SharedFolder folder(weekSnapshot());
     foundation::Date::setFixedNow(kBusyDay);
-    SixWidgetHost host(folder);
+    SixWidgetHost host(folder, drawing);
     constexpr int kRounds = 10;
     const double start = cpuSeconds();
     for (int i = 0; i < kRounds; ++i) {
@@ -245,20 +304,22 @@ double busyDayReloadAll() {
     foundation::Date::setFixedNow(std::nullopt);
     return (cpuSeconds() - start) / kRounds;
   }();
-  return measured;
 }
 
-void ReloadAllSixWidgets(benchmark::State& state) {
-  const double busyDay = busyDayReloadAll();
+void reloadAllSixWidgets(benchmark::State& state, Drawing drawing) {
+  const double busyDay = busyDayReloadAll(drawing);
   const std::string& bytes = snapshotOf(0);
   bench::SharedFolder folder(bytes, bench::generatedOverlay(16000));
   foundation::Date::setFixedNow(kNow);
-  SixWidgetHost host(folder);
+  SixWidgetHost host(folder, drawing);
   DecodeBeside decode(bytes);
   const CpuTimer timer;
   for (auto _ : state) {
     if (state.range(0) != 0) folder.touch();
-    host.reloadAll();
+    {
+      const auto counted = countedRound();
+      host.reloadAll();
+    }
     decode.once(state);
   }
   const double perRound = timer.perIteration(state, decode.excluded());
@@ -268,11 +329,52 @@ void ReloadAllSixWidgets(benchmark::State& state) {
   // The round less the same round with little data, in decodes: what the data's size costs.
   state.counters["extra_in_decodes"] = (perRound - busyDay) / decode.mean();
   state.counters["busy_day_ms"] = busyDay * 1e3;
+  state.counters["x_busy_day"] = perRound / busyDay;
   // What the host keeps between rounds (the benchmark's own copy of the bytes included).
   state.counters["resident_MB"] = residentMB();
   foundation::Date::setFixedNow(std::nullopt);
 }
+
+void ReloadAllSixWidgets(benchmark::State& state) { reloadAllSixWidgets(state, Drawing::pictures); }
 BENCHMARK(ReloadAllSixWidgets)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void DesktopRoundSixWidgets(benchmark::State& state) { reloadAllSixWidgets(state, Drawing::surfaces); }
+BENCHMARK(DesktopRoundSixWidgets)->ArgName("new_snapshot")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+/// A tick on the desktop path in this one thread (the desktop host runs it on its worker
+/// and draws on its GUI thread: see desktop_wait_bench for the time a user waits): the
+/// action with its overlay update, the round for the kinds it reloads, the draws. MB:0
+/// is the busy day of the week's snapshot; otherwise a generated snapshot of about that
+/// size, unchanged and written long ago, so no round needs to read it again.
+void DesktopTickSixWidgets(benchmark::State& state) {
+  const int megabytes = static_cast<int>(state.range(0));
+  static std::map<int, std::string> made;
+  std::string& bytes = made[megabytes];
+  if (bytes.empty()) {
+    bytes = megabytes == 0 ? weekSnapshot() : bench::generatedInAnotherProcess(bench::snapshotOfMegabytes(megabytes));
+  }
+  bench::SharedFolder folder(bytes);
+  folder.settle();
+  foundation::Date::setFixedNow(megabytes == 0 ? kBusyDay : kNow);
+  SixWidgetHost host(folder, Drawing::surfaces);
+  const std::string taskId = megabytes == 0 ? "t1" : "task-0";
+  bool done = true;
+  const long faultsBefore = minorFaults();
+  const CpuTimer timer;
+  for (auto _ : state) {
+    const bench::CountedWork counted;
+    host.tick(taskId, done);
+    done = !done;
+  }
+  const double perTick = timer.perIteration(state);
+  if (!host.errors().empty()) state.SkipWithError(host.errors().c_str());
+  state.counters["cpu_ms"] = perTick * 1e3;
+  state.counters["x_anchor"] = perTick / 0.1;  // 100 ms feels instant
+  state.counters["faults"] =
+      static_cast<double>(minorFaults() - faultsBefore) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  foundation::Date::setFixedNow(std::nullopt);
+}
+BENCHMARK(DesktopTickSixWidgets)->ArgName("MB")->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void DrawCalendarExtraLarge(benchmark::State& state) {
   bench::SharedFolder folder(snapshotOf(0));
