@@ -27,7 +27,7 @@ class DesktopDrawing {
   std::size_t drawn_ = 0;
 };
 
-class SurfaceOutput final : public widgetkit::HostOutput {
+class SurfaceOutput final : public host::HostOutput {
  public:
   bool show(const widgetkit::InstalledWidget& placed, const widgetkit::Widget& widget,
             const widgetkit::AnyTimelineEntry& entry, bool) override {

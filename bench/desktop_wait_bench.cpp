@@ -27,7 +27,7 @@
 
 #include "bench/big_snapshot.hpp"
 #include "bench/desktop_drawing.hpp"
-#include "design/velloquin_widgets_bundle.hpp"
+#include "app/velloquin_widgets_bundle.hpp"
 #include "host/desktop/background_rounds.hpp"
 #include "intents/intent_registration.hpp"
 #include "intents/toggle_task_intent.hpp"
@@ -37,7 +37,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using widgetkit::RoundOutcome;
+using host::desktop::RoundOutcome;
 
 // 7 March 2025, 08:00 in Berlin: the generated events are later today, tasks due soon.
 const foundation::Date kNow = foundation::Date::fromMilliseconds(1741330800000.0);
@@ -91,7 +91,7 @@ class Desktop {
     if (const auto saved = widgetkit::saveInstalledWidgets(registry_, placed); saved.failed()) {
       throw std::runtime_error(saved.error());
     }
-    rounds_.emplace(bundle(), widgetkit::LiveHostOptions{.registry = registry_},
+    rounds_.emplace(bundle(), host::LiveHostOptions{.registry = registry_},
                     [this](RoundOutcome outcome) { post(std::move(outcome)); }, log_, err_);
     drawUntil([](const RoundOutcome& outcome) { return outcome.first; });
   }
@@ -146,7 +146,7 @@ class Desktop {
   std::ostringstream log_;
   std::ostringstream err_;
   bench::DesktopDrawing screen_;
-  std::optional<widgetkit::BackgroundRounds> rounds_;
+  std::optional<host::desktop::BackgroundRounds> rounds_;
 };
 
 /// The mean wait of `wait` over a few runs on the busy day, measured once per kind of wait.

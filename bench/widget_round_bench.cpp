@@ -248,9 +248,9 @@ class SixWidgetHost {
     if (const auto saved = widgetkit::saveInstalledWidgets(registry_, placed); saved.failed()) {
       throw std::runtime_error(saved.error());
     }
-    widgetkit::HostOutput& output = drawing == Drawing::pictures ? static_cast<widgetkit::HostOutput&>(pictures_)
-                                                                 : static_cast<widgetkit::HostOutput&>(surfaces_);
-    host_.emplace(bundle(), widgetkit::LiveHostOptions{.registry = registry_}, output, log_, err_);
+    host::HostOutput& output = drawing == Drawing::pictures ? static_cast<host::HostOutput&>(pictures_)
+                                                                 : static_cast<host::HostOutput&>(surfaces_);
+    host_.emplace(bundle(), host::LiveHostOptions{.registry = registry_}, output, log_, err_);
     reloadAll();  // the first pictures
   }
   void reloadAll() {
@@ -261,7 +261,7 @@ class SixWidgetHost {
   void tick(const std::string& taskId, bool done) {
     auto sink = std::make_shared<GatheringSink>();
     const auto described = appintents::describe(velloquin::ToggleTaskIntent(taskId, done));
-    if (auto error = widgetkit::runTappedIntent(ui::IntentDescription{described.type, described.parameters}, sink)) {
+    if (auto error = host::runTappedIntent(ui::IntentDescription{described.type, described.parameters}, sink)) {
       throw std::runtime_error(error->message);
     }
     host_->step(sink->batch);
@@ -273,9 +273,9 @@ class SixWidgetHost {
   std::filesystem::path registry_;
   std::ostringstream log_;
   std::ostringstream err_;
-  widgetkit::PictureFolder pictures_;
+  host::PictureFolder pictures_;
   bench::SurfaceOutput surfaces_;
-  std::optional<widgetkit::LiveHost> host_;
+  std::optional<host::LiveHost> host_;
 };
 
 const std::string& weekSnapshot() {

@@ -30,7 +30,7 @@ TEST(MemoryReturn, GivesBackOnlyOnceNoRoundCameForAWhile) {
 }
 
 TEST(MemoryReturn, KeepsTheReadingBuffersForSteadySnapshotsAndGivesThemBackWhenOneShrankFar) {
-  testing_support::TemporaryFolder folder;
+  platform::testing::TemporaryFolder folder;
   const auto readSnapshot = [&](const std::string& content) {
     std::ofstream(folder.path() / "snapshot.json", std::ios::trunc) << content;
     foundation::FileIdentity identity;
