@@ -14,6 +14,8 @@
 #include "host/host_commands.hpp"
 #include "host/widget_catalogue.hpp"
 #include "host/widget_placement.hpp"
+#include "platform/foundation/terminal_text.hpp"
+#include "host/exit_status.hpp"
 
 namespace host::editor {
 namespace {
@@ -101,12 +103,12 @@ GtkWidget* itemBox(AddWindow& window, const CatalogueItem& item) {
 int runAddWidgetsWindow(const widgetkit::WidgetBundle& bundle, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
-    g_printerr("%s\n", registry.error().message.c_str());
+    g_printerr("%s\n", foundation::terminalSafe(registry.error().message).c_str());
     return 2;
   }
   if (!gtk_init_check(nullptr, nullptr)) {
     g_printerr("Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n");
-    return 1;
+    return exitCode(ExitStatus::badRequest);  // as without a display at all: a restart cannot mend it
   }
   AddWindow window{&bundle, registry.value(), nullptr, {}, 0, look};
   GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -17,6 +17,8 @@
 #include "host/host_configuration.hpp"
 #include "host/widget_catalogue.hpp"
 #include "host/widget_placement.hpp"
+#include "platform/foundation/terminal_text.hpp"
+#include "host/exit_status.hpp"
 
 namespace host::editor {
 namespace {
@@ -251,37 +253,37 @@ GtkWidget* control(EditWindow& window, const FormRow& row) {
 int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string& id, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
-    g_printerr("%s\n", registry.error().message.c_str());
+    g_printerr("%s\n", foundation::terminalSafe(registry.error().message).c_str());
     return 2;
   }
   auto loaded = widgetkit::loadInstalledWidgets(registry.value());
   if (loaded.error) {
-    g_printerr("%s\n", loaded.error->c_str());
+    g_printerr("%s\n", foundation::terminalSafe(*loaded.error).c_str());
     return 1;
   }
   auto found = std::find_if(loaded.widgets.begin(), loaded.widgets.end(),
                             [&](const widgetkit::InstalledWidget& w) { return w.id == id; });
   if (found == loaded.widgets.end()) {
-    g_printerr("Kein platziertes Widget mit der Kennung %s\n", id.c_str());
+    g_printerr("Kein platziertes Widget mit der Kennung %s\n", foundation::terminalSafe(id).c_str());
     return 2;
   }
   auto widget = findWidgetKind(bundle, found->kind);
   if (!widget) {
-    g_printerr("%s\n", widget.error().message.c_str());
+    g_printerr("%s\n", foundation::terminalSafe(widget.error().message).c_str());
     return 2;
   }
   std::optional<ConfigurationForm> form;
   if (const auto& intent = widget.value()->declaration().configurationIntent) {
     auto built = configurationForm(IntentRegistry::shared(), *intent, settingsFromRegistry(found->configuration));
     if (!built) {
-      g_printerr("%s\n", built.error().message.c_str());
+      g_printerr("%s\n", foundation::terminalSafe(built.error().message).c_str());
       return 1;
     }
     form = std::move(built).value();
   }
   if (!gtk_init_check(nullptr, nullptr)) {
     g_printerr("Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n");
-    return 1;
+    return exitCode(ExitStatus::badRequest);  // as without a display at all: a restart cannot mend it
   }
 
   EditWindow window;
