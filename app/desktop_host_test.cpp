@@ -165,7 +165,7 @@ TEST_F(DesktopUse, ALongPressDragsAndAWidgetDroppedBeyondTheEdgeComesBackInside)
   ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
   auto host = startHost("läuft: 1 Widget (");
   const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
-  const auto positions = home.path() / "config" / "velloquin-widgets" / "positions.json";
+  const auto positions = home.path() / "state" / "velloquin-widgets" / "positions.json";
   const auto placeOf = [&] {
     const auto all = json::parse(readAll(positions), nullptr, false);
     return all.is_object() && all.size() == 1 ? all.begin().value() : json();

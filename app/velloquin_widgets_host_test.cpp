@@ -103,7 +103,7 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
 #ifndef __SANITIZE_ADDRESS__  // the sanitizer's shadow memory alone is larger
   EXPECT_LE(std::stol(status.substr(rss + 6)), 60 * 1024) << status.substr(rss, 30);
 #endif
-  EXPECT_EQ(fs::exists(home.path() / "config" / "velloquin-widgets" / "positions.json"), true);
+  EXPECT_EQ(fs::exists(home.path() / "state" / "velloquin-widgets" / "positions.json"), true);
 
   // A click on the tick circle runs the intent: queued for the organiser, and the row
   // is gone once the widget reloads.

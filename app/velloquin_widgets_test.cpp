@@ -229,6 +229,34 @@ TEST_F(Extension, RefusesBadRequestsInGermanWithStatusTwo) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+TEST_F(Extension, NothingFromAnArgumentReachesTheTerminalRaw) {
+  // Said by the program, by its window program (before it needs the display it is
+  // given) and by the tool.
+  std::erase_if(env, [](const std::string& entry) {
+    return entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0;
+  });
+  env.push_back("DISPLAY=:999");
+  const std::string planted = "a\xff\x1b]2;X\ab";
+  const std::string shown = "a\uFFFD\\u001B]2;X\\u0007b";
+  struct Case {
+    std::vector<std::string> args;
+    std::string program;
+  };
+  const Case cases[] = {
+      {{"render", planted, "--out", (home.path() / "x.png").string()}, VELLOQUIN_WIDGETS_PROGRAM},
+      {{"edit", planted}, VELLOQUIN_WIDGETS_PROGRAM},
+      {{"reload", planted}, VELLOQUIN_WIDGETS_TOOL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const auto outcome = run(c.args, c.program);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_NE(outcome.err.find(shown), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(outcome.err.find('\xff'), std::string::npos);
+  }
+}
+
 TEST_F(Extension, GalleryDrawsEveryWidgetFamilySchemeAndModeFromTheSample) {
   const auto folder = home.path() / "gallery";
   const auto outcome = run({"gallery", "--preview", "--now", kNow, "--out", folder.string()});

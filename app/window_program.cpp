@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "host/exit_status.hpp"
-#include "host/terminal_text.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace velloquin {
 
@@ -34,7 +34,7 @@ int continueInWindowProgram(char** argv) {
   std::cout.flush();
   ::execv(program.c_str(), argv);
   const int reason = errno;
-  std::cerr << host::terminalSafe(fmt::format("Das Fensterprogramm {} startet nicht: {}", program.string(),
+  std::cerr << foundation::terminalSafe(fmt::format("Das Fensterprogramm {} startet nicht: {}", program.string(),
                                                    std::strerror(reason)))
             << '\n';
   return host::exitCode(host::ExitStatus::failure);

@@ -9,26 +9,29 @@
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 
+// Every message below may quote arguments, paths or reader messages: none reaches the
+// terminal raw.
 ExitStatus CommandContext::fail(std::string_view message) {
-  err << message << '\n';
+  err << foundation::terminalSafe(message) << '\n';
   return ExitStatus::badRequest;
 }
 
 ExitStatus CommandContext::fail(const HostError& error) {
-  err << error.message << '\n';
+  err << foundation::terminalSafe(error.message) << '\n';
   return error.kind == HostError::Kind::failure ? ExitStatus::failure : ExitStatus::badRequest;
 }
 
 ExitStatus CommandContext::failAtRunTime(std::string_view message) {
-  err << message << '\n';
+  err << foundation::terminalSafe(message) << '\n';
   return ExitStatus::failure;
 }
 
 ExitStatus CommandContext::anotherHostRuns(std::string_view message) {
-  err << message << '\n';
+  err << foundation::terminalSafe(message) << '\n';
   return ExitStatus::anotherHostRuns;
 }
 

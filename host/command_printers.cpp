@@ -6,6 +6,7 @@
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/foundation/iso8601.hpp"
 #include "platform/foundation/time_zone.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 namespace {
@@ -134,7 +135,7 @@ void printTimeline(std::ostream& out, const TimelineReport& report, bool asJSON)
   for (std::size_t i = 0; i < t.entries().size(); ++i) {
     out << fmt::format("{:>3}  {}{}{}\n", i, formatDate(t.entries()[i].date()),
                        &t.entries()[i] == current ? "  ← jetzt" : "",
-                       report.files.empty() ? "" : "  " + report.files[i]);
+                       report.files.empty() ? "" : "  " + foundation::terminalSafe(report.files[i]));
   }
   switch (policy.kind()) {
     case widgetkit::TimelineReloadPolicy::Kind::atEnd:
@@ -148,8 +149,9 @@ void printTimeline(std::ostream& out, const TimelineReport& report, bool asJSON)
 
 void printEntities(std::ostream& out, const std::vector<appintents::EntitySummary>& entities) {
   for (const auto& e : entities) {
-    out << e.id << '\t' << e.display.title.key;
-    if (e.display.subtitle) out << '\t' << e.display.subtitle->key;
+    // Ids and titles come from the organiser's file; the tabs between them are ours.
+    out << foundation::terminalSafe(e.id) << '\t' << foundation::terminalSafe(e.display.title.key);
+    if (e.display.subtitle) out << '\t' << foundation::terminalSafe(e.display.subtitle->key);
     out << '\n';
   }
 }

@@ -9,6 +9,7 @@
 #include "platform/foundation/json_on_demand.hpp"
 #include "platform/foundation/utf8_text.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 namespace {
@@ -91,7 +92,7 @@ ExitStatus galleryCommand(CommandContext& context, const HostOptions& options) {
   auto written = writeGallery(context.bundle, gallery);
   if (!written) return context.fail(written.error());
   context.out << fmt::format("{} Bilder und {} geschrieben\n", written.value().size(),
-                             (gallery.folder / "index.html").string());
+                             foundation::terminalSafe((gallery.folder / "index.html").string()));
   return ExitStatus::ok;
 }
 

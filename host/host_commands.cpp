@@ -15,6 +15,7 @@
 #include "platform/foundation/bundle.hpp"
 #include "platform/foundation/date.hpp"
 #include "platform/widgetkit/host_identity.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 namespace {
@@ -113,10 +114,12 @@ int runHostCommand(const widgetkit::WidgetBundle& bundle, const std::vector<std:
     CommandContext context{bundle, out, err, services};
     return exitCode(dispatch(context, words));
   } catch (...) {
-    // Nothing below this boundary may end the process unreported.
-    err << failureInFlight(fmt::format("Der Befehl {} ist abgebrochen", words.empty() ? "" : words[0])).message
+    // Nothing below this boundary may end the process unreported. It is a failure, not a
+    // wrong request: the unit restarts the desktop host on it.
+    err << foundation::terminalSafe(
+               failureInFlight(fmt::format("Der Befehl {} ist abgebrochen", words.empty() ? "" : words[0])).message)
         << '\n';
-    return exitCode(ExitStatus::badRequest);
+    return exitCode(ExitStatus::failure);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace host {
 namespace {
 
@@ -69,6 +71,29 @@ TEST_F(HostCommands, EveryCommandExplainsItself) {
   EXPECT_EQ(overview.status, 0);
   EXPECT_NE(overview.out.find("gallery"), std::string::npos);
   EXPECT_EQ(run({}).status, exitCode(ExitStatus::badRequest));
+  EXPECT_NE(overview.out.find("3 bei host und desktop"), std::string::npos) << overview.out;
+
+  // Every summary of the command list starts in one column, also after a long synopsis,
+  // which then stands on a line of its own.
+  const auto columns = [](const std::string& line) {
+    std::u32string wide;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) wide += line[i] == ' ' ? U' ' : U'x';
+    }
+    return wide;
+  };
+  std::istringstream lines(overview.out.substr(overview.out.find("Befehle:\n") + 9));
+  std::set<std::size_t> summaryColumns;
+  int listed = 0;
+  for (std::string line; std::getline(lines, line) && !line.empty();) {
+    const std::u32string shown = columns(line);
+    if (shown[2] != U' ') ++listed;
+    const auto gap = shown.find(U"  ", 2);
+    if (gap == std::u32string::npos) continue;  // a synopsis alone
+    summaryColumns.insert(shown.find_first_not_of(U' ', gap));
+  }
+  EXPECT_EQ(listed, 14) << overview.out;
+  EXPECT_EQ(summaryColumns.size(), 1u) << overview.out;
 }
 
 TEST_F(HostCommands, HelpListsEveryOptionACommandTakesAndTheNamesToType) {
@@ -118,6 +143,10 @@ TEST_F(HostCommands, HelpListsEveryOptionACommandTakesAndTheNamesToType) {
 TEST_F(HostCommands, CommandLineManners) {
   environment.set("DISPLAY", std::nullopt);
   environment.set("WAYLAND_DISPLAY", std::nullopt);
+  services.addWidgetsWindow = [](const widgetkit::WidgetBundle&, const WindowLook&) {
+    ADD_FAILURE() << "a window opened without a display";
+    return 0;
+  };
   const auto missing = folder.path() / "fehlt";
   const auto damaged = folder.path() / "kaputt";
   std::filesystem::create_directories(damaged / "clock-widgets");
@@ -140,7 +169,7 @@ TEST_F(HostCommands, CommandLineManners) {
        "Den Ordner " + missing.string() + " gibt es nicht; x.png wird nicht geschrieben\n"},
       {"unreadable registry", {"installed"}, 1, "", "", damaged.string()},
       {"registry not writable", {"add", "Liste", "--family", "small"}, 1, "", "", damaged.string()},
-      {"add without a display", {"add"}, 2, "", "Angaben fehlen (Aufruf: ClockWidgets add ART"},
+      {"add without a display", {"add"}, 2, "", "add ohne ART öffnet das Fenster „Widgets hinzufügen“ und braucht dafür einen Bildschirm"},
       {"edit without a display", {"edit", "k1"}, 2, "", "edit ohne --family oder --set öffnet ein Fenster"},
       {"edit unknown id", {"edit", "k1", "--family", "small"}, 2, "", "Kein platziertes Widget mit der Kennung k1\n"},
       {"edit without id", {"edit", "--family", "small"}, 2, "", "Angaben fehlen (Aufruf: ClockWidgets edit"},
@@ -156,6 +185,45 @@ TEST_F(HostCommands, CommandLineManners) {
     EXPECT_EQ(outcome.status != 0, !outcome.err.empty());
   }
   EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(HostCommands, TextFromArgumentsNeverReachesTheTerminalRaw) {
+  environment.set("DISPLAY", std::nullopt);
+  environment.set("WAYLAND_DISPLAY", std::nullopt);
+  // A byte that is no UTF-8, and an escape sequence that would clear the screen.
+  const std::string planted = "a\xff\x1b[2Jb";
+  const std::string shown = "a\uFFFD\\u001B[2Jb";
+  const std::string out = (folder.path() / "x.png").string();
+  const std::vector<std::vector<std::string>> cases = {
+      {planted},
+      {"help", planted},
+      {"widgets", planted},
+      {"render", planted, "--out", out},
+      {"render", "Liste", "--set", planted + "=1", "--out", out},
+      {"render", "Liste", "--out", (folder.path() / planted / "x.png").string()},
+      {"timeline", "Liste", "--family", planted},
+      {"gallery", "--now", planted},
+      {"perform", planted},
+      {"perform", "MarkItemIntent", planted},
+      {"tap", planted, "--x", "1", "--y", "1"},
+      {"choices", planted},
+      {"resolve", planted, "k1"},
+      {"add", "Liste", "--family", "small", "--set", "rows=" + planted},
+      {"edit", planted, "--family", "small"},
+      {"remove", planted},
+      {"installed", planted},
+      {"host", "--scale", planted},
+      {"desktop", "--scheme", planted},
+  };
+  for (const auto& words : cases) {
+    SCOPED_TRACE(testing::PrintToString(words));
+    const auto outcome = run(words);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_NE(outcome.err.find(shown), std::string::npos) << outcome.err;
+    EXPECT_EQ(outcome.err.find('\x1b'), std::string::npos);
+    EXPECT_EQ(outcome.err.find('\xff'), std::string::npos);
+    EXPECT_EQ(outcome.out, "");
+  }
 }
 
 TEST_F(HostCommands, HelpNamesTheCommandAskedAbout) {

@@ -98,13 +98,23 @@ constexpr CommandHelp kCommands[] = {
      "Zeigt jedes platzierte Widget in einem eigenen Fenster auf dem Schreibtisch und hält\n"
      "es aktuell wie „host“. Ein Klick tut, was „tap“ tut; ziehen mit gedrückter Strg-Taste\n"
      "(oder nach langem Drücken) verschiebt ein Widget, die Stelle bleibt gespeichert\n"
-     "(positions.json neben installed.json). Rechtsklick: bearbeiten, Größe, entfernen,\n"
+     "(positions.json im Zustandsordner). Rechtsklick: bearbeiten, Größe, entfernen,\n"
      "hinzufügen. Endet mit Strg-C, SIGTERM oder dem Ende der Sitzung.\n\n"
      "  --preview              die eingebauten Beispieldaten zeigen\n"
      "  --scheme S             light, dark oder auto (Standard: wie der Schreibtisch)\n"
      "  --mode M               full, accented oder vibrant (Standard: full)\n"
      "  --now ZEIT             die Uhr auf diesen Zeitpunkt stellen (ISO 8601)\n"},
 };
+
+/// The synopses' column in the command list; the summaries start one space after it.
+constexpr std::size_t kSynopsisWidth = 48;
+
+/// Columns `text` takes on a terminal: one per character (the help has no wide ones).
+std::size_t displayWidth(std::string_view text) {
+  std::size_t width = 0;
+  for (const char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return width;
+}
 
 std::string nameList(std::string_view heading, const std::vector<std::string>& names) {
   if (names.empty()) return {};
@@ -132,11 +142,21 @@ std::string expand(std::string_view details, const HelpNames& names, const widge
 std::string hostHelp(const widgetkit::HostIdentity& identity) {
   const std::string& program = identity.programName;
   std::string text = fmt::format("Aufruf: {} BEFEHL [OPTIONEN]\n\nBefehle:\n", program);
-  for (const auto& c : kCommands) text += fmt::format("  {:<48} {}\n", c.synopsis, c.summary);
+  for (const auto& c : kCommands) {
+    // A synopsis too long for its column gets a line of its own, as long options do.
+    const std::size_t width = displayWidth(c.synopsis);
+    if (width <= kSynopsisWidth) {
+      text += fmt::format("  {}{:<{}} {}\n", c.synopsis, "", kSynopsisWidth - width, c.summary);
+    } else {
+      text += fmt::format("  {}\n{:<{}} {}\n", c.synopsis, "", kSynopsisWidth + 2, c.summary);
+    }
+  }
   text += fmt::format("\n„{} BEFEHL --help“ beschreibt einen Befehl mit seinen Optionen;\n"
                       "„{} --version“ nennt die Version.\n\n"
-                      "Status: 0 bei Erfolg, 1 wenn etwas bei der Ausführung misslingt (eine Datei,\n"
-                      "ein Link), 2 bei einem falschen Aufruf.\n",
+                      "Status: 0 bei Erfolg; 1 wenn etwas bei der Ausführung misslingt (eine Datei,\n"
+                      "ein Link, der Speicher, ein unerwarteter Fehler); 2 bei einem falschen Aufruf\n"
+                      "und ohne Bildschirm für ein Fenster; 3 bei host und desktop, wenn schon ein\n"
+                      "anderer Host läuft.\n",
                       program, program);
   return text;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/render/hit_testing.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/widget_center.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 namespace {
@@ -32,7 +33,7 @@ class ReportingReloadSink final : public widgetkit::ReloadSink {
 
 ExitStatus report(CommandContext& context, const std::optional<HostError>& error, const ReportingReloadSink& sink) {
   if (error) return context.fail(*error);
-  for (const auto& kind : sink.requests()) context.out << kind << '\n';
+  for (const auto& kind : sink.requests()) context.out << foundation::terminalSafe(kind) << '\n';
   return ExitStatus::ok;
 }
 
@@ -90,7 +91,7 @@ ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
   if (!options.print) {
     if (auto error = openLink(*hit->url)) return context.fail(*error);
   }
-  context.out << *hit->url << '\n';
+  context.out << foundation::terminalSafe(*hit->url) << '\n';
   return ExitStatus::ok;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/foundation/read_round.hpp"
 #include "host/host_configuration.hpp"
 #include "host/host_entry.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 
@@ -30,7 +31,7 @@ void LiveHost::syncRegistry() {
   auto loaded = widgetkit::loadInstalledWidgets(options_.registry);
   if (loaded.error) {
     // A damaged list keeps what is shown; say so once, not at every request.
-    if (lastRegistryError_ != loaded.error) err_ << *loaded.error << '\n' << std::flush;
+    if (lastRegistryError_ != loaded.error) err_ << foundation::terminalSafe(*loaded.error) << '\n' << std::flush;
     lastRegistryError_ = loaded.error;
     return;
   }
@@ -39,7 +40,8 @@ void LiveHost::syncRegistry() {
   std::set<std::string> present;
   for (auto& installed : loaded.widgets) {
     if (!isSafePictureName(installed.id)) {
-      err_ << fmt::format("Widget mit unbrauchbarer Kennung „{}“ übergangen\n", installed.id) << std::flush;
+      err_ << fmt::format("Widget mit unbrauchbarer Kennung „{}“ übergangen\n", foundation::terminalSafe(installed.id))
+           << std::flush;
       continue;
     }
     present.insert(installed.id);
@@ -50,7 +52,8 @@ void LiveHost::syncRegistry() {
     placed.installed = installed;
     placed.widget = bundle_.widget(installed.kind);
     if (!placed.widget) {
-      err_ << fmt::format("Widget {}: unbekannte Art {}\n", installed.id, installed.kind) << std::flush;
+      err_ << fmt::format("Widget {}: unbekannte Art {}\n", installed.id, foundation::terminalSafe(installed.kind))
+           << std::flush;
       continue;
     }
     if (!placed.widget->supports(installed.family)) {
@@ -62,7 +65,8 @@ void LiveHost::syncRegistry() {
     auto configuration = makeConfiguration(*placed.widget, settingsFromRegistry(installed.configuration),
                                            appintents::IntentRegistry::shared());
     if (!configuration) {
-      err_ << fmt::format("Widget {}: {}\n", installed.id, configuration.error().message) << std::flush;
+      err_ << fmt::format("Widget {}: {}\n", installed.id, foundation::terminalSafe(configuration.error().message))
+           << std::flush;
       continue;
     }
     placed.configuration = std::move(configuration).value();
@@ -93,7 +97,7 @@ void LiveHost::fetch(Placed& placed, Date now) {
   auto timeline = options_.preview ? previewTimeline(placed) : fetchTimeline(*placed.widget, placed.configuration,
                                                                                placed.installed.family);
   if (!timeline || timeline.value().entries().empty()) {
-    if (!timeline) err_ << timeline.error().message << '\n' << std::flush;
+    if (!timeline) err_ << foundation::terminalSafe(timeline.error().message) << '\n' << std::flush;
     // Keep the last picture and ask again later.
     placed.reloadAt = now.addingSeconds(static_cast<double>(kRetryInterval.count()));
     return;
@@ -193,7 +197,8 @@ void LiveHost::serve(widgetkit::ReloadListener& listener) {
 
 void LiveHost::run(widgetkit::ReloadListener& listener) {
   syncRegistry();
-  log_ << fmt::format("Host läuft: {} Widgets, {}\n", placed_.size(), output_.description()) << std::flush;
+  log_ << fmt::format("Host läuft: {} Widgets, {}\n", placed_.size(), foundation::terminalSafe(output_.description()))
+       << std::flush;
   step();
   while (!listener.isShutDown()) serve(listener);
   log_ << "Host beendet\n" << std::flush;

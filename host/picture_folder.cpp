@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "host/host_drawing.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 
@@ -14,10 +15,11 @@ bool PictureFolder::show(const widgetkit::InstalledWidget& placed, const widgetk
   const DrawingOptions drawing{placed.family, ui::ColorScheme::light, WidgetRenderingMode::fullColor, scale_};
   const auto file = pictureFile(placed);
   if (auto error = drawEntry(widget, entry, drawing, file)) {
-    err_ << error->message << '\n' << std::flush;
+    err_ << foundation::terminalSafe(error->message) << '\n' << std::flush;
     return false;
   }
-  log_ << fmt::format("{} ({}) gezeichnet: {}\n", placed.kind, placed.id, file.string()) << std::flush;
+  log_ << fmt::format("{} ({}) gezeichnet: {}\n", placed.kind, placed.id, foundation::terminalSafe(file.string()))
+       << std::flush;
   return true;
 }
 

@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "host/terminal_text.hpp"
 #include "host/widget_placement.hpp"
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/widget_center.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host {
 namespace {
@@ -25,8 +25,12 @@ bool hasDisplay() {
 }  // namespace
 
 ExitStatus addCommand(CommandContext& context, const HostOptions& options) {
-  if (options.arguments.empty() && !options.family && options.settings.empty() && hasDisplay() &&
-      context.services.addWidgetsWindow) {
+  if (options.arguments.empty() && !options.family && options.settings.empty() && context.services.addWidgetsWindow) {
+    if (!hasDisplay()) {
+      return context.fail(
+          "add ohne ART öffnet das Fenster „Widgets hinzufügen“ und braucht dafür einen Bildschirm "
+          "(DISPLAY oder WAYLAND_DISPLAY); ohne Bildschirm: add ART --family GRÖSSE");
+    }
     return ExitStatus{context.services.addWidgetsWindow(context.bundle, WindowLook{options.scheme, options.mode})};
   }
   if (auto error = context.expectArguments(options, 1, 1, "add ART --family GRÖSSE [--set NAME=WERT …]")) {
@@ -94,8 +98,9 @@ ExitStatus installedCommand(CommandContext& context, const HostOptions& options)
   if (loaded.widgets.empty()) context.out << "Keine Widgets platziert\n";
   for (const auto& w : loaded.widgets) {
     // The registry is a file anyone may have edited: nothing in it may steer the terminal.
-    context.out << fmt::format("{}  {}  {}  {}\n", terminalSafe(w.id), terminalSafe(w.kind),
-                               widgetkit::shortFamilyName(w.family), terminalSafe(widgetkit::configurationJSON(w.configuration)));
+    context.out << fmt::format("{}  {}  {}  {}\n", foundation::terminalSafe(w.id), foundation::terminalSafe(w.kind),
+                               widgetkit::shortFamilyName(w.family),
+                               foundation::terminalSafe(widgetkit::configurationJSON(w.configuration)));
   }
   return ExitStatus::ok;
 }

@@ -9,6 +9,7 @@
 #include "host/preview_scratch.hpp"
 #include "host/stop_signals.hpp"
 #include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/terminal_text.hpp"
 #include "host/widget_placement.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
@@ -72,7 +73,7 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
     auto demo = PreviewScratch::open(context.services.previewSeed, widgetkit::centreFolderPath());
     if (!demo) return context.fail(demo.error());
     scratch = std::move(demo).value();
-    context.err << scratch->notice() << std::endl;
+    context.err << foundation::terminalSafe(scratch->notice()) << std::endl;
   }
   DesktopRequest request{path.value(), options.source == EntrySource::preview,
                          options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,

@@ -24,7 +24,9 @@ _VelloquinWidgets() {
   options=$(grep -oE -- '--[a-zA-Z]+' <<<"$help" | sort -u)
   names=$(grep -E '^  [A-Za-z][A-Za-z0-9]*$' <<<"$help" | tr -d ' ')
   if [[ $command == edit || $command == remove ]] && ((cword == 2)); then
-    names=$("${words[0]}" installed 2>/dev/null | cut -d' ' -f1)
+    # The ids from the JSON list (one member a line, the entries' own at four spaces), so
+    # that the text for an empty list never reads as an id.
+    names=$("${words[0]}" installed --json 2>/dev/null | sed -nE 's/^    "id": "([^"\\]*)",?$/\1/p')
   fi
   COMPREPLY=($(compgen -W "$options $names" -- "$cur"))
 }

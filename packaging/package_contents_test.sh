@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder, checks that it holds what a desktop
-# set-up needs where the system looks for it, that its dependencies come from the
-# programs' libraries plus the fonts, that the unpacked host starts, and that lintian
-# finds no errors. Skips (status 77) where cpack, dpkg-deb or lintian are missing.
+# set-up needs where the system looks for it (a valid menu entry among it), that its
+# dependencies come from the programs' libraries plus the fonts, that its programs are
+# stripped as Debian strips them and its dates are the changelog's, that the unpacked
+# host starts, and that lintian (with -I -E --pedantic) finds nothing. Skips (status 77)
+# where cpack, dpkg-deb, lintian or desktop-file-validate are missing.
 set -euo pipefail
 build_dir=$1
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian desktop-file-validate readelf dpkg-parsechangelog; do
   command -v "$tool" >/dev/null || { echo "$tool missing (scripts/setup installs it)"; exit 77; }
 done
 out=$(mktemp -d)
@@ -20,14 +22,16 @@ for file in ./usr/bin/VelloquinWidgets ./usr/bin/velloquin-widgets ./usr/libexec
             ./usr/lib/systemd/user/velloquin-widgets.service ./etc/xdg/autostart/velloquin-widgets.desktop \
             ./usr/share/man/man1/VelloquinWidgets.1.gz ./usr/share/man/man1/velloquin-widgets.1.gz \
             ./usr/share/doc/velloquin-widgets/copyright ./usr/share/doc/velloquin-widgets/changelog.gz \
-            ./usr/share/bash-completion/completions/VelloquinWidgets ./usr/share/zsh/vendor-completions/_VelloquinWidgets; do
+            ./usr/share/bash-completion/completions/VelloquinWidgets ./usr/share/zsh/vendor-completions/_VelloquinWidgets \
+            ./usr/share/bash-completion/completions/velloquin-widgets ./usr/share/applications/velloquin-widgets.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/velloquin-widgets.svg; do
   grep -qxF "$file" <<<"$contents" || problem "missing from the package: $file"
 done
 
 # Libraries from the scan (the two that nothing else pulls in among them), fonts by name.
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libc6 libsimdjson14 libgtk-layer-shell0 libgtk-3-0 fonts-inter fonts-noto-core fonts-quicksand \
-               fonts-noto-color-emoji fonts-material-design-icons-iconfont; do
+               fonts-noto-color-emoji fonts-material-design-icons-iconfont init-system-helpers; do
   grep -qE "(^|[ ,])$package( |,|$)" <<<"$depends" || problem "not a dependency: $package"
 done
 grep -q -- "-dev\b" <<<"$depends" && problem "a development package as dependency: $depends"
@@ -52,15 +56,33 @@ entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./etc/xdg/autostart/velloquin-w
 for line in "TryExec=/usr/bin/VelloquinWidgets" "Exec=/usr/bin/VelloquinWidgets desktop" "X-systemd-skip=true"; do
   grep -qxF "$line" <<<"$entry" || problem "autostart entry lacks: $line"
 done
+# The menu entry opens "Widgets hinzufügen" and shows in the menu.
+menu=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/velloquin-widgets.desktop)
+for line in "Name=Velloquin Widgets" "Exec=/usr/bin/VelloquinWidgets add" "Icon=velloquin-widgets"; do
+  grep -qxF "$line" <<<"$menu" || problem "menu entry lacks: $line"
+done
+grep -q '^NoDisplay=true' <<<"$menu" && problem "the menu entry is hidden"
+printf '%s\n' "$menu" >"$out/velloquin-widgets.desktop"
+desktop-file-validate "$out/velloquin-widgets.desktop" || problem "desktop-file-validate rejects the menu entry"
 
 # The programs of the package start with the libraries the package asks for.
 dpkg-deb -x "$deb" "$out/root"
+for program in usr/bin/VelloquinWidgets usr/bin/velloquin-widgets usr/libexec/velloquin-widgets/velloquin-widgets-desktop; do
+  readelf -S "$out/root/$program" | grep -qE '\.comment|\.symtab' && problem "not stripped as Debian strips: $program"
+done
+# Every file dated as the last changelog entry says, whatever the build time was.
+epoch=$(dpkg-parsechangelog -l "$(dirname "$0")/changelog" -STimestamp)
+dated=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{print $4" "$5}' | sort -u)
+[[ $dated == "$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')" ]] || problem "file dates are not the changelog's: $dated"
 "$out/root/usr/bin/VelloquinWidgets" --version >/dev/null || problem "the packaged host does not start"
 "$out/root/usr/libexec/velloquin-widgets/velloquin-widgets-desktop" --version >/dev/null ||
   problem "the packaged window program does not start"
 
-if ! lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
+# Every tag counts, down to the pedantic ones, but one: the German texts in the programs
+# read as English misspellings ("Programm", "Tage").
+if ! lintian -I -E --pedantic --suppress-tags spelling-error-in-binary --fail-on error,warning,info,pedantic \
+     --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1; then
   cat "$out/lintian.log"
-  problem "lintian reports errors"
+  problem "lintian reports tags"
 fi
 exit $status

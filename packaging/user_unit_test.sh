@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a ~/.local of a throw-away home and lets systemd check the user unit
-# where `systemd --user` finds it; the autostart entry must land where the session reads
-# it. Skips (status 77) without systemd-analyze.
+# where `systemd --user` finds it; the autostart entry and the menu entry with its icon
+# must land where the session and the menu read them. Skips (status 77) without
+# systemd-analyze.
 set -euo pipefail
 build_dir=$1
 command -v systemd-analyze >/dev/null || { echo "systemd-analyze missing"; exit 77; }
@@ -17,6 +18,13 @@ unit=$home/.local/share/systemd/user/velloquin-widgets.service
 entry=$home/.config/autostart/velloquin-widgets.desktop
 [[ -f $unit ]] || { echo "no unit where systemd --user looks: $unit"; exit 1; }
 [[ -f $entry ]] || { echo "no autostart entry where the session looks: $entry"; status=1; }
+menu=$home/.local/share/applications/velloquin-widgets.desktop
+[[ -f $menu ]] || { echo "no menu entry where the menu looks: $menu"; status=1; }
+[[ -f $home/.local/share/icons/hicolor/scalable/apps/velloquin-widgets.svg ]] || { echo "no icon in the icon theme"; status=1; }
+grep -qxF "Exec=$home/.local/bin/VelloquinWidgets add" "$menu" || { echo "the menu entry does not open the add window"; status=1; }
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$menu" || { echo "desktop-file-validate rejects the menu entry"; status=1; }
+fi
 grep -qxF "ExecStart=$home/.local/bin/VelloquinWidgets desktop" "$unit" || { echo "ExecStart is not absolute"; status=1; }
 grep -qxF "TryExec=$home/.local/bin/VelloquinWidgets" "$entry" || { echo "TryExec is not absolute"; status=1; }
 if ! systemd-analyze --user verify "$unit" >"$home/verify.log" 2>&1; then

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/foundation/terminal_text.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace velloquin {
@@ -40,7 +41,8 @@ void endProcess(int status, int fd, std::string_view bytes) {
 }
 
 void fail(std::string_view message) {
-  std::string line(message);
+  // Messages quote arguments and paths: nothing of them may steer the terminal.
+  std::string line = foundation::terminalSafe(message);
   line += '\n';
   endProcess(2, STDERR_FILENO, line);
 }

@@ -15,7 +15,8 @@ namespace velloquin {
 /// reported on standard error and ends with status 2 instead.
 [[noreturn]] void endProcess(int status, int fd, std::string_view bytes);
 
-/// Writes the message and a line feed to standard error and exits with status 2.
+/// Writes the message (control characters escaped, bytes that are not UTF-8 as U+FFFD)
+/// and a line feed to standard error and exits with status 2.
 [[noreturn]] void fail(std::string_view message);
 
 /// Writes the bytes to standard output, without a line feed, and exits with status 0; when

@@ -83,6 +83,10 @@ class Tool : public testing::Test {
     if (outputFile) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile->c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
 
+    if (outputClosed) {
+      ::close(outPipe[0]);
+      outPipe[0] = -1;
+    }
     Outcome result;
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -95,6 +99,10 @@ class Tool : public testing::Test {
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = spawned == 0 ? 2 : 0;
+    if (outputClosed) {  // the reader is gone before the first byte is written
+      fds[0].fd = -1;
+      if (open) --open;
+    }
     while (open > 0) {
       if (::poll(fds, 2, -1) < 0) break;
       for (int i = 0; i < 2; ++i) {
@@ -109,7 +117,7 @@ class Tool : public testing::Test {
         }
       }
     }
-    ::close(outPipe[0]);
+    if (outPipe[0] >= 0) ::close(outPipe[0]);
     ::close(errPipe[0]);
     int status = 0;
     if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
@@ -128,6 +136,8 @@ class Tool : public testing::Test {
   std::map<std::string, std::optional<std::string>> environment;
   /// Standard output goes to this file instead of the test.
   std::optional<fs::path> outputFile;
+  /// Standard output is a pipe whose reading end is closed.
+  bool outputClosed = false;
 };
 
 TEST_F(Tool, WrongOrMissingCommandShowsUsage) {
@@ -231,11 +241,23 @@ TEST_F(Tool, InstalledPrintsTheRegistryAsCompactJson) {
             R"({"family":"systemMedium","kind":"VelloquinLernen"}])");
 }
 
+TEST_F(Tool, AKindIsQuotedWithoutSteeringTheTerminal) {
+  // A byte that is no UTF-8 and an escape sequence that would clear the screen.
+  const Outcome result = run({"reload", "a\xff\x1b[2J"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "Unbekannte Widget-Art: a\uFFFD\\u001B[2J\n");
+}
+
 TEST_F(Tool, AListThatCannotBeWrittenIsAFailure) {
   outputFile = "/dev/full";
   const Outcome full = run({"installed"});
   EXPECT_EQ(full.status, 2);
   EXPECT_EQ(full.err, "Die Ausgabe kann nicht geschrieben werden: kein Platz mehr frei\n");
+  outputFile.reset();
+  outputClosed = true;
+  const Outcome closed = run({"installed"});
+  EXPECT_EQ(closed.status, 2);
+  EXPECT_EQ(closed.err, "Die Ausgabe kann nicht geschrieben werden: der Empfänger hat die Verbindung geschlossen\n");
   // A reload prints nothing, so nothing can fail to arrive.
   EXPECT_EQ(run({"reload", "VelloquinToDos"}).status, 0);
 }

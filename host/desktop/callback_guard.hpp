@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "host/host_failure.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host::desktop {
 
@@ -22,7 +23,7 @@ Result guarded(std::ostream& err, std::string_view doing, Result fallback, Work&
     return work();
   } catch (...) {
     try {
-      err << failureInFlight(doing).message << '\n' << std::flush;
+      err << foundation::terminalSafe(failureInFlight(doing).message) << '\n' << std::flush;
     } catch (...) {  // nothing left to say it with
     }
     return fallback;

@@ -26,6 +26,7 @@
 #include "host/desktop/desktop_link.hpp"
 #include "host/desktop/widget_menu.hpp"
 #include "host/desktop/widget_positions.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host::desktop {
 namespace {
@@ -61,8 +62,8 @@ class DesktopHost final : public TileOwner {
     }
     if (auto path = widgetPositionsPath()) {
       positionsFile_ = *path;
-      auto loaded = loadWidgetPositions(*path);
-      if (loaded.error) err_ << *loaded.error << '\n' << std::flush;
+      auto loaded = loadWidgetPositions(*path, formerWidgetPositionsPath());
+      if (loaded.error) err_ << foundation::terminalSafe(*loaded.error) << '\n' << std::flush;
       positions_ = std::move(loaded.places);
     }
     if (const auto limitation = surfaceLimitation(surface_); !limitation.empty()) err_ << limitation << '\n' << std::flush;
@@ -262,7 +263,7 @@ class DesktopHost final : public TileOwner {
   void savePositions() {
     if (positionsFile_.empty()) return;
     if (const auto saved = saveWidgetPositions(positionsFile_, positions_); saved.failed()) {
-      err_ << saved.error() << '\n' << std::flush;
+      err_ << foundation::terminalSafe(saved.error()) << '\n' << std::flush;
     }
   }
 

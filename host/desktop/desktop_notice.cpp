@@ -6,6 +6,7 @@
 #include "host/desktop/color_scheme_watch.hpp"
 #include "host/desktop/gtk_handles.hpp"
 #include "platform/widgetkit/host_identity.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host::desktop {
 namespace {
@@ -43,7 +44,7 @@ void childEnded(GPid pid, gint status, gpointer data) {
 }  // namespace
 
 void tellUser(const std::string& message, std::ostream& err) {
-  if (!notify(message)) err << message << '\n' << std::flush;
+  if (!notify(message)) err << foundation::terminalSafe(message) << '\n' << std::flush;
 }
 
 void spawnWatched(const std::vector<std::string>& argv, std::function<void(bool succeeded)> finished) {

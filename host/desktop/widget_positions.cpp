@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/environment_path.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/json_on_demand.hpp"
+#include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
@@ -48,14 +50,35 @@ std::optional<WidgetPlace> readPlace(json::Value& value) {
 }  // namespace
 
 std::optional<std::filesystem::path> widgetPositionsPath() {
+  std::filesystem::path state;
+  if (auto xdg = foundation::absolutePathFromEnvironment("XDG_STATE_HOME")) {
+    state = *xdg;
+  } else if (auto home = foundation::absolutePathFromEnvironment("HOME")) {
+    state = *home / ".local" / "state";
+  } else {
+    return std::nullopt;
+  }
+  return state / widgetkit::hostIdentity().folderName / "positions.json";
+}
+
+std::optional<std::filesystem::path> formerWidgetPositionsPath() {
   auto registry = widgetkit::installedWidgetsPath();
   if (!registry) return std::nullopt;
   return registry->parent_path() / "positions.json";
 }
 
-LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path) {
+LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
+                                          const std::optional<std::filesystem::path>& formerPath) {
   auto text = foundation::readFile(path, kWidgetPositionsSizeLimit);
   if (!text) {
+    if (text.error().code == ENOENT && formerPath) {
+      auto former = loadWidgetPositions(*formerPath);
+      // Moved once: from now on the new place is read, whatever becomes of the old file.
+      if (!former.error && !former.places.empty()) {
+        if (auto saved = saveWidgetPositions(path, former.places); saved.failed()) former.error = saved.error();
+      }
+      return former;
+    }
     if (text.error().code == ENOENT) return {};
     if (text.error().code == EFBIG) {
       return {{}, fmt::format("{} ist größer als {} MiB; die Widgets werden neu verteilt", path.string(),

@@ -1,9 +1,11 @@
 // Where the desktop host keeps each placed widget: the output (monitor) it is on and its
-// top-left corner on that output in points, by widget id, in positions.json beside the
-// installed-widget registry (never in it, so what the registry prints stays the same).
+// top-left corner on that output in points, by widget id, in positions.json in the user's
+// state folder (they are state, not settings). Older hosts kept the file beside the
+// installed-widget registry; it is read from there once and written to the new place.
 // Files of older hosts, with a place on the whole desktop and no output, are still read.
 //
-//   auto positions = widgetkit::loadWidgetPositions(path);   // damaged: empty, error set
+//   auto positions = widgetkit::loadWidgetPositions(*widgetPositionsPath(), formerWidgetPositionsPath());
+//   // damaged: empty, error set
 //   positions.places["id"] = {"HDMI-1", {40, 60}};
 //   if (auto saved = widgetkit::saveWidgetPositions(path, positions.places); saved.failed()) log(saved.error());
 #pragma once
@@ -52,11 +54,16 @@ struct LoadedWidgetPositions {
 /// The largest positions.json read; a larger one is set aside like a damaged one.
 inline constexpr std::uint64_t kWidgetPositionsSizeLimit = std::uint64_t{4} << 20;
 
-/// positions.json beside installed.json; absent when no configuration folder is known.
+/// ${XDG_STATE_HOME:-~/.local/state}/<host folder>/positions.json; absent when no home is known.
 std::optional<std::filesystem::path> widgetPositionsPath();
 
-/// A missing file is no error: nothing was moved yet.
-LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path);
+/// Where older hosts kept it: positions.json beside installed.json.
+std::optional<std::filesystem::path> formerWidgetPositionsPath();
+
+/// A missing file is no error: nothing was moved yet. While `path` is missing, the file at
+/// `formerPath` is read instead and its places are written to `path`.
+LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
+                                          const std::optional<std::filesystem::path>& formerPath = std::nullopt);
 
 /// Replaces the file atomically; fails with a German description.
 foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,

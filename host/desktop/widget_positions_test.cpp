@@ -11,6 +11,8 @@
 namespace host::desktop {
 namespace {
 
+using platform::testing::ScopedEnvironment;
+using platform::testing::ScopedHostIdentity;
 using platform::testing::TemporaryFolder;
 
 TEST(WidgetPositions, RoundTripAndMissingFile) {
@@ -68,6 +70,49 @@ TEST(WidgetPositions, OddContentCostsOnlyTheOddEntries) {
     EXPECT_EQ(loaded.places, c.expected);
     EXPECT_EQ(loaded.error.has_value(), c.damaged);
   }
+}
+
+TEST(WidgetPositions, AreStateKeptApartFromTheSettings) {
+  ScopedHostIdentity identity;
+  ScopedEnvironment environment;
+  environment.set("HOME", "/home/anna");
+  environment.set("XDG_CONFIG_HOME", std::nullopt);
+  environment.set("XDG_STATE_HOME", std::nullopt);
+  EXPECT_EQ(widgetPositionsPath(), std::filesystem::path("/home/anna/.local/state/clock-widgets/positions.json"));
+  EXPECT_EQ(formerWidgetPositionsPath(), std::filesystem::path("/home/anna/.config/clock-widgets/positions.json"));
+  environment.set("XDG_STATE_HOME", "/state");
+  EXPECT_EQ(widgetPositionsPath(), std::filesystem::path("/state/clock-widgets/positions.json"));
+  environment.set("XDG_STATE_HOME", "relative");  // ignored, as the XDG rules say
+  EXPECT_EQ(widgetPositionsPath(), std::filesystem::path("/home/anna/.local/state/clock-widgets/positions.json"));
+  environment.set("HOME", std::nullopt);
+  environment.set("XDG_STATE_HOME", std::nullopt);
+  EXPECT_EQ(widgetPositionsPath(), std::nullopt);
+}
+
+TEST(WidgetPositions, ThoseOfTheFormerPlaceAreReadOnceAndMoved) {
+  TemporaryFolder folder;
+  const auto former = folder.path() / "config" / "positions.json";
+  const auto path = folder.path() / "state" / "host" / "positions.json";
+  const std::map<std::string, WidgetPlace> old{{"a", {"DP-1", {16, 16}}}};
+  ASSERT_TRUE(saveWidgetPositions(former, old).ok());
+
+  auto moved = loadWidgetPositions(path, former);
+  EXPECT_FALSE(moved.error);
+  EXPECT_EQ(moved.places, old);
+  EXPECT_EQ(loadWidgetPositions(path).places, old) << "not written to the new place";
+
+  // Once the new file is there, the former one is no longer read.
+  const std::map<std::string, WidgetPlace> now{{"a", {"DP-1", {300, 16}}}};
+  ASSERT_TRUE(saveWidgetPositions(path, now).ok());
+  EXPECT_EQ(loadWidgetPositions(path, former).places, now);
+
+  // A damaged former file costs the places and writes nothing.
+  const auto elsewhere = folder.path() / "other" / "positions.json";
+  std::ofstream(former) << "{";
+  auto damaged = loadWidgetPositions(elsewhere, former);
+  EXPECT_TRUE(damaged.error);
+  EXPECT_TRUE(damaged.places.empty());
+  EXPECT_FALSE(std::filesystem::exists(elsewhere));
 }
 
 }  // namespace

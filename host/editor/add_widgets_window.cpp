@@ -2,6 +2,7 @@
 // live preview of each size; a click on a size places the widget there.
 #include <gtk/gtk.h>
 
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "host/host_commands.hpp"
 #include "host/widget_catalogue.hpp"
 #include "host/widget_placement.hpp"
+#include "platform/foundation/terminal_text.hpp"
+#include "host/exit_status.hpp"
 
 namespace host::editor {
 namespace {
@@ -101,12 +104,12 @@ GtkWidget* itemBox(AddWindow& window, const CatalogueItem& item) {
 int runAddWidgetsWindow(const widgetkit::WidgetBundle& bundle, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
-    g_printerr("%s\n", registry.error().message.c_str());
+    std::cerr << foundation::terminalSafe(registry.error().message) << '\n';
     return 2;
   }
   if (!gtk_init_check(nullptr, nullptr)) {
-    g_printerr("Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n");
-    return 1;
+    std::cerr << "Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n";
+    return exitCode(ExitStatus::badRequest);  // as without a display at all: a restart cannot mend it
   }
   AddWindow window{&bundle, registry.value(), nullptr, {}, 0, look};
   GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 #include <memory>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "host/host_configuration.hpp"
 #include "host/widget_catalogue.hpp"
 #include "host/widget_placement.hpp"
+#include "platform/foundation/terminal_text.hpp"
+#include "host/exit_status.hpp"
 
 namespace host::editor {
 namespace {
@@ -251,37 +254,37 @@ GtkWidget* control(EditWindow& window, const FormRow& row) {
 int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string& id, const WindowLook& look) {
   auto registry = installedWidgetsRegistry();
   if (!registry) {
-    g_printerr("%s\n", registry.error().message.c_str());
+    std::cerr << foundation::terminalSafe(registry.error().message) << '\n';
     return 2;
   }
   auto loaded = widgetkit::loadInstalledWidgets(registry.value());
   if (loaded.error) {
-    g_printerr("%s\n", loaded.error->c_str());
+    std::cerr << foundation::terminalSafe(*loaded.error) << '\n';
     return 1;
   }
   auto found = std::find_if(loaded.widgets.begin(), loaded.widgets.end(),
                             [&](const widgetkit::InstalledWidget& w) { return w.id == id; });
   if (found == loaded.widgets.end()) {
-    g_printerr("Kein platziertes Widget mit der Kennung %s\n", id.c_str());
+    std::cerr << "Kein platziertes Widget mit der Kennung " << foundation::terminalSafe(id) << '\n';
     return 2;
   }
   auto widget = findWidgetKind(bundle, found->kind);
   if (!widget) {
-    g_printerr("%s\n", widget.error().message.c_str());
+    std::cerr << foundation::terminalSafe(widget.error().message) << '\n';
     return 2;
   }
   std::optional<ConfigurationForm> form;
   if (const auto& intent = widget.value()->declaration().configurationIntent) {
     auto built = configurationForm(IntentRegistry::shared(), *intent, settingsFromRegistry(found->configuration));
     if (!built) {
-      g_printerr("%s\n", built.error().message.c_str());
+      std::cerr << foundation::terminalSafe(built.error().message) << '\n';
       return 1;
     }
     form = std::move(built).value();
   }
   if (!gtk_init_check(nullptr, nullptr)) {
-    g_printerr("Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n");
-    return 1;
+    std::cerr << "Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n";
+    return exitCode(ExitStatus::badRequest);  // as without a display at all: a restart cannot mend it
   }
 
   EditWindow window;
@@ -349,7 +352,7 @@ int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string
       } catch (...) {  // nothing may unwind into the toolkit
       }
       if (present || !seen->top) return;
-      g_printerr("Das Widget wurde entfernt; „Widget bearbeiten“ schließt sich.\n");
+      std::cerr << "Das Widget wurde entfernt; „Widget bearbeiten“ schließt sich.\n";
       gtk_widget_destroy(std::exchange(seen->top, nullptr));
     };
     g_signal_connect(monitor, "changed", G_CALLBACK(changed), &watch);

@@ -101,6 +101,7 @@ inline std::vector<std::string> environmentInside(const std::filesystem::path& h
   env.push_back("HOME=" + home.string());
   env.push_back("XDG_DATA_HOME=" + (home / "data").string());
   env.push_back("XDG_CONFIG_HOME=" + (home / "config").string());
+  env.push_back("XDG_STATE_HOME=" + (home / "state").string());
   env.push_back("XDG_RUNTIME_DIR=" + (home / "run").string());
   env.push_back("TZ=Europe/Berlin");
   return env;

@@ -19,6 +19,7 @@ std::string systemErrorText(int code) {
     case ELOOP: return "zu viele symbolische Verweise";
     case ENAMETOOLONG: return "der Name ist zu lang";
     case EADDRINUSE: return "die Adresse ist belegt";
+    case EPIPE: return "der Empfänger hat die Verbindung geschlossen";
     default: return fmt::format("Systemfehler {}", code);
   }
 }

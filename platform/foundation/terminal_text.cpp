@@ -1,10 +1,10 @@
-#include "host/terminal_text.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 #include <fmt/format.h>
 
 #include "platform/foundation/utf8_text.hpp"
 
-namespace host {
+namespace foundation {
 namespace {
 
 /// The code point that starts at `text[i]` in valid UTF-8, and its length in bytes.
@@ -20,7 +20,7 @@ std::pair<char32_t, std::size_t> codePointAt(std::string_view text, std::size_t 
 }  // namespace
 
 std::string terminalSafe(std::string_view text) {
-  const std::string valid = foundation::validUTF8(text);
+  const std::string valid = validUTF8(text);
   std::string shown;
   shown.reserve(valid.size());
   for (std::size_t i = 0; i < valid.size();) {
@@ -35,4 +35,4 @@ std::string terminalSafe(std::string_view text) {
   return shown;
 }
 
-}  // namespace host
+}  // namespace foundation

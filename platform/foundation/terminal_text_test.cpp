@@ -1,8 +1,8 @@
-#include "host/terminal_text.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 #include <gtest/gtest.h>
 
-namespace host {
+namespace foundation {
 namespace {
 
 TEST(TerminalSafe, WritesControlCharactersAsVisibleEscapes) {
@@ -22,4 +22,4 @@ TEST(TerminalSafe, WritesControlCharactersAsVisibleEscapes) {
 }
 
 }  // namespace
-}  // namespace host
+}  // namespace foundation
