@@ -3,6 +3,8 @@
 #include <glib.h>
 #include <hyphen.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,13 +25,46 @@ constexpr std::size_t kCachedWords = 4096;
 // Letters kept together at either end of a word and of each part of a compound.
 constexpr int kLeastLettersAtBreak = 2;
 
+/// FNV-1a of the letters of a piece of a word, or of those a pattern matches (its digits
+/// and the replacement after "/" of a non-standard pattern left out); and their count.
+struct LetterHash {
+  std::uint64_t hash = 14695981039346656037ull;
+  std::size_t letters = 0;
+};
+LetterHash letterHash(std::string_view text, bool pattern) {
+  LetterHash h;
+  for (const char c : text) {
+    if (pattern && c == '/') break;
+    if (pattern && c >= '0' && c <= '9') continue;
+    h.hash = (h.hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    ++h.letters;
+  }
+  return h;
+}
+
+/// The letters a pattern matches: its text without the digits (and without the
+/// replacement after "/" of a non-standard pattern).
+std::string lettersOf(std::string_view pattern) {
+  std::string key;
+  for (const char c : pattern.substr(0, pattern.find('/'))) {
+    if (c < '0' || c > '9') key.push_back(c);
+  }
+  return key;
+}
+
 /// A pattern file read as lines: its charset, and per level (libhyphen's NEXTLEVEL) the
-/// option lines and the patterns by the letters they match.
+/// option lines and the patterns, sorted by the hash of the letters they match.
 struct PatternFile {
+  std::string text;
   std::string charset;
+  struct Pattern {
+    std::uint64_t letters;
+    std::string_view line;
+    friend bool operator<(const Pattern& a, const Pattern& b) { return a.letters < b.letters; }
+  };
   struct Level {
     std::string options;
-    std::unordered_map<std::string, std::string> patternsByLetters;
+    std::vector<Pattern> patterns;
   };
   std::vector<Level> levels;
   std::size_t longestKey = 0;
@@ -45,44 +80,39 @@ bool isOption(std::string_view line) {
   return false;
 }
 
-/// The letters a pattern matches: its text without the digits (and without the
-/// replacement after "/" of a non-standard pattern).
-std::string lettersOf(std::string_view pattern) {
-  std::string key;
-  for (const char c : pattern.substr(0, pattern.find('/'))) {
-    if (c < '0' || c > '9') key.push_back(c);
-  }
-  return key;
-}
-
-std::optional<PatternFile> readPatternFile(const std::filesystem::path& path) {
+std::unique_ptr<PatternFile> readPatternFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  PatternFile file;
-  file.levels.emplace_back();
-  std::string line;
+  if (!in) return nullptr;
+  auto file = std::make_unique<PatternFile>();
+  std::ostringstream content;
+  content << in.rdbuf();
+  file->text = std::move(content).str();
+  file->levels.emplace_back();
+  const std::string_view text = file->text;
   bool first = true;
-  while (std::getline(in, line)) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
     if (first) {
-      file.charset = line;
+      file->charset = std::string(line);
       first = false;
       continue;
     }
     if (line.empty() || line.front() == '%' || line.front() == '#') continue;
     if (line.starts_with("NEXTLEVEL")) {
-      file.levels.emplace_back();
+      file->levels.emplace_back();
     } else if (isOption(line)) {
-      file.levels.back().options += line + '\n';
+      file->levels.back().options += std::string(line) + '\n';
     } else {
-      std::string key = lettersOf(line);
-      file.longestKey = std::max(file.longestKey, key.size());
-      std::string& patterns = file.levels.back().patternsByLetters[std::move(key)];
-      patterns += line;
-      patterns += '\n';
+      const LetterHash letters = letterHash(line, true);
+      file->longestKey = std::max(file->longestKey, letters.letters);
+      file->levels.back().patterns.push_back({letters.hash, line});
     }
   }
-  if (first) return std::nullopt;
+  if (first) return nullptr;
+  for (auto& level : file->levels) std::sort(level.patterns.begin(), level.patterns.end());
   return file;
 }
 
@@ -128,8 +158,14 @@ std::string dictionaryFor(const PatternFile& file, const std::string& spelled) {
     for (std::size_t start = 0; start < bounded.size(); ++start) {
       const std::size_t longest = std::min(file.longestKey, bounded.size() - start);
       for (std::size_t length = 1; length <= longest; ++length) {
-        const auto it = l.patternsByLetters.find(bounded.substr(start, length));
-        if (it != l.patternsByLetters.end()) out += it->second;
+        const std::string_view piece = std::string_view(bounded).substr(start, length);
+        const auto [from, to] = std::equal_range(l.patterns.begin(), l.patterns.end(),
+                                                 PatternFile::Pattern{letterHash(piece, false).hash, {}});
+        for (auto it = from; it != to; ++it) {
+          if (lettersOf(it->line) != piece) continue;  // the same hash, other letters
+          out += it->line;
+          out += '\n';
+        }
       }
     }
   }
@@ -190,8 +226,8 @@ std::vector<std::size_t> pointsWith(const PatternFile& file, std::string_view wo
 }
 
 const PatternFile* systemPatterns() {
-  static const std::optional<PatternFile> file = readPatternFile(kHyphenationDictionary);
-  return file ? &*file : nullptr;
+  static const std::unique_ptr<PatternFile> file = readPatternFile(kHyphenationDictionary);
+  return file.get();
 }
 
 }  // namespace
@@ -211,7 +247,7 @@ std::vector<std::size_t> hyphenationPoints(std::string_view word) {
 bool hyphenationAvailable() { return systemPatterns() != nullptr; }
 
 std::vector<std::size_t> hyphenationPointsIn(const std::filesystem::path& path, std::string_view word) {
-  const std::optional<PatternFile> file = readPatternFile(path);
+  const std::unique_ptr<PatternFile> file = readPatternFile(path);
   return file ? pointsWith(*file, word) : std::vector<std::size_t>{};
 }
 
