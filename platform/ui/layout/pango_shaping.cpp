@@ -102,6 +102,8 @@ void ShapingContext::open() {
   pango_cairo_context_set_font_options(context_.get(), options.get());
   pango_context_set_round_glyph_positions(context_.get(), FALSE);
   pango_context_set_language(context_.get(), pango_language_from_string("de-de"));
+  // Left to right unless a layout reads right to left (see readsRightToLeft).
+  pango_context_set_base_dir(context_.get(), PANGO_DIRECTION_LTR);
 }
 
 void ShapingContext::setSize(PangoFontDescription* description, double size) {
@@ -130,38 +132,40 @@ double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 
 namespace {
 
-/// Whether some paragraph of `text` runs left to right and some right to left (by their
-/// first strong character, as Pango resolves them).
-struct Directions {
-  bool leftToRight = false;
-  bool rightToLeft = false;
-};
-
-Directions paragraphDirections(std::string_view text) {
-  Directions d;
-  bool decided = false;
+/// Whether `text` reads right to left: every paragraph with a letter in it begins with a
+/// right-to-left one (a Hebrew or Arabic title). A text our views compose around a name
+/// ("14:15 · <title>", "📝 <title>") reads left to right, its parts in the order written.
+bool readsRightToLeft(std::string_view text) {
+  bool any = false;
+  bool paragraphStart = true;
   for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
     const gunichar c = g_utf8_get_char(p);
     if (c == '\n' || c == 0x2029) {
-      decided = false;
+      paragraphStart = true;
       continue;
     }
-    if (decided) continue;
+    if (!paragraphStart || g_unichar_isspace(c)) continue;
+    paragraphStart = false;
     switch (u_charDirection(static_cast<UChar32>(c))) {
-      case U_LEFT_TO_RIGHT: d.leftToRight = decided = true; break;
       case U_RIGHT_TO_LEFT:
-      case U_RIGHT_TO_LEFT_ARABIC: d.rightToLeft = decided = true; break;
-      default: break;
+      case U_RIGHT_TO_LEFT_ARABIC: any = true; break;
+      default: {
+        // A paragraph without any letter (a figure, an emoji) takes no side.
+        for (const char* q = p; q < text.data() + text.size() && *q != '\n'; q = g_utf8_next_char(q)) {
+          const auto d = u_charDirection(static_cast<UChar32>(g_utf8_get_char(q)));
+          if (d == U_LEFT_TO_RIGHT || d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC) return false;
+        }
+      }
     }
   }
-  return d;
+  return any;
 }
 
 /// Pango turns a left alignment into a right one for a right-to-left paragraph; asking
 /// for the opposite keeps the alignment the row asked for.
-PangoAlignment alignmentFor(TextAlignment alignment, const Directions& d) {
+PangoAlignment alignmentFor(TextAlignment alignment, bool rightToLeft) {
   const PangoAlignment a = pangoAlignment(alignment);
-  if (!d.rightToLeft || d.leftToRight) return a;
+  if (!rightToLeft) return a;
   if (a == PANGO_ALIGN_LEFT) return PANGO_ALIGN_RIGHT;
   if (a == PANGO_ALIGN_RIGHT) return PANGO_ALIGN_LEFT;
   return a;
@@ -223,7 +227,9 @@ ShapedText layOut(const std::vector<TextRunSpec>& runs, double scale, std::optio
     pango_layout_set_width(layout.get(), pangoUnits(std::max(0.0, *width)) + endAllowance);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
-  pango_layout_set_alignment(layout.get(), alignmentFor(alignment, paragraphDirections(text)));
+  const bool rightToLeft = readsRightToLeft(text);
+  pango_layout_set_auto_dir(layout.get(), rightToLeft);
+  pango_layout_set_alignment(layout.get(), alignmentFor(alignment, rightToLeft));
   return {std::move(layout), std::move(softHyphens)};
 }
 

@@ -3,9 +3,10 @@
 //
 // Lines break between words. A word wider than its line is hyphenated at a point of the
 // hyphenation dictionary, shown with a hyphen (soft hyphens put into the shaped text);
-// only a word without such a point breaks between two characters. Each paragraph takes
-// the direction of its script, while the alignment stays the one asked for: a
-// right-to-left title in a leading-aligned row starts at the leading edge as well.
+// only a word without such a point breaks between two characters. A text whose
+// paragraphs begin with Hebrew or Arabic letters reads right to left, any other left to
+// right with its right-to-left parts in the order written; the alignment stays the one
+// asked for: a right-to-left title in a leading-aligned row starts at the leading edge.
 //
 // Pango's font map keeps what it loaded for every font size it was asked for until the
 // map itself goes; the context counts the sizes asked of its map so the caller can start

@@ -255,6 +255,36 @@ TEST(TextLineBreaks, ACutAfterAHyphenatedLineIsATextAsWritten) {
   EXPECT_TRUE(lines.front().ends_with("-")) << lines.front();
 }
 
+/// Where the character at byte `index` of the text of `fit` is drawn, from the leading edge.
+double xOf(const TextFit& fit, std::size_t index) {
+  PangoRectangle pos;
+  pango_layout_index_to_pos(fit.block->layout.get(), static_cast<int>(index), &pos);
+  return std::min(pos.x, pos.x + pos.width) / double(PANGO_SCALE);
+}
+
+TEST(TextDirection, PartsOfAComposedTextStayInTheOrderWritten) {
+  struct Case {
+    const char* name;
+    std::string text, first, second;
+    /// `first` is drawn left of `second`.
+    bool leftToRight;
+  };
+  const Case cases[] = {
+      {"emoji, Hebrew name, German age", "📝 פרויקט · vor 1 Minute", "📝", "vor", true},
+      {"Hebrew name, German age", "פרויקט · vor 1 Minute", "פרויקט", "vor", false},
+      {"time before an Arabic title", "14:15 · مراجعة الأدبيات", "14:15", "مراجعة", true},
+      {"German before a Hebrew name", "Projekt פרויקט", "Projekt", "פרויקט", true},
+      {"a Hebrew title reads right to left", "פרויקט מחקר", "פרויקט", "מחקר", false},
+      {"an Arabic title reads right to left", "مشروع البحث", "مشروع", "البحث", false},
+  };
+  for (const Case& c : cases) {
+    const TextFit fit = fitText(textSpec(c.text, 1), {400.0, std::nullopt});
+    const double first = xOf(fit, c.text.find(c.first));
+    const double second = xOf(fit, c.text.find(c.second));
+    EXPECT_EQ(first < second, c.leftToRight) << c.name << ": " << first << " / " << second;
+  }
+}
+
 /// Where each line of `fit` is drawn, from the frame's leading edge.
 struct LineSpan {
   double x0, x1;
@@ -275,8 +305,6 @@ TEST(TextDirection, EveryScriptIsDrawnInItsFrameAtTheAlignmentAskedFor) {
     const char* name;
     std::string text;
     std::optional<int> lineLimit;
-    /// Paragraphs of both directions align each by its own direction, inside the frame.
-    bool keepsAlignment = true;
   };
   const Case cases[] = {
       {"German", "Hausarbeit abgeben", 1},
@@ -285,7 +313,7 @@ TEST(TextDirection, EveryScriptIsDrawnInItsFrameAtTheAlignmentAskedFor) {
       {"Hebrew after an emoji", "📝 פרויקט", 1},
       {"Hebrew with a German age", "פרויקט · vor 1 Minute", 1},
       {"Hebrew, wrapped", "פרויקט מחקר על שכונות בעיר הגדולה", std::nullopt},
-      {"paragraphs of both directions", "Projektbericht\nפרויקט מחקר על שכונות", std::nullopt, false},
+      {"paragraphs of both directions", "Projektbericht\nפרויקט מחקר על שכונות", std::nullopt},
   };
   for (const Case& c : cases) {
     for (const TextAlignment alignment : {TextAlignment::leading, TextAlignment::center, TextAlignment::trailing}) {
@@ -298,7 +326,6 @@ TEST(TextDirection, EveryScriptIsDrawnInItsFrameAtTheAlignmentAskedFor) {
         EXPECT_LE(spans[i].x1, fit.size.width + 0.01) << name << " line " << i;
         const double leftover = fit.size.width - (spans[i].x1 - spans[i].x0);
         // Lines of each paragraph keep the alignment of the row, whatever their direction.
-        if (!c.keepsAlignment) continue;
         if (alignment == TextAlignment::leading) {
           EXPECT_NEAR(spans[i].x0, 0, 0.01) << name << " line " << i;
         } else if (alignment == TextAlignment::trailing) {
