@@ -3,8 +3,9 @@
 //
 // Loading the whole pattern file into libhyphen takes seconds, so the file is read once
 // as plain lines and each word is hyphenated by a dictionary of only the patterns that
-// can match inside it (the same result: a pattern that is no substring of the word never
-// applies). Results are cached per thread and word.
+// can match inside it. The result is the same: a pattern that is no substring of the word
+// never applies, and libhyphen's files already combine each pattern with those inside it.
+// Results are cached per thread and word.
 //
 // Only words the dictionary can spell are hyphenated (for German: Latin letters); any
 // other word, or every word when the dictionary is not installed, has no points.
