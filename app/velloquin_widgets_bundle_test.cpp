@@ -1,9 +1,11 @@
 // Every widget of the bundle, in every family it offers, scheme and rendering mode, drawn
-// from a busy day, from a day of long names, single items and big figures, and from the
-// built-in sample: nothing sticks out or is cut at the edge, no text sits in a margin or on
-// another text, every text and mark stands out from what is drawn behind it, and where a
-// row is cut it is a name that gives way, never the time, due text, count or figure beside
-// it.
+// from a busy day, from a day of long names (long German compounds, Hebrew and Arabic
+// titles), single items and big figures, and from the built-in sample: nothing sticks out
+// or is cut at the edge, no text sits in a margin or on another text, every text and mark
+// stands out from what is drawn behind it, where a row is cut it is a name that gives way,
+// never the time, due text, count or figure beside it, no line ends inside a word without
+// a hyphen (unless the word has no hyphenation point), and right-to-left titles are drawn
+// inside their frames.
 #include "app/velloquin_widgets_bundle.hpp"
 
 #include <fmt/format.h>
@@ -27,6 +29,7 @@
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/key_texts.hpp"
 #include "widgets/testing/legibility.hpp"
+#include "widgets/testing/text_lines.hpp"
 #include "widgets/testing/widget_views.hpp"
 
 namespace velloquin {
@@ -43,7 +46,8 @@ std::string testdata(const std::string& name) {
 }
 
 std::string busyDay() { return testdata("busy_day_snapshot.json"); }
-/// Long names, one item of each kind and big figures: rows too narrow for their texts.
+/// Long names (German compounds, Hebrew and Arabic titles), one item of each kind and big
+/// figures: rows too narrow for their texts.
 std::string longNames() { return testdata("long_names_snapshot.json"); }
 
 /// A widget as a user sets it up: its kind and the settings given (none: the default).
@@ -98,10 +102,12 @@ class BundleFit : public SharedStoreFixture {
 
   /// Faults of every setup × family × scheme × mode, each named by where it was found.
   /// `preview` shows the sample (no snapshot is written then). With `names` (the names of
-  /// the snapshot shown), a cut text must be one of them.
+  /// the snapshot shown), a cut text must be one of them. With `ink`, every text is drawn
+  /// alone (light, full colour) and must stay inside its frame.
   std::vector<std::string> faultsOfAll(const std::string& source, bool preview,
                                        const std::vector<WidgetSetup>& setups = kBusySetups,
-                                       const std::optional<std::vector<std::string>>& names = std::nullopt) {
+                                       const std::optional<std::vector<std::string>>& names = std::nullopt,
+                                       bool ink = false) {
     std::vector<std::string> faults;
     const auto bundle = VelloquinWidgetsBundle{}.body();
     for (const WidgetSetup& setup : setups) {
@@ -151,6 +157,10 @@ class BundleFit : public SharedStoreFixture {
             for (const auto& f : vt::fitFaults(laid.value(), margin)) faults.push_back(where + ": " + f);
             for (const auto& f : vt::placementFaults(laid.value(), margin)) faults.push_back(where + ": " + f);
             for (const auto& f : vt::contrastFaults(laid.value(), options)) faults.push_back(where + ": " + f);
+            for (const auto& f : vt::lineBreakFaults(laid.value())) faults.push_back(where + ": " + f);
+            if (ink && scheme == ui::ColorScheme::light && mode == ui::WidgetRenderingMode::fullColor) {
+              for (const auto& f : vt::inkFaults(laid.value(), options)) faults.push_back(where + ": " + f);
+            }
             if (names) {
               for (const auto& f : vt::cutKeyTextFaults(laid.value(), *names)) faults.push_back(where + ": " + f);
             }
@@ -179,7 +189,8 @@ TEST_F(BundleFit, LongNamesGiveWayToTimesAndFigures) {
   const WidgetData data = WidgetData::load(false);
   ASSERT_TRUE(data.snapshot && data.snapshot->projects && data.snapshot->learn);
   ASSERT_EQ(data.snapshot->projects->size(), 3u);
-  expectNone(faultsOfAll("long", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
+  expectNone(
+      faultsOfAll("long", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames())), /*ink=*/true));
 }
 
 TEST_F(BundleFit, LongNamesFitDuringTheNightSlot) {

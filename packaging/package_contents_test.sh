@@ -28,10 +28,12 @@ for file in ./usr/bin/VelloquinWidgets ./usr/bin/velloquin-widgets ./usr/libexec
   grep -qxF "$file" <<<"$contents" || problem "missing from the package: $file"
 done
 
-# Libraries from the scan (the two that nothing else pulls in among them), fonts by name.
+# Libraries from the scan (the ones that nothing else pulls in among them), fonts and the
+# hyphenation dictionary by name.
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libc6 libsimdjson14 libgtk-layer-shell0 libgtk-3-0 fonts-inter fonts-noto-core fonts-quicksand \
-               fonts-noto-color-emoji fonts-material-design-icons-iconfont init-system-helpers; do
+for package in libc6 libsimdjson14 libgtk-layer-shell0 libgtk-3-0 libhyphen0 fonts-inter fonts-noto-core \
+               fonts-quicksand fonts-noto-color-emoji fonts-material-design-icons-iconfont hyphen-de \
+               init-system-helpers; do
   grep -qE "(^|[ ,])$package( |,|$)" <<<"$depends" || problem "not a dependency: $package"
 done
 grep -q -- "-dev\b" <<<"$depends" && problem "a development package as dependency: $depends"

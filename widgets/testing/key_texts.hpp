@@ -11,6 +11,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <glib.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -26,9 +27,9 @@ namespace velloquin::testing {
 inline std::vector<std::string> namesIn(const nlohmann::json& snapshot) {
   std::vector<std::string> names;
   auto holdsLetter = [](const std::string& s) {
-    for (const char c : s) {
-      const auto u = static_cast<unsigned char>(c);
-      if (std::isalpha(u) || u == 0xC3) return true;  // Ä Ö Ü ä ö ü ß start with 0xC3
+    if (!g_utf8_validate(s.c_str(), static_cast<gssize>(s.size()), nullptr)) return false;
+    for (const char* p = s.c_str(); *p; p = g_utf8_next_char(p)) {
+      if (g_unichar_isalpha(g_utf8_get_char(p))) return true;  // any script's letters
     }
     return false;
   };

@@ -1,12 +1,14 @@
 #include "platform/ui/layout/pango_shaping.hpp"
 
 #include <pango/pangocairo.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "platform/ui/layout/font_setup.hpp"
+#include "platform/ui/layout/hyphenation.hpp"
 #include "platform/ui/layout/tabular_digits.hpp"
 #include "platform/ui/layout/text_engine.hpp"
 
@@ -100,6 +102,8 @@ void ShapingContext::open() {
   pango_cairo_context_set_font_options(context_.get(), options.get());
   pango_context_set_round_glyph_positions(context_.get(), FALSE);
   pango_context_set_language(context_.get(), pango_language_from_string("de-de"));
+  // Left to right unless a layout reads right to left (see readsRightToLeft).
+  pango_context_set_base_dir(context_.get(), PANGO_DIRECTION_LTR);
 }
 
 void ShapingContext::setSize(PangoFontDescription* description, double size) {
@@ -126,19 +130,78 @@ void boundFontSizes() {
 
 double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 
-PangoLayoutPtr shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
-                         TextAlignment alignment) {
+namespace {
+
+/// Whether `text` reads right to left: every paragraph with a letter in it begins with a
+/// right-to-left one (a Hebrew or Arabic title). A text our views compose around a name
+/// ("14:15 · <title>", "📝 <title>") reads left to right, its parts in the order written.
+bool readsRightToLeft(std::string_view text) {
+  bool any = false;
+  bool paragraphStart = true;
+  for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
+    const gunichar c = g_utf8_get_char(p);
+    if (c == '\n' || c == 0x2029) {
+      paragraphStart = true;
+      continue;
+    }
+    if (!paragraphStart || g_unichar_isspace(c)) continue;
+    paragraphStart = false;
+    switch (u_charDirection(static_cast<UChar32>(c))) {
+      case U_RIGHT_TO_LEFT:
+      case U_RIGHT_TO_LEFT_ARABIC: any = true; break;
+      default: {
+        // A paragraph without any letter (a figure, an emoji) takes no side.
+        for (const char* q = p; q < text.data() + text.size() && *q != '\n'; q = g_utf8_next_char(q)) {
+          const auto d = u_charDirection(static_cast<UChar32>(g_utf8_get_char(q)));
+          if (d == U_LEFT_TO_RIGHT || d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC) return false;
+        }
+      }
+    }
+  }
+  return any;
+}
+
+/// Pango turns a left alignment into a right one for a right-to-left paragraph; asking
+/// for the opposite keeps the alignment the row asked for.
+PangoAlignment alignmentFor(TextAlignment alignment, bool rightToLeft) {
+  const PangoAlignment a = pangoAlignment(alignment);
+  if (!rightToLeft) return a;
+  if (a == PANGO_ALIGN_LEFT) return PANGO_ALIGN_RIGHT;
+  if (a == PANGO_ALIGN_RIGHT) return PANGO_ALIGN_LEFT;
+  return a;
+}
+
+bool softHyphenAt(std::string_view text, std::size_t at) { return text.substr(at, kSoftHyphen.size()) == kSoftHyphen; }
+
+/// Hyphens only after soft hyphens: Pango would otherwise put one at any break inside a
+/// word, where no dictionary says it may go.
+void hyphensAfterSoftHyphensOnly(PangoAttrList* attrs, std::string_view text) {
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kSoftHyphen); at != std::string_view::npos; at = text.find(kSoftHyphen, at + 1)) {
+    const std::size_t after = at + kSoftHyphen.size();
+    if (after >= text.size()) break;
+    insert(attrs, pango_attr_insert_hyphens_new(FALSE), from, after);
+    from = static_cast<std::size_t>(g_utf8_next_char(text.data() + after) - text.data());
+  }
+  if (from < text.size()) insert(attrs, pango_attr_insert_hyphens_new(FALSE), from, text.size());
+}
+
+ShapedText layOut(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
+                  TextAlignment alignment, SoftHyphens softHyphens) {
   PangoLayoutPtr layout(pango_layout_new(shapingContext().context()));
-  const std::string text = joinedText(runs);
+  const std::string written = joinedText(runs);
+  const std::string text = softHyphens.apply(written);
   pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
   if (!runs.empty()) {
     pango_layout_set_font_description(layout.get(), describe(runs.front().font, scale).get());
   }
   const PangoAttrListPtr attrs(pango_attr_list_new());
   int endAllowance = 0;
-  std::size_t start = 0;
+  std::size_t writtenStart = 0;
   for (const auto& run : runs) {
-    const std::size_t end = start + run.text.size();
+    const std::size_t writtenEnd = writtenStart + run.text.size();
+    const std::size_t start = softHyphens.shaped(writtenStart);
+    const std::size_t end = softHyphens.shaped(writtenEnd);
     if (end > start) {
       insert(attrs.get(), pango_attr_font_desc_new(describe(run.font, scale).get()), start, end);
       if (run.tracking != 0) {
@@ -156,17 +219,77 @@ PangoLayoutPtr shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std
       insert(attrs.get(), pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(run.color.a))),
              start, end);
     }
-    start = end;
+    writtenStart = writtenEnd;
   }
-  // A line breaks between words; a word wider than the line breaks without a hyphen.
-  insert(attrs.get(), pango_attr_insert_hyphens_new(FALSE), 0, text.size());
+  hyphensAfterSoftHyphensOnly(attrs.get(), text);
   pango_layout_set_attributes(layout.get(), attrs.get());
   if (width) {
     pango_layout_set_width(layout.get(), pangoUnits(std::max(0.0, *width)) + endAllowance);
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   }
-  pango_layout_set_alignment(layout.get(), pangoAlignment(alignment));
-  return layout;
+  const bool rightToLeft = readsRightToLeft(text);
+  pango_layout_set_auto_dir(layout.get(), rightToLeft);
+  pango_layout_set_alignment(layout.get(), alignmentFor(alignment, rightToLeft));
+  return {std::move(layout), std::move(softHyphens)};
+}
+
+bool partOfWord(gunichar c) { return g_unichar_isalpha(c) || g_unichar_ismark(c); }
+
+/// Offsets of the lines after the first, in the shaped text.
+std::vector<std::size_t> lineStarts(PangoLayout* layout) {
+  std::vector<std::size_t> out;
+  const int lines = pango_layout_get_line_count(layout);
+  for (int i = 1; i < lines; ++i) {
+    out.push_back(static_cast<std::size_t>(pango_layout_get_line_readonly(layout, i)->start_index));
+  }
+  return out;
+}
+
+/// Whether the line starting at `at` broke off the one before inside a word: at a soft
+/// hyphen, or between two characters where no line may break.
+bool brokeInsideWord(PangoLayout* layout, std::size_t at) {
+  const char* text = pango_layout_get_text(layout);
+  if (at >= kSoftHyphen.size() && softHyphenAt(text, at - kSoftHyphen.size())) return true;
+  gint count = 0;
+  const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
+  const auto character = g_utf8_pointer_to_offset(text, text + at);
+  return character < count && !attrs[character].is_line_break;
+}
+
+/// Soft hyphens at the dictionary's points of every word the lines of `shaped` break
+/// between two characters.
+SoftHyphens hyphensForBrokenWords(PangoLayout* shaped) {
+  const std::string_view text = pango_layout_get_text(shaped);
+  SoftHyphens hyphens;
+  std::size_t wordEnd = 0;
+  for (const std::size_t at : lineStarts(shaped)) {
+    if (at < wordEnd || at == 0 || at >= text.size() || !brokeInsideWord(shaped, at)) continue;
+    const char* begin = text.data() + at;
+    while (begin > text.data()) {
+      const char* before = g_utf8_prev_char(begin);
+      if (!partOfWord(g_utf8_get_char(before))) break;
+      begin = before;
+    }
+    const char* end = text.data() + at;
+    while (end < text.data() + text.size() && partOfWord(g_utf8_get_char(end))) end = g_utf8_next_char(end);
+    const auto wordStart = static_cast<std::size_t>(begin - text.data());
+    wordEnd = static_cast<std::size_t>(end - text.data());
+    for (const std::size_t point : hyphenationPoints(text.substr(wordStart, wordEnd - wordStart))) {
+      hyphens.at.push_back(wordStart + point);
+    }
+  }
+  return hyphens;
+}
+
+}  // namespace
+
+ShapedText shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
+                     TextAlignment alignment) {
+  ShapedText plain = layOut(runs, scale, width, alignment, {});
+  if (!width) return plain;
+  SoftHyphens hyphens = hyphensForBrokenWords(plain.layout.get());
+  if (hyphens.at.empty()) return plain;
+  return layOut(runs, scale, width, alignment, std::move(hyphens));
 }
 
 PangoLayoutPtr shapeInFamily(const std::string& text, const char* family, double size) {
@@ -183,6 +306,14 @@ TextExtent extentOf(PangoLayout* layout) {
   PangoRectangle logical;
   pango_layout_get_extents(layout, nullptr, &logical);
   return {pango_layout_get_line_count(layout), points(logical.width), points(logical.height)};
+}
+
+TextExtent extentOf(const ShapedText& shaped) {
+  TextExtent extent = extentOf(shaped.layout.get());
+  for (const std::size_t at : lineStarts(shaped.layout.get())) {
+    extent.breaksInsideWord = extent.breaksInsideWord || brokeInsideWord(shaped.layout.get(), at);
+  }
+  return extent;
 }
 
 }  // namespace ui::layout

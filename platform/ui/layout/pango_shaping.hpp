@@ -1,13 +1,20 @@
 // Shaping styled runs with Pango: this thread's font map and context, and the layouts
 // built in it.
 //
+// Lines break between words. A word wider than its line is hyphenated at a point of the
+// hyphenation dictionary, shown with a hyphen (soft hyphens put into the shaped text);
+// only a word without such a point breaks between two characters. A text whose
+// paragraphs begin with Hebrew or Arabic letters reads right to left, any other left to
+// right with its right-to-left parts in the order written; the alignment stays the one
+// asked for: a right-to-left title in a leading-aligned row starts at the leading edge.
+//
 // Pango's font map keeps what it loaded for every font size it was asked for until the
 // map itself goes; the context counts the sizes asked of its map so the caller can start
 // it afresh between measurements (`restart`). Whatever was cached of the old map tells
 // by `generation`.
 //
-//   PangoLayoutPtr layout = shapeRuns(request.runs, 1.0, 200.0, TextAlignment::leading);
-//   TextExtent box = extentOf(layout.get());
+//   ShapedText shaped = shapeRuns(request.runs, 1.0, 200.0, TextAlignment::leading);
+//   TextExtent box = extentOf(shaped);
 #pragma once
 
 #include <cstddef>
@@ -18,6 +25,7 @@
 #include <vector>
 
 #include "platform/ui/c_handles.hpp"
+#include "platform/ui/layout/soft_hyphens.hpp"
 #include "platform/ui/layout/text_measurer.hpp"
 #include "platform/ui/layout/text_request.hpp"
 
@@ -53,16 +61,24 @@ ShapingContext& shapingContext();
 /// called between measurements only, so one text is measured with one map.
 void boundFontSizes();
 
+/// A layout and the soft hyphens its text has beyond the runs' texts.
+struct ShapedText {
+  PangoLayoutPtr layout;
+  SoftHyphens softHyphens;
+};
+
 /// A layout of `runs` with their fonts scaled by `scale`, wrapped at word boundaries in
 /// `width` (none: one line per paragraph).
-PangoLayoutPtr shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
-                         TextAlignment alignment);
+ShapedText shapeRuns(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
+                     TextAlignment alignment);
 
 /// A layout of `text` in the font `family` at `points`.
 PangoLayoutPtr shapeInFamily(const std::string& text, const char* family, double points);
 
 /// Lines and logical box of `layout`.
 TextExtent extentOf(PangoLayout* layout);
+/// Lines and logical box of `shaped`, and whether a line of it ends inside a word.
+TextExtent extentOf(const ShapedText& shaped);
 
 /// Pango units in points.
 double points(int units);

@@ -47,8 +47,10 @@ std::string extentKey(const std::vector<TextRunSpec>& runs, double scale, std::o
   return key;
 }
 
-/// Byte offsets where the text may be cut (grapheme boundaries), from `from` on.
-std::vector<std::size_t> cutPositions(PangoLayout* layout, std::size_t from) {
+/// Byte offsets in the text as written where it may be cut (grapheme boundaries), from
+/// `from` (in the shaped text) on.
+std::vector<std::size_t> cutPositions(const ShapedText& shaped, std::size_t from) {
+  PangoLayout* layout = shaped.layout.get();
   const char* text = pango_layout_get_text(layout);
   gint count = 0;
   const PangoLogAttr* attrs = pango_layout_get_log_attrs_readonly(layout, &count);
@@ -56,7 +58,10 @@ std::vector<std::size_t> cutPositions(PangoLayout* layout, std::size_t from) {
   const char* p = text;
   for (gint i = 0; i < count; ++i) {
     const auto offset = static_cast<std::size_t>(p - text);
-    if (offset >= from && attrs[i].is_cursor_position) out.push_back(offset);
+    if (offset >= from && attrs[i].is_cursor_position) {
+      const std::size_t written = shaped.softHyphens.source(offset);
+      if (out.empty() || out.back() != written) out.push_back(written);
+    }
     if (*p == '\0') break;
     p = g_utf8_next_char(p);
   }
@@ -76,7 +81,7 @@ double PangoTextMeasurer::lineHeight(const std::vector<TextRunSpec>& runs) {
   const std::string key = fontKey(probe.font);
   if (auto it = cache.byFont.find(key); it != cache.byFont.end()) return it->second;
   probe.text.push_back('X');  // not `= "X"`: g++ 12 warns wrongly of overlapping copies there
-  const double h = extentOf(shapeRuns({probe}, 1.0, std::nullopt, TextAlignment::leading).get()).height;
+  const double h = extentOf(shapeRuns({probe}, 1.0, std::nullopt, TextAlignment::leading).layout.get()).height;
   cache.byFont.emplace(key, h);
   return h;
 }
@@ -86,8 +91,8 @@ TextExtent PangoTextMeasurer::measure(const std::vector<TextRunSpec>& runs, doub
   std::string key = extentKey(runs, scale, width);
   Extents& cache = extents();
   if (auto it = cache.byText.find(key); it != cache.byText.end()) return it->second;
-  PangoLayoutPtr shaped = shapeRuns(runs, scale, width, TextAlignment::leading);
-  const TextExtent extent = extentOf(shaped.get());
+  ShapedText shaped = shapeRuns(runs, scale, width, TextAlignment::leading);
+  const TextExtent extent = extentOf(shaped);
   last_ = Measured{runs, scale, width, std::move(shaped)};
   if (cache.bytes + key.size() > kExtentBudget) {
     cache.byText.clear();
@@ -100,18 +105,19 @@ TextExtent PangoTextMeasurer::measure(const std::vector<TextRunSpec>& runs, doub
 
 LineCuts PangoTextMeasurer::cutsOnLine(const std::vector<TextRunSpec>& runs, double scale,
                                        std::optional<double> width, int line) {
-  const PangoLayoutPtr full = shapeRuns(runs, scale, width, TextAlignment::leading);
-  const int kept = std::max(0, std::min(line, pango_layout_get_line_count(full.get()) - 1));
+  const ShapedText full = shapeRuns(runs, scale, width, TextAlignment::leading);
+  const int kept = std::max(0, std::min(line, pango_layout_get_line_count(full.layout.get()) - 1));
+  const auto start = static_cast<std::size_t>(pango_layout_get_line_readonly(full.layout.get(), kept)->start_index);
   LineCuts cuts;
-  cuts.lineStart = static_cast<std::size_t>(pango_layout_get_line_readonly(full.get(), kept)->start_index);
-  cuts.cuts = cutPositions(full.get(), cuts.lineStart);
+  cuts.lineStart = full.softHyphens.source(start);
+  cuts.cuts = cutPositions(full, start);
   return cuts;
 }
 
-PangoLayoutPtr PangoTextMeasurer::layout(const std::vector<TextRunSpec>& runs, double scale,
-                                         std::optional<double> width) {
+ShapedText PangoTextMeasurer::layout(const std::vector<TextRunSpec>& runs, double scale,
+                                     std::optional<double> width) {
   if (last_ && last_->scale == scale && last_->width == width && last_->runs == runs) {
-    PangoLayoutPtr kept = std::move(last_->layout);
+    ShapedText kept = std::move(last_->shaped);
     last_.reset();
     return kept;
   }

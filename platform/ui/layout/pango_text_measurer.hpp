@@ -4,13 +4,13 @@
 //
 //   PangoTextMeasurer measurer;
 //   TextFitPlan plan = planTextFit(request, proposal, measurer);
-//   PangoLayoutPtr layout = measurer.layout(plan.shown, plan.scale, plan.width);
+//   ShapedText shaped = measurer.layout(plan.shown, plan.scale, plan.width);
 #pragma once
 
 #include <optional>
 #include <vector>
 
-#include "platform/ui/c_handles.hpp"
+#include "platform/ui/layout/pango_shaping.hpp"
 #include "platform/ui/layout/text_measurer.hpp"
 
 namespace ui::layout {
@@ -25,14 +25,14 @@ class PangoTextMeasurer : public TextMeasurer {
 
   /// The leading-aligned layout of `runs` as `measure` shapes it: the last one measured
   /// when it was this one, else a new one.
-  PangoLayoutPtr layout(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width);
+  ShapedText layout(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width);
 
  private:
   struct Measured {
     std::vector<TextRunSpec> runs;
     double scale = 1;
     std::optional<double> width;
-    PangoLayoutPtr layout;
+    ShapedText shaped;
   };
   std::optional<Measured> last_;
 };

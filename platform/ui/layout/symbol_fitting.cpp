@@ -66,7 +66,7 @@ SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font
   TextRunSpec probe;
   probe.text = "X";
   probe.font = font;
-  const PangoLayoutPtr line = shapeRuns({probe}, 1.0, std::nullopt, TextAlignment::leading);
+  const PangoLayoutPtr line = shapeRuns({probe}, 1.0, std::nullopt, TextAlignment::leading).layout;
   const double side = extentOf(line.get()).height;
 
   SymbolFit fit;

@@ -18,7 +18,7 @@ std::vector<int> advances(const std::string& text, const Font& font, double trac
   styled.text = text;
   styled.font = font;
   styled.tracking = tracking;
-  const PangoLayoutPtr layout = shapeRuns({styled}, 1.0, std::nullopt, TextAlignment::leading);
+  const PangoLayoutPtr layout = shapeRuns({styled}, 1.0, std::nullopt, TextAlignment::leading).layout;
   std::vector<int> widths;
   PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
   do {

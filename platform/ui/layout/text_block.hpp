@@ -10,6 +10,7 @@
 
 #include "platform/ui/c_handles.hpp"
 #include "platform/ui/color.hpp"
+#include "platform/ui/layout/soft_hyphens.hpp"
 
 namespace ui::layout {
 
@@ -23,6 +24,8 @@ struct DecorationLine {
 struct TextBlock {
   /// None for a symbol whose glyph is missing.
   PangoLayoutPtr layout;
+  /// What the layout's text has beyond the text displayed.
+  SoftHyphens softHyphens;
   std::vector<DecorationLine> decorations;
   /// Set when every run has the same colour.
   std::optional<RGBA> uniformColor;

@@ -6,8 +6,9 @@
 
 namespace ui::layout {
 
-std::vector<DecorationLine> decorationLines(PangoLayout* layout, const std::vector<TextRunSpec>& runs,
+std::vector<DecorationLine> decorationLines(const ShapedText& shaped, const std::vector<TextRunSpec>& runs,
                                            double scale) {
+  PangoLayout* layout = shaped.layout.get();
   std::vector<DecorationLine> out;
   bool any = false;
   for (const auto& r : runs) any = any || r.underline || r.strikethrough;
@@ -18,9 +19,11 @@ std::vector<DecorationLine> decorationLines(PangoLayout* layout, const std::vect
     const double baseline = points(pango_layout_iter_get_baseline(it.get()));
     const int lineStart = line->start_index;
     const int lineEnd = line->start_index + line->length;
-    int start = 0;
+    std::size_t written = 0;
     for (const auto& run : runs) {
-      const int end = start + static_cast<int>(run.text.size());
+      const auto start = static_cast<int>(shaped.softHyphens.shaped(written));
+      written += run.text.size();
+      const auto end = static_cast<int>(shaped.softHyphens.shaped(written));
       const int s = std::max(start, lineStart);
       const int e = std::min(end, lineEnd);
       if (s < e && (run.underline || run.strikethrough)) {
@@ -39,7 +42,6 @@ std::vector<DecorationLine> decorationLines(PangoLayout* layout, const std::vect
           }
         }
       }
-      start = end;
     }
   } while (pango_layout_iter_next_line(it.get()));
   return out;

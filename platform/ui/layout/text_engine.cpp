@@ -53,17 +53,27 @@ std::optional<RGBA> uniformColor(const std::vector<TextRunSpec>& runs) {
   return runs.front().color;
 }
 
+/// Whether the lines of `layout` run in both directions.
+bool mixesDirections(PangoLayout* layout) {
+  bool leftToRight = false, rightToLeft = false;
+  for (GSList* l = pango_layout_get_lines_readonly(layout); l; l = l->next) {
+    const auto* line = static_cast<PangoLayoutLine*>(l->data);
+    (line->resolved_dir == PANGO_DIRECTION_RTL ? rightToLeft : leftToRight) = true;
+  }
+  return leftToRight && rightToLeft;
+}
+
 /// Only "…", in no width.
 TextFit fitNothing(const TextFitPlan& plan, TextAlignment alignment) {
-  PangoLayoutPtr drawn = shapeRuns(plan.shown, 1, std::nullopt, alignment);
+  ShapedText drawn = shapeRuns(plan.shown, 1, std::nullopt, alignment);
   TextFit fit;
   fit.truncated = true;
   fit.displayed = joinedText(plan.shown);
-  fit.size = {0, extentOf(drawn.get()).height};
-  fit.firstBaseline = points(pango_layout_get_baseline(drawn.get()));
+  fit.size = {0, extentOf(drawn.layout.get()).height};
+  fit.firstBaseline = points(pango_layout_get_baseline(drawn.layout.get()));
   auto block = std::make_shared<TextBlock>();
   block->uniformColor = uniformColor(plan.shown);
-  block->layout = std::move(drawn);
+  block->layout = std::move(drawn.layout);
   fit.block = std::move(block);
   return fit;
 }
@@ -74,8 +84,8 @@ TextFit computeFit(const TextSpec& request, const ProposedSize& proposal) {
   const std::optional<double> width = plan.width;
   if (width && *width <= 0) return fitNothing(plan, request.alignment);
 
-  PangoLayoutPtr measured = measurer.layout(plan.shown, plan.scale, width);
-  const TextExtent natural = extentOf(measured.get());
+  ShapedText measured = measurer.layout(plan.shown, plan.scale, width);
+  const TextExtent natural = extentOf(measured.layout.get());
   TextFit fit;
   fit.scale = plan.scale;
   fit.truncated = plan.truncated;
@@ -83,22 +93,24 @@ TextFit computeFit(const TextSpec& request, const ProposedSize& proposal) {
   fit.displayed = joinedText(plan.shown);
   fit.size = {width ? std::min(*width, natural.width) : natural.width, natural.height};
 
-  // Leading lines draw the same at any layout width; other alignments need the layout
-  // exactly as wide as the frame so the lines line up inside it.
-  PangoLayoutPtr drawn;
-  if (request.alignment == TextAlignment::leading) {
+  // Leading lines draw the same at any layout width; other alignments, and paragraphs
+  // of both directions (each aligned by its own), need the layout exactly as wide as the
+  // frame so the lines line up inside it.
+  ShapedText drawn;
+  if (request.alignment == TextAlignment::leading && !mixesDirections(measured.layout.get())) {
     drawn = std::move(measured);
   } else {
     drawn = shapeRuns(plan.shown, plan.scale, fit.size.width + kEpsilon, request.alignment);
-    if (pango_layout_get_line_count(drawn.get()) != natural.lines) {
+    if (pango_layout_get_line_count(drawn.layout.get()) != natural.lines) {
       drawn = shapeRuns(plan.shown, plan.scale, width, request.alignment);
     }
   }
-  fit.firstBaseline = points(pango_layout_get_baseline(drawn.get()));
+  fit.firstBaseline = points(pango_layout_get_baseline(drawn.layout.get()));
   auto block = std::make_shared<TextBlock>();
-  block->decorations = decorationLines(drawn.get(), plan.shown, plan.scale);
+  block->decorations = decorationLines(drawn, plan.shown, plan.scale);
   block->uniformColor = uniformColor(plan.shown);
-  block->layout = std::move(drawn);
+  block->layout = std::move(drawn.layout);
+  block->softHyphens = std::move(drawn.softHyphens);
   fit.block = std::move(block);
   return fit;
 }

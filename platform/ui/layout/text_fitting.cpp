@@ -63,10 +63,21 @@ TextFitPlan planTextFit(const TextSpec& request, const ProposedSize& proposal, T
     }
     return m;
   };
-  auto fitsAt = [&](double scale) {
+  auto fitsAt = [&](double scale, bool wholeWords) {
     const TextExtent m = measurer.measure(request.runs, scale, width);
     const auto maxLines = maxLinesAt(scale);
-    return (!maxLines || m.lines <= *maxLines) && (!width || m.width <= *width + kEpsilon);
+    return (!maxLines || m.lines <= *maxLines) && (!width || m.width <= *width + kEpsilon) &&
+           !(wholeWords && m.breaksInsideWord);
+  };
+  // The largest scale from `least` to 1 that fits, when `least` does.
+  auto largestFitting = [&](double least, bool wholeWords) -> std::optional<double> {
+    if (!fitsAt(least, wholeWords)) return std::nullopt;
+    double lo = least, hi = 1;
+    for (int i = 0; i < kScaleSearchSteps; ++i) {
+      const double mid = (lo + hi) / 2;
+      (fitsAt(mid, wholeWords) ? lo : hi) = mid;
+    }
+    return lo;
   };
 
   TextFitPlan plan;
@@ -79,20 +90,22 @@ TextFitPlan planTextFit(const TextSpec& request, const ProposedSize& proposal, T
     return plan;
   }
 
-  if (fitsAt(1)) {
-    plan.shown = request.runs;
-    return plan;
-  }
+  plan.shown = request.runs;
   const double least = smallestScale(request);
-  if (least < 1 && fitsAt(least)) {
-    double lo = least, hi = 1;
-    for (int i = 0; i < kScaleSearchSteps; ++i) {
-      const double mid = (lo + hi) / 2;
-      (fitsAt(mid) ? lo : hi) = mid;
+  // A text that may shrink keeps its words whole as long as shrinking can.
+  if (fitsAt(1, true)) return plan;
+  if (least < 1) {
+    if (const auto scale = largestFitting(least, true)) {
+      plan.scale = *scale;
+      return plan;
     }
-    plan.scale = lo;
-    plan.shown = request.runs;
-    return plan;
+  }
+  if (fitsAt(1, false)) return plan;
+  if (least < 1) {
+    if (const auto scale = largestFitting(least, false)) {
+      plan.scale = *scale;
+      return plan;
+    }
   }
 
   plan.scale = least;

@@ -4,7 +4,8 @@
 // height holds); when it still does not fit, a minimum scale factor below 1 shrinks the
 // font first (searching the largest size that fits), then the last line is cut at the
 // tail with "…" (the longest prefix that fits with it). In no width at all only "…" is
-// left.
+// left. A text that may shrink shrinks to keep its longest word whole before it lets a
+// word break inside (hyphenated, see pango_shaping.hpp).
 //
 //   PangoTextMeasurer measurer;
 //   TextFitPlan plan = planTextFit(request, {120.0, std::nullopt}, measurer);

@@ -16,11 +16,12 @@ class FixedAdvanceMeasurer : public TextMeasurer {
   double lineHeight(const std::vector<TextRunSpec>& runs) override { return firstSize(runs) * 1.2; }
 
   TextExtent measure(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width) override {
-    const std::vector<Line> lines = wrap(runs, scale, width);
+    bool insideWord = false;
+    const std::vector<Line> lines = wrap(runs, scale, width, &insideWord);
     double widest = 0;
     for (const Line& l : lines) widest = std::max(widest, l.width);
     return {static_cast<int>(lines.size()), widest,
-            static_cast<double>(lines.size()) * firstSize(runs) * 1.2 * scale};
+            static_cast<double>(lines.size()) * firstSize(runs) * 1.2 * scale, insideWord};
   }
 
   LineCuts cutsOnLine(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
@@ -61,7 +62,8 @@ class FixedAdvanceMeasurer : public TextMeasurer {
     return out;
   }
 
-  static std::vector<Line> wrap(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width) {
+  static std::vector<Line> wrap(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width,
+                                bool* insideWord = nullptr) {
     const std::vector<Glyph> gs = glyphs(runs, scale);
     std::vector<Line> lines{{0, 0}};
     double pen = 0;
@@ -83,7 +85,10 @@ class FixedAdvanceMeasurer : public TextMeasurer {
         for (; end < gs.size() && gs[end].first != ' ' && gs[end].first != '\n'; ++end) word += gs[end].advance;
         if (overflows(word)) breakBefore(gs[i].byte);
         for (; i < end; ++i) {
-          if (overflows(gs[i].advance)) breakBefore(gs[i].byte);
+          if (overflows(gs[i].advance)) {
+            breakBefore(gs[i].byte);
+            if (insideWord) *insideWord = true;
+          }
           pen += gs[i].advance;
           lines.back().width = pen;
         }
@@ -136,6 +141,10 @@ const FitCase kCases[] = {
      "aaaa bbbb cccc", false, 40.0 / 70},
     {"shrinks as far as allowed, then cuts", "abcdefghijklmnopqrst", 1, 0.5, {40.0, std::nullopt},
      "abcdefghijklmno\u2026", true, 0.5},
+    {"shrinks to keep its longest word whole", "ab cdefghi", 3, 0.5, {30.0, std::nullopt}, "ab cdefghi", false,
+     6.0 / 7},
+    {"breaks a word it cannot keep whole by shrinking", "ab cdefghijklm", 3, 0.8, {30.0, std::nullopt},
+     "ab cdefghijklm", false},
     {"no width leaves the ellipsis alone", "Hallo", 1, 0.5, {0.0, std::nullopt}, "\u2026", true},
     {"a negative width leaves no room", "Hallo", std::nullopt, 1, {-5.0, std::nullopt}, "\u2026", true},
 };

@@ -19,6 +19,8 @@ struct TextExtent {
   int lines = 0;
   double width = 0;
   double height = 0;
+  /// A line ends inside a word: hyphenated, or broken between two characters.
+  bool breaksInsideWord = false;
 };
 
 /// Where a wrapped text may be cut on one of its lines.
@@ -36,7 +38,7 @@ class TextMeasurer {
   /// Height of one line in the first run's font at its own size.
   virtual double lineHeight(const std::vector<TextRunSpec>& runs) = 0;
   /// The box of `runs` with their fonts scaled by `scale`, wrapped at word boundaries in
-  /// `width` (none: one line per paragraph).
+  /// `width` (none: one line per paragraph); a word wider than the line breaks inside.
   virtual TextExtent measure(const std::vector<TextRunSpec>& runs, double scale, std::optional<double> width) = 0;
   /// Cut positions on line `line` (from 0) of `runs` wrapped as by `measure`, or on its
   /// last line when it has fewer.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/ui/layout/drawn_lines.hpp"
+
 namespace ui {
 
 namespace {
@@ -92,6 +94,13 @@ json dumpElement(const Element& e, const RenderOptions& o) {
     if (e.kind == ElementKind::text) {
       out["text"] = e.text;
       out["lines"] = e.lineCount;
+      if (e.lineCount > 1 && e.textBlock) {
+        json lineTexts = json::array();
+        for (const auto& line : layout::drawnLines(*e.textBlock)) {
+          lineTexts.push_back(layout::drawnLineText(e.text, line));
+        }
+        out["lineTexts"] = std::move(lineTexts);
+      }
     } else {
       out["symbol"] = e.text;
       out["glyph"] = e.glyph ? json(*e.glyph) : json(nullptr);

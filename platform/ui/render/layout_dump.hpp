@@ -4,7 +4,8 @@
 // One object per element, nested as drawn: "kind" (widget, stack, text, symbol, shape,
 // link, button, group), "frame" {x, y, width, height} in points from the widget's
 // top-left corner, "children", and where they apply: "text" (as displayed), "font"
-// {size, weight, design, monospacedDigits}, "lines", "baseline", "color" ("#RRGGBB" as
+// {size, weight, design, monospacedDigits}, "lines", "lineTexts" (for more than one line:
+// the text of each drawn line, a hyphenated word's part ending in "-"), "baseline", "color" ("#RRGGBB" as
 // specified, resolved for the scheme) with "colorOpacity" when not opaque, "gradient",
 // "opacity" (the element's effective opacity when below 1), "accentable", "symbol" and
 // "glyph", "shape" with its painting, "link", "intent" {type, parameters},

@@ -63,6 +63,32 @@ TEST(LayoutDump, TextRecordsWhatIsDisplayedWithFontColourAndOpacity) {
   EXPECT_EQ(t["contentTransition"], "numericText");
 }
 
+TEST(LayoutDump, ATextOfSeveralLinesListsEachDrawnLine) {
+  const RenderOptions o = smallWidget();
+  const View v = VStack({.alignment = HorizontalAlignment::leading},
+                        {
+                            Text("Interviewtranskript 3 kodieren").font(Font::system(20)).frame({.width = 110}),
+                            Text("Heute").font(Font::system(20)),
+                        });
+  const auto texts = all(layoutDump(layoutWidget(v, o), o), "text");
+  ASSERT_EQ(texts.size(), 2u);
+  const json& wrapped = texts[0];
+  ASSERT_GE(wrapped["lines"].get<int>(), 3);
+  ASSERT_EQ(wrapped["lineTexts"].size(), wrapped["lines"].get<std::size_t>());
+  // The compound is wider than the line: its first part ends in the hyphen drawn; the
+  // lines read as the text.
+  const std::string first = wrapped["lineTexts"][0];
+  EXPECT_TRUE(first.ends_with("-")) << first;
+  std::string joined;
+  for (const std::string line : wrapped["lineTexts"]) {
+    if (!joined.empty() && !joined.ends_with("-")) joined += ' ';
+    if (joined.ends_with("-")) joined.pop_back();
+    joined += line;
+  }
+  EXPECT_EQ(joined, "Interviewtranskript 3 kodieren");
+  EXPECT_FALSE(texts[1].contains("lineTexts"));
+}
+
 TEST(LayoutDump, ShapesRecordPaintTrimAndRotation) {
   const RenderOptions o = smallWidget();
   const View ring =
