@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <memory>
@@ -65,6 +66,7 @@ class DesktopHost final : public TileOwner {
       auto loaded = loadWidgetPositions(*path, formerWidgetPositionsPath());
       if (loaded.error) err_ << foundation::terminalSafe(*loaded.error) << '\n' << std::flush;
       positions_ = std::move(loaded.places);
+      savedPositions_ = positions_;
     }
     if (const auto limitation = surfaceLimitation(surface_); !limitation.empty()) err_ << limitation << '\n' << std::flush;
 
@@ -122,7 +124,8 @@ class DesktopHost final : public TileOwner {
 
   void dropped(DesktopTile& tile) override {
     positions_[tile.installed().id] = WidgetPlace{"", tile.onScreen()};
-    arrange({});
+    // Dropped onto another, it is the one that moves on to the nearest clear spot.
+    arrange({tile.installed().id});
   }
 
   void menuWanted(DesktopTile& tile, GdkEvent* event) override {
@@ -207,7 +210,7 @@ class DesktopHost final : public TileOwner {
   }
 
   /// Widgets in the order new ones are placed: the bundle's, then the registry's.
-  std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& resized) const {
+  std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& changed) const {
     std::vector<std::string> ids;
     for (const auto& placed : widgetkit::loadInstalledWidgets(request_.registry).widgets) ids.push_back(placed.id);
     const auto bundleIndex = [&](const DesktopTile& tile) {
@@ -230,15 +233,17 @@ class DesktopHost final : public TileOwner {
     for (const auto* tile : ordered) {
       const widgetkit::Size size = widgetkit::displaySize(tile->installed().family);
       widgets.push_back({tile->installed().id, static_cast<int>(size.width), static_cast<int>(size.height),
-                         resized.count(tile->installed().id) > 0});
+                         changed.count(tile->installed().id) > 0});
     }
     return widgets;
   }
 
   /// Every widget to its place (new ones opened there), and the places saved when they
   /// changed and the desktop keeps them.
-  void arrange(const std::set<std::string>& resized) {
-    const auto arranged = arrangeWidgets(desktopOutputs(), widgetsInOrder(resized), positions_);
+  /// `changed`: widgets resized or dropped since their place was kept; they give way.
+  void arrange(const std::set<std::string>& changed) {
+    const auto outputs = desktopOutputs();
+    const auto arranged = arrangeWidgets(outputs, widgetsInOrder(changed), positions_);
     for (auto& [id, tile] : tiles_) {
       const auto place = arranged.places.find(id);
       const auto onScreen = arranged.onScreen.find(id);
@@ -250,10 +255,19 @@ class DesktopHost final : public TileOwner {
       }
     }
     if (!surfaceKeepsPlaces(surface_)) return;  // the compositor placed them, not we
-    if (arranged.places != positions_) {
-      positions_ = arranged.places;
-      savePositions();
+    auto places = arranged.places;
+    // A place on an output that is not connected now is kept for when it comes back;
+    // meanwhile the widget is shown on another one.
+    for (auto& [id, place] : places) {
+      const auto kept = positions_.find(id);
+      if (kept == positions_.end() || kept->second.output.empty() || changed.count(id) > 0) continue;
+      const bool present = std::any_of(outputs.begin(), outputs.end(),
+                                       [&](const DesktopOutput& output) { return output.name == kept->second.output; });
+      if (!present) place = kept->second;
     }
+    positions_ = std::move(places);
+    // Also when only a removed widget's place went.
+    if (positions_ != savedPositions_) savePositions();
   }
 
   static std::string windowTitle(const DesktopTile& tile) {
@@ -265,6 +279,7 @@ class DesktopHost final : public TileOwner {
     if (const auto saved = saveWidgetPositions(positionsFile_, positions_); saved.failed()) {
       err_ << foundation::terminalSafe(saved.error()) << '\n' << std::flush;
     }
+    savedPositions_ = positions_;  // tried once per change, not again at every move
   }
 
   // ---- requests and the end
@@ -295,6 +310,8 @@ class DesktopHost final : public TileOwner {
   std::unique_ptr<BackgroundRounds> rounds_;
   std::map<std::string, std::unique_ptr<DesktopTile>> tiles_;
   std::map<std::string, WidgetPlace> positions_;
+  /// What positions.json holds now.
+  std::map<std::string, WidgetPlace> savedPositions_;
   std::filesystem::path positionsFile_;
   std::unique_ptr<ColorSchemeWatch> schemeWatch_;
   std::function<void()> stopWatchingOutputs_;
