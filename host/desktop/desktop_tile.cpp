@@ -73,6 +73,7 @@ bool DesktopTile::update(const widgetkit::InstalledWidget& installed, const widg
 void DesktopTile::setPending(bool pending) {
   if (pending_ == pending) return;
   pending_ = pending;
+  resultToShow_ = !pending;
   if (window_) gtk_widget_queue_draw(window_);
 }
 
@@ -159,6 +160,7 @@ gboolean DesktopTile::onDraw(GtkWidget* window, cairo_t* cr, gpointer data) {
     render.scale = gtk_widget_get_scale_factor(window);
     render.intentPending = tile.pending_;
     ui::drawWidget(cr, tile.rollingFrame_ ? *tile.rollingFrame_ : *tile.laidOut_, render);
+    if (std::exchange(tile.resultToShow_, false)) tile.gesture_.actionShown(g_get_monotonic_time() / 1000);
     return TRUE;
   });
 }
@@ -233,7 +235,8 @@ gboolean DesktopTile::onPress(GtkWidget*, GdkEventButton* event, gpointer data) 
     if (event->type != GDK_BUTTON_PRESS && !repeated) return;
     // Ctrl as the event carries it: layer surfaces never get the keyboard focus.
     const PointerPress press{event->button, event->x,    event->y, event->x_root, event->y_root,
-                             event->time,   (event->state & GDK_CONTROL_MASK) != 0, repeated};
+                             event->time,   (event->state & GDK_CONTROL_MASK) != 0, repeated,
+                             g_get_monotonic_time() / 1000};
     const auto step = tile.gesture_.press(press, tile.pending_);
     if (press.button == 1 && !repeated) tile.onScreenAtPress_ = tile.onScreen_;
     tile.armLongPress();

@@ -93,6 +93,8 @@ class DesktopTile {
   std::optional<ui::LaidOutWidget> laidOut_;
   /// An action of this widget ran; drawn so until the widget's reload is shown.
   bool pending_ = false;
+  /// The action's result is drawn next; from then the pointer gesture waits a double click.
+  bool resultToShow_ = false;
   WidgetPlace place_;
   DesktopPoint onScreen_;
   DesktopPoint onScreenAtPress_;
