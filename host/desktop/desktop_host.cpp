@@ -74,7 +74,8 @@ class DesktopHost final : public TileOwner {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sources_.push_back(g_unix_signal_add(signal, onQuit, this));
     g_signal_connect(gdk_display_get_default(), "closed", G_CALLBACK(onDisplayClosed), this);
     stopWatchingOutputs_ = watchOutputs([this] {
-      guarded(err_, "Die Widgets konnten nicht neu verteilt werden", [&] { arrange({}); });
+      // Also on a new scale or mode: every widget placed and drawn again, moved or not.
+      guarded(err_, "Die Widgets konnten nicht neu verteilt werden", [&] { arrange({}, true); });
     });
 
     rounds_ = std::make_unique<BackgroundRounds>(
@@ -117,9 +118,13 @@ class DesktopHost final : public TileOwner {
   void dragged(DesktopTile& tile, double dx, double dy) override {
     const DesktopPoint from = tile.onScreenAtPress();
     const DesktopPoint to{from.x + static_cast<int>(dx), from.y + static_cast<int>(dy)};
-    // While it moves it stays on its output; where it lands is settled at the drop.
-    const auto output = outputOrigin(tile.place().output);
-    tile.moveTo({tile.place().output, {to.x - output.x, to.y - output.y}}, to);
+    // While it moves it stays on its output (moving a layer surface to another output
+    // maps it anew and loses the pointer); the drop puts it on the output it is over.
+    DesktopPoint origin;
+    for (const auto& output : desktopOutputs()) {
+      if (output.name == tile.place().output) origin = {output.geometry.x, output.geometry.y};
+    }
+    tile.moveTo({tile.place().output, {to.x - origin.x, to.y - origin.y}}, to);
   }
 
   void dropped(DesktopTile& tile) override {
@@ -202,13 +207,6 @@ class DesktopHost final : public TileOwner {
 
   // ---- places
 
-  DesktopPoint outputOrigin(const std::string& name) const {
-    for (const auto& output : desktopOutputs()) {
-      if (output.name == name) return {output.geometry.x, output.geometry.y};
-    }
-    return {};
-  }
-
   /// Widgets in the order new ones are placed: the bundle's, then the registry's.
   std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& changed) const {
     std::vector<std::string> ids;
@@ -241,7 +239,7 @@ class DesktopHost final : public TileOwner {
   /// Every widget to its place (new ones opened there), and the places saved when they
   /// changed and the desktop keeps them.
   /// `changed`: widgets resized or dropped since their place was kept; they give way.
-  void arrange(const std::set<std::string>& changed) {
+  void arrange(const std::set<std::string>& changed, bool placeAll = false) {
     const auto outputs = desktopOutputs();
     const auto arranged = arrangeWidgets(outputs, widgetsInOrder(changed), positions_);
     for (auto& [id, tile] : tiles_) {
@@ -250,8 +248,9 @@ class DesktopHost final : public TileOwner {
       if (place == arranged.places.end() || onScreen == arranged.onScreen.end()) continue;
       if (!tile->window()) {
         tile->open(surface_, windowTitle(*tile), place->second, onScreen->second);
-      } else if (tile->place() != place->second || tile->onScreen() != onScreen->second) {
+      } else if (placeAll || tile->place() != place->second || tile->onScreen() != onScreen->second) {
         tile->moveTo(place->second, onScreen->second);
+        if (placeAll) gtk_widget_queue_draw(tile->window());
       }
     }
     if (!surfaceKeepsPlaces(surface_)) return;  // the compositor placed them, not we
