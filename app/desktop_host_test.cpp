@@ -123,7 +123,7 @@ class DesktopUse : public OnScreen {
 
   /// positions.json: every placed widget's place on its output.
   json positions() {
-    return json::parse(readAll(home.path() / "config" / "velloquin-widgets" / "positions.json"), nullptr, false);
+    return json::parse(readAll(home.path() / "state" / "velloquin-widgets" / "positions.json"), nullptr, false);
   }
 
   std::unique_ptr<Child> startHost(const std::string& started) {
@@ -144,8 +144,8 @@ TEST_F(DesktopUse, ADoubleClickFastOrSlowRunsOneActionAndNeverTheOneBelow) {
     fs::remove_all(widgetsFolder(), gone);
     fs::create_directories(widgetsFolder());
     std::ofstream(widgetsFolder() / "snapshot.json") << dueSnapshot();
-    for (const auto& placed : fs::directory_iterator(home.path() / "config" / "velloquin-widgets", gone)) {
-      fs::remove(placed.path(), gone);
+    for (const auto& folder : {home.path() / "config" / "velloquin-widgets", home.path() / "state" / "velloquin-widgets"}) {
+      for (const auto& placed : fs::directory_iterator(folder, gone)) fs::remove(placed.path(), gone);
     }
     ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
     ASSERT_EQ(run({"add", "VelloquinLernen", "--family", "small"}).status, 0);

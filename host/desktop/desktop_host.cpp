@@ -137,6 +137,22 @@ class DesktopHost final : public TileOwner {
     tile.keepMenu(menu_.open(tile.installed(), tile.widget(), event));
   }
 
+  void placedElsewhere(DesktopTile& tile, DesktopPoint actual) override {
+    // Only what the window manager applied is kept; asking again would fight it.
+    const auto outputs = desktopOutputs();
+    WidgetPlace place{"", actual};
+    for (const auto& output : outputs) {
+      const auto& g = output.geometry;
+      if (actual.x >= g.x && actual.x < g.x + g.width && actual.y >= g.y && actual.y < g.y + g.height) {
+        place = {output.name, {actual.x - g.x, actual.y - g.y}};
+        break;
+      }
+    }
+    tile.settledAt(place, actual);
+    positions_[tile.installed().id] = place;
+    if (positions_ != savedPositions_) savePositions();
+  }
+
   bool canDrag() const override { return surfaceKeepsPlaces(surface_); }
   std::ostream& errors() override { return err_; }
 
@@ -333,6 +349,11 @@ int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& 
   if (!opened) {
     err << "Kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); „host“ schreibt Bilder\n";
     return 2;
+  }
+  if (request.scheme) {
+    // The right-click menu in the scheme asked for, as the widgets.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
+                 *request.scheme == ui::ColorScheme::dark ? TRUE : FALSE, nullptr);
   }
   DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);
   DesktopHost host(bundle, request, out, err);

@@ -102,6 +102,7 @@ void prepareWindow(GtkWindow* window, DesktopSurface surface) {
       gtk_window_set_skip_taskbar_hint(window, TRUE);
       gtk_window_set_skip_pager_hint(window, TRUE);
       gtk_window_set_accept_focus(window, FALSE);
+      gtk_window_set_focus_on_map(window, FALSE);
       return;
   }
 }
