@@ -5,6 +5,8 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "app/on_screen_under_test.hpp"
 
@@ -119,6 +121,11 @@ class DesktopUse : public OnScreen {
     return types;
   }
 
+  /// positions.json: every placed widget's place on its output.
+  json positions() {
+    return json::parse(readAll(home.path() / "state" / "velloquin-widgets" / "positions.json"), nullptr, false);
+  }
+
   std::unique_ptr<Child> startHost(const std::string& started) {
     auto host = std::make_unique<Child>(VELLOQUIN_WIDGETS_PROGRAM,
                                         std::vector<std::string>{"desktop", "--now", kNow, "--scheme", "light"}, env);
@@ -128,35 +135,67 @@ class DesktopUse : public OnScreen {
   }
 };
 
-TEST_F(DesktopUse, ADoubleClickRunsOneActionAndNeverTheOneBelow) {
+TEST_F(DesktopUse, ADoubleClickFastOrSlowRunsOneActionAndNeverTheOneBelow) {
+  // 80 ms: the toolkit's own double click; 450 ms: slower than its double-click time, and
+  // the second press comes after the first action's result was drawn.
+  for (const std::string delay : {"80", "450"}) {
+    SCOPED_TRACE("presses " + delay + " ms apart");
+    std::error_code gone;
+    fs::remove_all(widgetsFolder(), gone);
+    fs::create_directories(widgetsFolder());
+    std::ofstream(widgetsFolder() / "snapshot.json") << dueSnapshot();
+    for (const auto& folder : {home.path() / "config" / "velloquin-widgets", home.path() / "state" / "velloquin-widgets"}) {
+      for (const auto& placed : fs::directory_iterator(folder, gone)) fs::remove(placed.path(), gone);
+    }
+    ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
+    ASSERT_EQ(run({"add", "VelloquinLernen", "--family", "small"}).status, 0);
+    const auto [tickX, tickY] = button("VelloquinHeute", "medium", "ToggleTaskIntent");
+    const auto [revealX, revealY] = button("VelloquinLernen", "small", "RevealCardIntent");
+    auto host = startHost("läuft: 2 Widgets");
+
+    const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
+    x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "--repeat", "2", "--delay", delay,
+       "1"});
+    const std::string learn = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Lernkarten · Klein$"});
+    x({"/usr/bin/xdotool", "mousemove", "--window", learn, revealX, revealY, "click", "--repeat", "2", "--delay",
+       delay, "1"});
+
+    // The card turned over (the overlay says so), and only then is anything judged.
+    for (int i = 0; i < 50; ++i) {
+      const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+      if (state.is_object() && state.value("reveal", "") == "k1") break;
+      std::this_thread::sleep_for(100ms);
+    }
+    std::this_thread::sleep_for(1s);  // room for a second action, were one coming
+    EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"}) << "the card was graded or a task ticked twice";
+    const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state.value("reveal", ""), "k1");
+    EXPECT_TRUE(state["tasks"].contains("t1"));
+    EXPECT_FALSE(state["tasks"].contains("t2")) << "the second press ticked the row that moved up";
+
+    host->signal(SIGTERM);
+    EXPECT_EQ(host->wait(), 0) << host->err;
+  }
+}
+
+TEST_F(DesktopUse, TwoDeliberateClicksRunTwoActions) {
   fs::create_directories(widgetsFolder());
   std::ofstream(widgetsFolder() / "snapshot.json") << dueSnapshot();
   ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
-  ASSERT_EQ(run({"add", "VelloquinLernen", "--family", "small"}).status, 0);
   const auto [tickX, tickY] = button("VelloquinHeute", "medium", "ToggleTaskIntent");
-  const auto [revealX, revealY] = button("VelloquinLernen", "small", "RevealCardIntent");
-  auto host = startHost("läuft: 2 Widgets");
-
+  auto host = startHost("läuft: 1 Widget (");
   const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
-  x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "--repeat", "2", "--delay", "80", "1"});
-  const std::string learn = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Lernkarten · Klein$"});
-  x({"/usr/bin/xdotool", "mousemove", "--window", learn, revealX, revealY, "click", "--repeat", "2", "--delay", "80",
-     "1"});
-
-  // The card turned over (the overlay says so), and only then is anything judged.
-  for (int i = 0; i < 50; ++i) {
-    const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
-    if (state.is_object() && state.value("reveal", "") == "k1") break;
-    std::this_thread::sleep_for(100ms);
-  }
-  std::this_thread::sleep_for(1s);  // room for a second action, were one coming
-  EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"});
-  const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
-  ASSERT_TRUE(state.is_object());
-  EXPECT_EQ(state.value("reveal", ""), "k1");
-  EXPECT_TRUE(state["tasks"].contains("t1"));
-  EXPECT_FALSE(state["tasks"].contains("t2")) << "the second press ticked the row that moved up";
-
+  // The first tick's row goes; the second click, 600 ms later, ticks the one that took
+  // its place. A machine under load may take long to draw the first result: the second
+  // click then waits until the result was on screen for as long as a person needs.
+  x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "1"});
+  const auto first = std::chrono::steady_clock::now();
+  for (int i = 0; i < 500 && queuedActions().empty(); ++i) std::this_thread::sleep_for(10ms);
+  std::this_thread::sleep_until(std::max(first + 600ms, std::chrono::steady_clock::now() + 450ms));
+  x({"/usr/bin/xdotool", "click", "1"});
+  for (int i = 0; i < 50 && queuedActions().size() < 2; ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(queuedActions(), (std::vector<std::string>{"task.toggle", "task.toggle"}));
   host->signal(SIGTERM);
   EXPECT_EQ(host->wait(), 0) << host->err;
 }
@@ -180,18 +219,91 @@ TEST_F(DesktopUse, ALongPressDragsAndAWidgetDroppedBeyondTheEdgeComesBackInside)
   x({"/usr/bin/xdotool", "mousemove", "1250", "300", "mouseup", "1"});
   for (int i = 0; i < 50 && placeOf().value("x", -1) == 16; ++i) std::this_thread::sleep_for(100ms);
 
-  // Back inside the screen (1280 wide, a 364-point widget), at the height it was dropped.
+  // Back inside the screen (1280 wide, a 364-point widget) with the gap from its edge, at
+  // the height it was dropped.
   const json place = placeOf();
-  EXPECT_EQ(place.value("x", -1), 1280 - 364) << place.dump();
+  EXPECT_EQ(place.value("x", -1), 1280 - 364 - 16) << place.dump();
   EXPECT_EQ(place.value("y", -1), 16 + 300 - 116) << place.dump();
   EXPECT_FALSE(place.value("output", "").empty()) << place.dump();
   const std::string geometry = x({"/usr/bin/xdotool", "getwindowgeometry", today});
-  EXPECT_NE(geometry.find("Position: 916,200"), std::string::npos) << geometry;
+  EXPECT_NE(geometry.find("Position: 900,200"), std::string::npos) << geometry;
   // Nothing was clicked on the way.
   EXPECT_TRUE(queuedActions().empty());
 
   host->signal(SIGTERM);
   EXPECT_EQ(host->wait(), 0) << host->err;
+}
+
+TEST_F(DesktopUse, AWidgetDroppedOntoAnotherMovesOnToAClearSpot) {
+  ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
+  ASSERT_EQ(run({"add", "VelloquinLernen", "--family", "small"}).status, 0);
+  auto host = startHost("läuft: 2 Widgets");
+  const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
+  const std::string learn = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Lernkarten · Klein$"});
+  const json before = positions();
+
+  // Picked up with a long press and let go over the middle of Mein Tag (at 16,16).
+  x({"/usr/bin/xdotool", "mousemove", "--window", learn, "20", "20", "mousedown", "1"});
+  std::this_thread::sleep_for(800ms);
+  x({"/usr/bin/xdotool", "mousemove", "150", "60"});
+  std::this_thread::sleep_for(100ms);
+  x({"/usr/bin/xdotool", "mousemove", "200", "60", "mouseup", "1"});
+  for (int i = 0; i < 50 && positions() == before; ++i) std::this_thread::sleep_for(100ms);
+
+  const auto rect = [&](const std::string& window) {
+    const std::string geometry = x({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window});
+    std::map<std::string, int> values;
+    std::istringstream lines(geometry);
+    for (std::string line; std::getline(lines, line);) {
+      if (const auto eq = line.find('='); eq != std::string::npos) values[line.substr(0, eq)] = std::stoi(line.substr(eq + 1));
+    }
+    return values;
+  };
+  const auto a = rect(today), b = rect(learn);
+  const bool overlap = a.at("X") < b.at("X") + b.at("WIDTH") && b.at("X") < a.at("X") + a.at("WIDTH") &&
+                       a.at("Y") < b.at("Y") + b.at("HEIGHT") && b.at("Y") < a.at("Y") + a.at("HEIGHT");
+  EXPECT_FALSE(overlap) << "Lernkarten at " << b.at("X") << "," << b.at("Y") << " covers Mein Tag";
+  EXPECT_NE(positions(), before) << "the drop was not kept";
+  EXPECT_TRUE(queuedActions().empty());
+  host->signal(SIGTERM);
+  EXPECT_EQ(host->wait(), 0) << host->err;
+}
+
+TEST_F(DesktopUse, WidgetsAddedToAFullScreenEachShowAtTheirOwnPlace) {
+  // Six large widgets fill the 1280 × 800 screen.
+  for (const char* kind : {"VelloquinHeute", "VelloquinToDos", "VelloquinWeiter", "VelloquinKalender",
+                           "VelloquinProjekte", "VelloquinLernen"}) {
+    ASSERT_EQ(run({"add", kind, "--family", "large"}).status, 0);
+  }
+  auto host = startHost("läuft: 6 Widgets");
+  for (int i = 0; i < 50 && positions().size() < 6; ++i) std::this_thread::sleep_for(100ms);
+  for (const char* kind : {"VelloquinHeute", "VelloquinKalender", "VelloquinProjekte"}) {
+    const auto count = positions().size();
+    ASSERT_EQ(run({"add", kind, "--family", "large"}).status, 0);
+    for (int i = 0; i < 100 && positions().size() == count; ++i) std::this_thread::sleep_for(100ms);
+  }
+  const json placed = positions();
+  ASSERT_EQ(placed.size(), 9u) << placed.dump();
+  // No two corners so close that one widget hides the other but for a sliver.
+  for (auto first = placed.begin(); first != placed.end(); ++first) {
+    EXPECT_TRUE(first.value().value("x", -1) >= 0 && first.value().value("x", 9999) + 364 <= 1280 &&
+                first.value().value("y", -1) >= 0 && first.value().value("y", 9999) + 376 <= 800)
+        << first.value().dump();
+    for (auto second = std::next(first); second != placed.end(); ++second) {
+      EXPECT_FALSE(std::abs(first.value().value("x", 0) - second.value().value("x", 0)) < 8 &&
+                   std::abs(first.value().value("y", 0) - second.value().value("y", 0)) < 8)
+          << first.value().dump() << " hides " << second.value().dump();
+    }
+  }
+  host->signal(SIGTERM);
+  EXPECT_EQ(host->wait(), 0) << host->err;
+
+  // After a restart every widget is where it was.
+  auto again = startHost("läuft: 9 Widgets");
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(positions(), placed);
+  again->signal(SIGTERM);
+  EXPECT_EQ(again->wait(), 0) << again->err;
 }
 
 TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {

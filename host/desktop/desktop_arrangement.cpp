@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_arrangement.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -31,13 +32,6 @@ void forEachSpot(const DesktopOutput& output, int width, int height, Visit&& vis
   }
 }
 
-/// Moved inside the output's work area (the top-left corner wins when it is too small).
-DesktopRect pulledInside(DesktopRect rect, const DesktopRect& area) {
-  rect.x = std::max(area.x, std::min(rect.x, area.x + area.width - rect.width));
-  rect.y = std::max(area.y, std::min(rect.y, area.y + area.height - rect.height));
-  return rect;
-}
-
 const DesktopOutput* outputNamed(const std::vector<DesktopOutput>& outputs, const std::string& name) {
   for (const auto& output : outputs) {
     if (output.name == name) return &output;
@@ -61,6 +55,75 @@ const DesktopOutput* outputShowing(const std::vector<DesktopOutput>& outputs, co
   return best;
 }
 
+bool overlapsAny(const DesktopRect& rect, const std::vector<DesktopRect>& taken) {
+  return std::any_of(taken.begin(), taken.end(), [&](const DesktopRect& r) { return r.intersects(rect); });
+}
+
+/// Moved inside the output's work area, keeping the gap from its edges where it fits
+/// (the top-left corner wins when the area is too small).
+DesktopRect pulledInside(DesktopRect rect, const DesktopRect& area) {
+  const auto within = [](int at, int size, int start, int length) {
+    const int gap = size + 2 * kWidgetGap <= length ? kWidgetGap : 0;
+    return std::max(start + gap, std::min(at, start + length - size - gap));
+  };
+  rect.x = within(rect.x, rect.width, area.x, area.width);
+  rect.y = within(rect.y, rect.height, area.y, area.height);
+  return rect;
+}
+
+/// The cascade for a full desktop, from the work area's corner: steps down and right,
+/// then, once a widget would reach the edge, again from the corner shifted by a quarter
+/// step. Half a search step off the grid, so a cascaded widget never lies exactly on one
+/// placed in a row.
+template <typename Visit>
+void forEachCascadeStep(const DesktopRect& area, int width, int height, Visit&& visit) {
+  constexpr int kShift = kCascadeStep / 4;
+  for (int round = 0; round < 16; ++round) {
+    const int shiftX = (round % 4) * kShift, shiftY = (round / 4) * kShift;
+    for (int step = 0;; ++step) {
+      const DesktopRect rect{area.x + kWidgetGap + kSearchStep / 2 + shiftX + step * kCascadeStep,
+                             area.y + kWidgetGap + kSearchStep / 2 + shiftY + step * kCascadeStep, width, height};
+      if (!area.contains(rect)) break;
+      if (visit(rect)) return;
+    }
+  }
+}
+
+/// Another widget's corner this close hides all but a sliver of one of them.
+bool cornerHeld(const DesktopRect& rect, const std::vector<DesktopRect>& others) {
+  return std::any_of(others.begin(), others.end(), [&](const DesktopRect& r) {
+    return std::abs(r.x - rect.x) < kCascadeStep / 4 && std::abs(r.y - rect.y) < kCascadeStep / 4;
+  });
+}
+
+bool isCascadeStep(const Placed& at) {
+  bool step = false;
+  forEachCascadeStep(at.output->workArea, at.rect.width, at.rect.height, [&](const DesktopRect& rect) {
+    step = rect == at.rect;
+    return step;
+  });
+  return step;
+}
+
+bool isOwnCascadeStep(const Placed& at, const std::vector<DesktopRect>& others) {
+  return !cornerHeld(at.rect, others) && isCascadeStep(at);
+}
+
+/// The first cascade step no other widget holds; the first of all when every one is held.
+Placed nextCascadeStep(const DesktopOutput& output, const WidgetToArrange& widget,
+                       const std::vector<DesktopRect>& others) {
+  std::optional<DesktopRect> first, free;
+  forEachCascadeStep(output.workArea, widget.width, widget.height, [&](const DesktopRect& rect) {
+    if (!first) first = rect;
+    if (cornerHeld(rect, others)) return false;
+    free = rect;
+    return true;
+  });
+  if (free) return {&output, *free};
+  if (first) return {&output, *first};
+  return {&output, pulledInside({output.workArea.x, output.workArea.y, widget.width, widget.height}, output.workArea)};
+}
+
 }  // namespace
 
 Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const std::vector<WidgetToArrange>& widgets,
@@ -71,6 +134,7 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
   std::map<std::string, Placed> placed;
   std::vector<DesktopRect> taken;
   std::vector<std::pair<const WidgetToArrange*, Placed>> toMove;
+  std::vector<std::pair<const WidgetToArrange*, Placed>> cascaded;
   std::vector<const WidgetToArrange*> fresh;
 
   for (const auto& widget : widgets) {
@@ -81,7 +145,7 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
     }
     const WidgetPlace& place = remembered->second;
     Placed at;
-    bool displaced = widget.resized;
+    bool displaced = widget.changed;
     if (place.output.empty()) {
       at.rect = {place.point.x, place.point.y, widget.width, widget.height};
       at.output = outputShowing(outputs, at.rect);
@@ -102,14 +166,33 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
     }
     if (displaced) {
       toMove.emplace_back(&widget, at);
+    } else if (isCascadeStep(at)) {
+      cascaded.emplace_back(&widget, at);  // gives way to widgets placed in the clear
+    } else if (overlapsAny(at.rect, taken)) {
+      toMove.emplace_back(&widget, at);  // remembered on top of another: the later one gives way
     } else {
       placed[widget.id] = at;
       taken.push_back(at.rect);
     }
   }
+  for (const auto& [widget, at] : cascaded) {
+    if (overlapsAny(at.rect, taken)) {
+      toMove.emplace_back(widget, at);
+    } else {
+      placed[widget->id] = at;
+      taken.push_back(at.rect);
+    }
+  }
+
+  // Where every widget still to be placed now is, so that a cascade step is never
+  // given to a point another widget holds.
+  std::vector<DesktopRect> everywhere = taken;
+  for (const auto& [widget, at] : toMove) everywhere.push_back(at.rect);
 
   for (auto& [widget, at] : toMove) {
-    // The nearest clear spot on any output; where it was pulled to when none is clear.
+    const DesktopRect before = at.rect;
+    // The nearest clear spot on any output; when none is clear, the place it has when
+    // that is a cascade step of its own, else the next free step.
     long best = std::numeric_limits<long>::max();
     std::optional<Placed> nearest;
     if (clear(at.rect, taken)) nearest = at;
@@ -125,12 +208,18 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
         return false;
       });
     }
-    if (nearest) at = *nearest;
+    if (nearest) {
+      at = *nearest;
+    } else {
+      std::vector<DesktopRect> others = everywhere;
+      others.erase(std::find(others.begin(), others.end(), before));
+      if (!isOwnCascadeStep(at, others)) at = nextCascadeStep(outputs.front(), *widget, others);
+    }
+    *std::find(everywhere.begin(), everywhere.end(), before) = at.rect;
     placed[widget->id] = at;
     taken.push_back(at.rect);
   }
 
-  int cascaded = 0;
   for (const auto* widget : fresh) {
     std::optional<Placed> spot;
     for (const auto& output : outputs) {
@@ -141,21 +230,10 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
       });
       if (spot) break;
     }
-    if (!spot) {
-      // Nothing is clear: down and right from the corner, each a step beyond the last.
-      const DesktopOutput& output = outputs.front();
-      const DesktopRect& area = output.workArea;
-      const int room = std::max(1, std::min(area.width - widget->width, area.height - widget->height) - kWidgetGap);
-      const int steps = std::max(1, room / kCascadeStep);
-      // Half a search step off the grid, so a cascaded widget never lies exactly on one
-      // placed in a row; each further round of the cascade a little further in.
-      const int offset = kWidgetGap + kSearchStep / 2 + (cascaded % steps) * kCascadeStep +
-                         (cascaded / steps) * (kCascadeStep / 4) % kCascadeStep;
-      spot = Placed{&output, pulledInside({area.x + offset, area.y + offset, widget->width, widget->height}, area)};
-      ++cascaded;
-    }
+    if (!spot) spot = nextCascadeStep(outputs.front(), *widget, taken);
     placed[widget->id] = *spot;
     taken.push_back(spot->rect);
+    everywhere.push_back(spot->rect);
   }
 
   Arrangement arrangement;

@@ -1,12 +1,15 @@
 // Where each placed widget goes on the desktop's outputs, without any toolkit: used at
 // the start, when widgets are placed, resized or dropped, and when outputs come or go.
 //
-// A remembered place on a present output is kept. A place on an output that is gone is
-// pulled onto the first output; a widget partly off its output is pulled back inside;
-// both, and a widget that changed size, then move to the nearest spot clear of the
-// others. New widgets go, in the order given, to the first clear spot in rows on the
-// first output, then the others; when none is clear they cascade down from the corner
-// so that each stays visible.
+// One rule for every change: no widget ends on top of another. A remembered place on a
+// present output is kept unless an earlier widget already covers it. A place on an output
+// that is gone is pulled onto the first output; a widget partly off its output is pulled
+// back inside, a gap from the edge; those, a widget that changed size or was dropped and
+// one that covers another then move to the nearest spot clear of the others. New widgets
+// go, in the order given, to the first clear spot in rows on the first output, then the
+// others. When nothing is clear, widgets cascade down from the corner, each on a step no
+// other widget holds; a widget on such a step keeps it, so the cascade goes on from the
+// widgets already cascaded, also after a restart.
 //
 //   auto arranged = widgetkit::arrangeWidgets(outputs, {{"a", 170, 170}, {"b", 364, 170, true}}, known);
 //   arranged.places;   // every widget's place, to be saved
@@ -32,8 +35,9 @@ struct WidgetToArrange {
   std::string id;
   int width = 0;
   int height = 0;
-  /// Its size changed since its place was kept: it may now cover a neighbour.
-  bool resized = false;
+  /// Its size or place changed since its place was kept (resized, dropped): it may now
+  /// cover a neighbour, and it is the one that gives way.
+  bool changed = false;
 };
 
 struct Arrangement {

@@ -1,10 +1,16 @@
-// Where widgets land: remembered places kept, lost and resized ones moved to the nearest
-// clear spot, new ones in order into clear space, and a visible cascade when it is full.
+// Where widgets land: remembered places kept, lost, resized, dropped and covering ones
+// moved to the nearest clear spot, new ones in order into clear space, and a visible
+// cascade, continued and kept across restarts, when it is full.
 #include "host/desktop/desktop_arrangement.hpp"
 
 #include <gtest/gtest.h>
 
 namespace host::desktop {
+
+void PrintTo(const WidgetPlace& place, std::ostream* out) {
+  *out << place.output << " " << place.point.x << "," << place.point.y;
+}
+
 namespace {
 
 const DesktopOutput kLeft{"DP-1", {0, 0, 1280, 800}, {0, 0, 1280, 800}};
@@ -56,17 +62,37 @@ TEST(DesktopArrangement, KeepsMovesAndPlacesWidgets) {
        {kLeft},
        {{"here", 170, 170}, {"gone", 170, 170}},
        {{"here", {"DP-1", {1094, 614}}}, {"gone", {"HDMI-1", {1700, 900}}}},
-       {{"here", {"DP-1", {1094, 614}}}, {"gone", {"DP-1", {1104, 424}}}}},
-      {"a widget mostly off screen is pulled back inside",
+       {{"here", {"DP-1", {1094, 614}}}, {"gone", {"DP-1", {1096, 424}}}}},
+      {"a widget mostly off screen is pulled back inside, the gap from the edge kept",
        {kLeft},
        {{"a", 170, 170}},
        {{"a", {"DP-1", {1244, 300}}}},
-       {{"a", {"DP-1", {1110, 300}}}}},
+       {{"a", {"DP-1", {1094, 300}}}}},
       {"under a panel is off the work area too",
        {kPanelled},
        {{"a", 170, 170}},
        {{"a", {"eDP-1", {40, 0}}}},
-       {{"a", {"eDP-1", {40, 32}}}}},
+       {{"a", {"eDP-1", {40, 48}}}}},
+      {"a widget close to the edge but inside stays where it was put",
+       {kLeft},
+       {{"a", 170, 170}},
+       {{"a", {"DP-1", {4, 300}}}},
+       {{"a", {"DP-1", {4, 300}}}}},
+      {"a widget dropped onto another moves on to the nearest clear spot",
+       {kLeft},
+       {{"below", 364, 170}, {"dropped", 170, 170, true}},
+       {{"below", {"DP-1", {400, 300}}}, {"dropped", {"DP-1", {420, 320}}}},
+       {{"below", {"DP-1", {400, 300}}}, {"dropped", {"DP-1", {416, 488}}}}},
+      {"remembered places on top of each other: the later one gives way",
+       {kLeft},
+       {{"first", 170, 170}, {"second", 170, 170}},
+       {{"first", {"DP-1", {400, 300}}}, {"second", {"DP-1", {450, 350}}}},
+       {{"first", {"DP-1", {400, 300}}}, {"second", {"DP-1", {448, 488}}}}},
+      {"remembered places a little apart, not overlapping, both stay",
+       {kLeft},
+       {{"first", 170, 170}, {"second", 170, 170}},
+       {{"first", {"DP-1", {400, 300}}}, {"second", {"DP-1", {574, 300}}}},
+       {{"first", {"DP-1", {400, 300}}}, {"second", {"DP-1", {574, 300}}}}},
       {"a widget grown over its neighbour moves to the nearest clear spot",
        {kLeft},
        {{"left", 170, 170}, {"grown", 364, 376, true}},
@@ -86,7 +112,7 @@ TEST(DesktopArrangement, KeepsMovesAndPlacesWidgets) {
        {kLeft},
        {{"a", 170, 170}},
        {{"a", {"", {-5000, 40}}}},
-       {{"a", {"DP-1", {0, 40}}}}},
+       {{"a", {"DP-1", {16, 40}}}}},
       {"new widgets go to the second output when the first is full",
        {{"small", {0, 0, 400, 210}, {0, 0, 400, 210}}, kRight},
        {{"a", 170, 170}, {"b", 170, 170}, {"c", 170, 170}},
@@ -123,6 +149,61 @@ TEST(DesktopArrangement, AFullDesktopCascadesVisiblyInsteadOfStacking) {
   for (const auto& [point, count] : atPoint) {
     EXPECT_EQ(count, 1) << "more than one widget at " << point.first << "," << point.second;
   }
+}
+
+/// No two widgets' corners closer than a quarter cascade step: each shows at least a
+/// strip of itself.
+void expectEachVisible(const Arrangement& arranged) {
+  for (const auto& [id, point] : arranged.onScreen) {
+    for (const auto& [other, otherPoint] : arranged.onScreen) {
+      if (id < other) {
+        EXPECT_FALSE(std::abs(point.x - otherPoint.x) < kCascadeStep / 4 &&
+                     std::abs(point.y - otherPoint.y) < kCascadeStep / 4)
+            << id << " at " << point.x << "," << point.y << " hides " << other << " at " << otherPoint.x << ","
+            << otherPoint.y;
+      }
+    }
+  }
+}
+
+TEST(DesktopArrangement, WidgetsAddedOneAtATimeToAFullDesktopContinueTheCascade) {
+  // Six widgets fill 1280 × 800; then three large ones come, each arranged on its own
+  // with what was saved before, as the host does.
+  std::vector<WidgetToArrange> widgets = {{"h1", 364, 376}, {"h2", 364, 376}, {"h3", 364, 376},
+                                          {"h4", 364, 376}, {"h5", 364, 376}, {"h6", 364, 376}};
+  Arrangement arranged = arrangeWidgets({kLeft}, widgets, {});
+  for (const std::string id : {"today", "calendar", "projects"}) {
+    widgets.push_back({id, 364, 376});
+    arranged = arrangeWidgets({kLeft}, widgets, arranged.places);
+  }
+  ASSERT_EQ(arranged.onScreen.size(), 9u);
+  expectEachVisible(arranged);
+  for (const auto& [id, point] : arranged.onScreen) {
+    EXPECT_TRUE(kLeft.workArea.contains({point.x, point.y, 364, 376})) << id;
+  }
+  // After a restart (in whatever order the widgets come) and with one more, nothing moves
+  // and the new one takes the next step.
+  std::vector<WidgetToArrange> restarted(widgets.rbegin(), widgets.rend());
+  const auto again = arrangeWidgets({kLeft}, restarted, arranged.places);
+  EXPECT_EQ(again.places, arranged.places);
+  restarted.push_back({"learn", 364, 376});
+  const auto more = arrangeWidgets({kLeft}, restarted, arranged.places);
+  for (const auto& [id, place] : arranged.places) EXPECT_EQ(more.places.at(id), place) << id;
+  expectEachVisible(more);
+}
+
+TEST(DesktopArrangement, AWidgetDroppedOnAFullDesktopTakesAFreeCascadeStep) {
+  std::vector<WidgetToArrange> widgets;
+  for (int i = 0; i < 8; ++i) widgets.push_back({"w" + std::to_string(i), 364, 376});
+  auto arranged = arrangeWidgets({kLeft}, widgets, {});
+  // Dropped right onto the first cascaded one's corner.
+  const std::string cascaded = "w7";
+  auto known = arranged.places;
+  known["w0"] = known.at(cascaded);
+  widgets[0].changed = true;
+  const auto dropped = arrangeWidgets({kLeft}, widgets, known);
+  EXPECT_EQ(dropped.places.at(cascaded), arranged.places.at(cascaded));
+  expectEachVisible(dropped);
 }
 
 TEST(DesktopArrangement, TheSameWidgetsArrangeTheSameWay) {

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
 #include <memory>
@@ -65,6 +66,7 @@ class DesktopHost final : public TileOwner {
       auto loaded = loadWidgetPositions(*path, formerWidgetPositionsPath());
       if (loaded.error) err_ << foundation::terminalSafe(*loaded.error) << '\n' << std::flush;
       positions_ = std::move(loaded.places);
+      savedPositions_ = positions_;
     }
     if (const auto limitation = surfaceLimitation(surface_); !limitation.empty()) err_ << limitation << '\n' << std::flush;
 
@@ -72,7 +74,8 @@ class DesktopHost final : public TileOwner {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sources_.push_back(g_unix_signal_add(signal, onQuit, this));
     g_signal_connect(gdk_display_get_default(), "closed", G_CALLBACK(onDisplayClosed), this);
     stopWatchingOutputs_ = watchOutputs([this] {
-      guarded(err_, "Die Widgets konnten nicht neu verteilt werden", [&] { arrange({}); });
+      // Also on a new scale or mode: every widget placed and drawn again, moved or not.
+      guarded(err_, "Die Widgets konnten nicht neu verteilt werden", [&] { arrange({}, true); });
     });
 
     rounds_ = std::make_unique<BackgroundRounds>(
@@ -115,18 +118,39 @@ class DesktopHost final : public TileOwner {
   void dragged(DesktopTile& tile, double dx, double dy) override {
     const DesktopPoint from = tile.onScreenAtPress();
     const DesktopPoint to{from.x + static_cast<int>(dx), from.y + static_cast<int>(dy)};
-    // While it moves it stays on its output; where it lands is settled at the drop.
-    const auto output = outputOrigin(tile.place().output);
-    tile.moveTo({tile.place().output, {to.x - output.x, to.y - output.y}}, to);
+    // While it moves it stays on its output (moving a layer surface to another output
+    // maps it anew and loses the pointer); the drop puts it on the output it is over.
+    DesktopPoint origin;
+    for (const auto& output : desktopOutputs()) {
+      if (output.name == tile.place().output) origin = {output.geometry.x, output.geometry.y};
+    }
+    tile.moveTo({tile.place().output, {to.x - origin.x, to.y - origin.y}}, to);
   }
 
   void dropped(DesktopTile& tile) override {
     positions_[tile.installed().id] = WidgetPlace{"", tile.onScreen()};
-    arrange({});
+    // Dropped onto another, it is the one that moves on to the nearest clear spot.
+    arrange({tile.installed().id});
   }
 
   void menuWanted(DesktopTile& tile, GdkEvent* event) override {
     tile.keepMenu(menu_.open(tile.installed(), tile.widget(), event));
+  }
+
+  void placedElsewhere(DesktopTile& tile, DesktopPoint actual) override {
+    // Only what the window manager applied is kept; asking again would fight it.
+    const auto outputs = desktopOutputs();
+    WidgetPlace place{"", actual};
+    for (const auto& output : outputs) {
+      const auto& g = output.geometry;
+      if (actual.x >= g.x && actual.x < g.x + g.width && actual.y >= g.y && actual.y < g.y + g.height) {
+        place = {output.name, {actual.x - g.x, actual.y - g.y}};
+        break;
+      }
+    }
+    tile.settledAt(place, actual);
+    positions_[tile.installed().id] = place;
+    if (positions_ != savedPositions_) savePositions();
   }
 
   bool canDrag() const override { return surfaceKeepsPlaces(surface_); }
@@ -199,15 +223,8 @@ class DesktopHost final : public TileOwner {
 
   // ---- places
 
-  DesktopPoint outputOrigin(const std::string& name) const {
-    for (const auto& output : desktopOutputs()) {
-      if (output.name == name) return {output.geometry.x, output.geometry.y};
-    }
-    return {};
-  }
-
   /// Widgets in the order new ones are placed: the bundle's, then the registry's.
-  std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& resized) const {
+  std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& changed) const {
     std::vector<std::string> ids;
     for (const auto& placed : widgetkit::loadInstalledWidgets(request_.registry).widgets) ids.push_back(placed.id);
     const auto bundleIndex = [&](const DesktopTile& tile) {
@@ -230,30 +247,42 @@ class DesktopHost final : public TileOwner {
     for (const auto* tile : ordered) {
       const widgetkit::Size size = widgetkit::displaySize(tile->installed().family);
       widgets.push_back({tile->installed().id, static_cast<int>(size.width), static_cast<int>(size.height),
-                         resized.count(tile->installed().id) > 0});
+                         changed.count(tile->installed().id) > 0});
     }
     return widgets;
   }
 
   /// Every widget to its place (new ones opened there), and the places saved when they
   /// changed and the desktop keeps them.
-  void arrange(const std::set<std::string>& resized) {
-    const auto arranged = arrangeWidgets(desktopOutputs(), widgetsInOrder(resized), positions_);
+  /// `changed`: widgets resized or dropped since their place was kept; they give way.
+  void arrange(const std::set<std::string>& changed, bool placeAll = false) {
+    const auto outputs = desktopOutputs();
+    const auto arranged = arrangeWidgets(outputs, widgetsInOrder(changed), positions_);
     for (auto& [id, tile] : tiles_) {
       const auto place = arranged.places.find(id);
       const auto onScreen = arranged.onScreen.find(id);
       if (place == arranged.places.end() || onScreen == arranged.onScreen.end()) continue;
       if (!tile->window()) {
         tile->open(surface_, windowTitle(*tile), place->second, onScreen->second);
-      } else if (tile->place() != place->second || tile->onScreen() != onScreen->second) {
+      } else if (placeAll || tile->place() != place->second || tile->onScreen() != onScreen->second) {
         tile->moveTo(place->second, onScreen->second);
+        if (placeAll) gtk_widget_queue_draw(tile->window());
       }
     }
     if (!surfaceKeepsPlaces(surface_)) return;  // the compositor placed them, not we
-    if (arranged.places != positions_) {
-      positions_ = arranged.places;
-      savePositions();
+    auto places = arranged.places;
+    // A place on an output that is not connected now is kept for when it comes back;
+    // meanwhile the widget is shown on another one.
+    for (auto& [id, place] : places) {
+      const auto kept = positions_.find(id);
+      if (kept == positions_.end() || kept->second.output.empty() || changed.count(id) > 0) continue;
+      const bool present = std::any_of(outputs.begin(), outputs.end(),
+                                       [&](const DesktopOutput& output) { return output.name == kept->second.output; });
+      if (!present) place = kept->second;
     }
+    positions_ = std::move(places);
+    // Also when only a removed widget's place went.
+    if (positions_ != savedPositions_) savePositions();
   }
 
   static std::string windowTitle(const DesktopTile& tile) {
@@ -265,6 +294,7 @@ class DesktopHost final : public TileOwner {
     if (const auto saved = saveWidgetPositions(positionsFile_, positions_); saved.failed()) {
       err_ << foundation::terminalSafe(saved.error()) << '\n' << std::flush;
     }
+    savedPositions_ = positions_;  // tried once per change, not again at every move
   }
 
   // ---- requests and the end
@@ -295,6 +325,8 @@ class DesktopHost final : public TileOwner {
   std::unique_ptr<BackgroundRounds> rounds_;
   std::map<std::string, std::unique_ptr<DesktopTile>> tiles_;
   std::map<std::string, WidgetPlace> positions_;
+  /// What positions.json holds now.
+  std::map<std::string, WidgetPlace> savedPositions_;
   std::filesystem::path positionsFile_;
   std::unique_ptr<ColorSchemeWatch> schemeWatch_;
   std::function<void()> stopWatchingOutputs_;
@@ -317,6 +349,11 @@ int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& 
   if (!opened) {
     err << "Kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); „host“ schreibt Bilder\n";
     return 2;
+  }
+  if (request.scheme) {
+    // The right-click menu in the scheme asked for, as the widgets.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme",
+                 *request.scheme == ui::ColorScheme::dark ? TRUE : FALSE, nullptr);
   }
   DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);
   DesktopHost host(bundle, request, out, err);

@@ -5,6 +5,9 @@
 #ifdef GDK_WINDOWING_X11
 #include <gdk/gdkx.h>
 #endif
+#ifdef GDK_WINDOWING_WAYLAND
+#include <gdk/gdkwayland.h>
+#endif
 
 #include <cstring>
 #include <map>
@@ -99,6 +102,7 @@ void prepareWindow(GtkWindow* window, DesktopSurface surface) {
       gtk_window_set_skip_taskbar_hint(window, TRUE);
       gtk_window_set_skip_pager_hint(window, TRUE);
       gtk_window_set_accept_focus(window, FALSE);
+      gtk_window_set_focus_on_map(window, FALSE);
       return;
   }
 }
@@ -122,15 +126,32 @@ GdkMonitor* monitorNamed(const std::string& name) {
   return nullptr;
 }
 
+/// A new margin takes effect with the surface's next commit, which GTK makes only after a
+/// frame callback; a compositor sends none to a surface it does not show (off its output),
+/// so the widget would stay where nothing draws it. Committed at once instead.
+void commitNow(GtkWindow* window) {
+#ifdef GDK_WINDOWING_WAYLAND
+  GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window));
+  if (!gdkWindow || !GDK_IS_WAYLAND_WINDOW(gdkWindow) || !gtk_widget_get_mapped(GTK_WIDGET(window))) return;
+  if (wl_surface* surface = gdk_wayland_window_get_wl_surface(gdkWindow)) wl_surface_commit(surface);
+  gtk_widget_queue_draw(GTK_WIDGET(window));
+#else
+  (void)window;
+#endif
+}
+
 }  // namespace
 
 void placeWindow(GtkWindow* window, DesktopSurface surface, const WidgetPlace& place, DesktopPoint onScreen) {
   switch (surface) {
     case DesktopSurface::layerShell:
       // A layer surface is placed on its output, from that output's corner.
-      if (GdkMonitor* monitor = monitorNamed(place.output)) gtk_layer_set_monitor(window, monitor);
+      if (GdkMonitor* monitor = monitorNamed(place.output); monitor && monitor != gtk_layer_get_monitor(window)) {
+        gtk_layer_set_monitor(window, monitor);
+      }
       gtk_layer_set_margin(window, GTK_LAYER_SHELL_EDGE_LEFT, place.point.x);
       gtk_layer_set_margin(window, GTK_LAYER_SHELL_EDGE_TOP, place.point.y);
+      commitNow(window);
       return;
     case DesktopSurface::x11: gtk_window_move(window, onScreen.x, onScreen.y); return;
     case DesktopSurface::plainWindows: return;  // the compositor places them
@@ -197,7 +218,23 @@ std::function<void()> watchOutputs(std::function<void()> changed) {
   g_signal_connect(display, "monitor-removed", G_CALLBACK(monitorChanged), watch.get());
   g_signal_connect(screen, "size-changed", G_CALLBACK(screenChanged), watch.get());
   g_signal_connect(screen, "monitors-changed", G_CALLBACK(screenChanged), watch.get());
+  // A new scale, mode or work area of an output changes its monitor's properties alone.
+  auto monitorPropertyChanged = +[](GdkMonitor*, GParamSpec*, gpointer data) { Watch::soon(static_cast<Watch*>(data)); };
+  const auto watchMonitor = [watch, monitorPropertyChanged](GdkMonitor* monitor) {
+    g_signal_connect(monitor, "notify", G_CALLBACK(monitorPropertyChanged), watch.get());
+  };
+  for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) watchMonitor(gdk_display_get_monitor(display, i));
+  auto monitorAdded = +[](GdkDisplay*, GdkMonitor* monitor, gpointer data) {
+    g_signal_connect(monitor, "notify", G_CALLBACK(+[](GdkMonitor*, GParamSpec*, gpointer d) {
+                       Watch::soon(static_cast<Watch*>(d));
+                     }),
+                     data);
+  };
+  g_signal_connect(display, "monitor-added", G_CALLBACK(monitorAdded), watch.get());
   return [watch, display, screen] {
+    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+      g_signal_handlers_disconnect_by_data(gdk_display_get_monitor(display, i), watch.get());
+    }
     g_signal_handlers_disconnect_by_data(display, watch.get());
     g_signal_handlers_disconnect_by_data(screen, watch.get());
     if (watch->idle) g_source_remove(watch->idle);

@@ -45,7 +45,8 @@ void placeWindow(GtkWindow* window, DesktopSurface surface, const WidgetPlace& p
 /// toolkit knows it (else by make and model), unique among them.
 std::vector<DesktopOutput> desktopOutputs();
 
-/// Calls `changed` (from the main loop) whenever outputs come, go or change size.
+/// Calls `changed` (from the main loop) whenever outputs come, go or change size,
+/// scale, mode or work area.
 /// The returned function stops that.
 std::function<void()> watchOutputs(std::function<void()> changed);
 

@@ -17,6 +17,10 @@ GestureTiming desktopTiming() {
   return timing;
 }
 
+/// How long after a move the window's real place is read: the window manager's answer
+/// comes after a round trip or two.
+constexpr guint kPlaceCheckDelay = 300;
+
 }  // namespace
 
 DesktopTile::DesktopTile(TileOwner& owner, widgetkit::InstalledWidget installed, const widgetkit::Widget& widget, widgetkit::AnyTimelineEntry entry)
@@ -28,6 +32,7 @@ DesktopTile::DesktopTile(TileOwner& owner, widgetkit::InstalledWidget installed,
 
 DesktopTile::~DesktopTile() {
   disarmLongPress();
+  if (placeCheck_) g_source_remove(placeCheck_);
   if (menu_) gtk_widget_destroy(menu_);
   if (window_) {
     if (rollTick_) gtk_widget_remove_tick_callback(window_, rollTick_);
@@ -73,6 +78,7 @@ bool DesktopTile::update(const widgetkit::InstalledWidget& installed, const widg
 void DesktopTile::setPending(bool pending) {
   if (pending_ == pending) return;
   pending_ = pending;
+  resultToShow_ = !pending;
   if (window_) gtk_widget_queue_draw(window_);
 }
 
@@ -108,6 +114,11 @@ void DesktopTile::open(DesktopSurface surface, const std::string& title, const W
   g_signal_connect(window, "button-release-event", G_CALLBACK(onRelease), this);
   g_signal_connect(window, "motion-notify-event", G_CALLBACK(onMotion), this);
   g_signal_connect(window, "delete-event", G_CALLBACK(gtk_true), nullptr);
+  g_signal_connect(window, "focus-in-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
+                     static_cast<DesktopTile*>(data)->stayBelow();  // given focus anyway: back down
+                     return FALSE;
+                   }),
+                   this);
   g_signal_connect(window, "notify::scale-factor", G_CALLBACK(onScaleChanged), this);
   g_signal_connect(gtk_widget_get_screen(window), "composited-changed", G_CALLBACK(onCompositedChanged), this);
   gtk_widget_show(window);
@@ -118,6 +129,39 @@ void DesktopTile::moveTo(const WidgetPlace& place, DesktopPoint onScreen) {
   place_ = place;
   onScreen_ = onScreen;
   if (window_) placeWindow(GTK_WINDOW(window_), surface_, place, onScreen);
+  checkPlaceSoon();
+}
+
+/// Some window managers raise a window that is clicked, whatever it asked for.
+void DesktopTile::stayBelow() {
+  if (!window_ || surface_ == DesktopSurface::layerShell) return;
+  gtk_window_set_keep_below(GTK_WINDOW(window_), TRUE);
+  if (GdkWindow* window = gtk_widget_get_window(window_)) gdk_window_lower(window);
+}
+
+/// On X11 a window manager may place windows itself (XWayland under some compositors):
+/// once the window settled, where it really is counts, not where it was asked to be.
+void DesktopTile::checkPlaceSoon() {
+  if (!window_ || surface_ != DesktopSurface::x11) return;
+  if (placeCheck_) g_source_remove(placeCheck_);
+  placeCheck_ = g_timeout_add(kPlaceCheckDelay, onCheckPlace, this);
+}
+
+gboolean DesktopTile::onCheckPlace(gpointer data) {
+  auto& tile = *static_cast<DesktopTile*>(data);
+  tile.placeCheck_ = 0;
+  guarded(tile.owner_.errors(), "Der Platz des Widgets konnte nicht gelesen werden", [&] {
+    GdkWindow* window = gtk_widget_get_window(tile.window_);
+    if (!window || !gtk_widget_get_mapped(tile.window_)) {
+      tile.checkPlaceSoon();  // not shown yet
+      return;
+    }
+    if (tile.gesture_.dragging()) return;  // the drop checks again
+    DesktopPoint actual;
+    gdk_window_get_origin(window, &actual.x, &actual.y);
+    if (actual != tile.onScreen_) tile.owner_.placedElsewhere(tile, actual);
+  });
+  return G_SOURCE_REMOVE;
 }
 
 /// Without a compositor the clear corners of an RGBA window show black; the window's
@@ -159,6 +203,7 @@ gboolean DesktopTile::onDraw(GtkWidget* window, cairo_t* cr, gpointer data) {
     render.scale = gtk_widget_get_scale_factor(window);
     render.intentPending = tile.pending_;
     ui::drawWidget(cr, tile.rollingFrame_ ? *tile.rollingFrame_ : *tile.laidOut_, render);
+    if (std::exchange(tile.resultToShow_, false)) tile.gesture_.actionShown(g_get_monotonic_time() / 1000);
     return TRUE;
   });
 }
@@ -221,7 +266,9 @@ void DesktopTile::follow(const GestureStep& step, GdkEvent* event) {
       if (owner_.canDrag()) owner_.dragged(*this, step.x, step.y);
       return;
     case GestureStep::Kind::drop:
-      if (owner_.canDrag()) owner_.dropped(*this);
+      if (!owner_.canDrag()) return;
+      owner_.dropped(*this);
+      checkPlaceSoon();  // saved only where the window really went
       return;
   }
 }
@@ -233,11 +280,13 @@ gboolean DesktopTile::onPress(GtkWidget*, GdkEventButton* event, gpointer data) 
     if (event->type != GDK_BUTTON_PRESS && !repeated) return;
     // Ctrl as the event carries it: layer surfaces never get the keyboard focus.
     const PointerPress press{event->button, event->x,    event->y, event->x_root, event->y_root,
-                             event->time,   (event->state & GDK_CONTROL_MASK) != 0, repeated};
+                             event->time,   (event->state & GDK_CONTROL_MASK) != 0, repeated,
+                             g_get_monotonic_time() / 1000};
     const auto step = tile.gesture_.press(press, tile.pending_);
     if (press.button == 1 && !repeated) tile.onScreenAtPress_ = tile.onScreen_;
     tile.armLongPress();
     tile.follow(step, reinterpret_cast<GdkEvent*>(event));
+    tile.stayBelow();
   });
   return TRUE;
 }

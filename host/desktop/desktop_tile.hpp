@@ -34,6 +34,8 @@ class TileOwner {
   virtual void dragged(DesktopTile& tile, double dx, double dy) = 0;
   virtual void dropped(DesktopTile& tile) = 0;
   virtual void menuWanted(DesktopTile& tile, GdkEvent* event) = 0;
+  /// The window manager put the window elsewhere than asked (at `actual` on the desktop).
+  virtual void placedElsewhere(DesktopTile& tile, DesktopPoint actual) = 0;
   virtual bool canDrag() const = 0;
   virtual std::ostream& errors() = 0;
 };
@@ -55,6 +57,11 @@ class DesktopTile {
   /// Creates the window on `surface`, at `place` (`onScreen` on the whole desktop).
   void open(DesktopSurface surface, const std::string& title, const WidgetPlace& place, DesktopPoint onScreen);
   void moveTo(const WidgetPlace& place, DesktopPoint onScreen);
+  /// Takes the place the window is at already (the window manager chose it): not moved.
+  void settledAt(const WidgetPlace& place, DesktopPoint onScreen) {
+    place_ = place;
+    onScreen_ = onScreen;
+  }
   void setPending(bool pending);
 
   const widgetkit::InstalledWidget& installed() const { return installed_; }
@@ -75,6 +82,9 @@ class DesktopTile {
   void cutCorners();
   void armLongPress();
   void disarmLongPress();
+  void checkPlaceSoon();
+  void stayBelow();
+  static gboolean onCheckPlace(gpointer data);
   void follow(const GestureStep& step, GdkEvent* event);
 
   static gboolean onDraw(GtkWidget* window, cairo_t* cr, gpointer data);
@@ -93,6 +103,8 @@ class DesktopTile {
   std::optional<ui::LaidOutWidget> laidOut_;
   /// An action of this widget ran; drawn so until the widget's reload is shown.
   bool pending_ = false;
+  /// The action's result is drawn next; from then the pointer gesture waits a double click.
+  bool resultToShow_ = false;
   WidgetPlace place_;
   DesktopPoint onScreen_;
   DesktopPoint onScreenAtPress_;
@@ -106,6 +118,7 @@ class DesktopTile {
   guint rollTick_ = 0;
   PointerGesture gesture_;
   guint longPress_ = 0;
+  guint placeCheck_ = 0;
 };
 
 }  // namespace host::desktop

@@ -10,6 +10,7 @@
 #include <wayland-client.h>
 #endif
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace host::desktop {
@@ -21,6 +22,48 @@ std::function<void()>* endingCleanUp = nullptr;
 
 #ifdef GDK_WINDOWING_X11
 int onXDisplayLost(Display*) { endHostNow(); }
+#endif
+
+#ifdef GDK_WINDOWING_WAYLAND
+/// GDK ends the process with status 1 when flushing to or reading from a compositor that
+/// is gone fails. This source runs before GDK's own in every turn of the main loop: it
+/// flushes first (so GDK finds nothing left to write) and takes a failed flush, a hang-up
+/// or an error on the connection as the compositor's end. While it is ready GLib neither
+/// prepares nor checks GDK's source, so GDK never reads from the closed connection.
+struct CompositorWatch {
+  GSource source;
+  wl_display* display;
+  gpointer pollTag;
+};
+
+bool connectionLost(wl_display* display) {
+  if (wl_display_flush(display) < 0 && errno != EAGAIN) return true;
+  return wl_display_get_error(display) != 0;
+}
+
+GSourceFuncs compositorWatchFuncs = {
+    [](GSource* source, gint* timeout) -> gboolean {
+      *timeout = -1;
+      if (connectionLost(reinterpret_cast<CompositorWatch*>(source)->display)) endHostNow();
+      return FALSE;
+    },
+    [](GSource* source) -> gboolean {
+      auto* watch = reinterpret_cast<CompositorWatch*>(source);
+      return (g_source_query_unix_fd(source, watch->pollTag) & (G_IO_HUP | G_IO_ERR)) != 0;
+    },
+    [](GSource*, GSourceFunc, gpointer) -> gboolean { endHostNow(); },
+    nullptr, nullptr, nullptr};
+
+guint watchCompositor(wl_display* display) {
+  GSource* source = g_source_new(&compositorWatchFuncs, sizeof(CompositorWatch));
+  auto* watch = reinterpret_cast<CompositorWatch*>(source);
+  watch->display = display;
+  watch->pollTag = g_source_add_unix_fd(source, wl_display_get_fd(display), static_cast<GIOCondition>(G_IO_HUP | G_IO_ERR));
+  g_source_set_priority(source, G_PRIORITY_HIGH);
+  const guint id = g_source_attach(source, nullptr);
+  g_source_unref(source);
+  return id;
+}
 #endif
 
 }  // namespace
@@ -48,13 +91,7 @@ DisplayEnding::DisplayEnding(widgetkit::ReloadListener& listener, std::ostream& 
   if (GDK_IS_X11_DISPLAY(display)) XSetIOErrorHandler(onXDisplayLost);
 #endif
 #ifdef GDK_WINDOWING_WAYLAND
-  if (GDK_IS_WAYLAND_DISPLAY(display)) {
-    // GDK ends the process when reading from a compositor that is gone fails. Watching
-    // the same connection at a higher priority sees the hang-up before GDK reads.
-    const int descriptor = wl_display_get_fd(gdk_wayland_display_get_wl_display(display));
-    hangUp_ = g_unix_fd_add_full(G_PRIORITY_HIGH, descriptor, static_cast<GIOCondition>(G_IO_HUP | G_IO_ERR),
-                                 [](gint, GIOCondition, gpointer) -> gboolean { endHostNow(); }, nullptr, nullptr);
-  }
+  if (GDK_IS_WAYLAND_DISPLAY(display)) hangUp_ = watchCompositor(gdk_wayland_display_get_wl_display(display));
 #endif
 }
 

@@ -1,7 +1,8 @@
 // Ends the desktop host cleanly when its display goes away (the X server or the Wayland
 // compositor ended with the session): status 0, the reload socket removed, "Host
-// beendet" written, as after SIGTERM. The toolkit would otherwise end the process
-// itself, with status 1 and the socket left behind.
+// beendet" written, as after SIGTERM, however it ends (closed, killed, a write that finds
+// the connection broken). The toolkit would otherwise end the process itself, with
+// status 1 and the socket left behind.
 //
 //   widgetkit::DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);   // after gtk_init
 #pragma once

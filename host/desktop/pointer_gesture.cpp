@@ -13,13 +13,16 @@ GestureStep PointerGesture::press(const PointerPress& press, bool actionPending)
     // The toolkit's double-click event follows a plain press that was seen already.
     return {};
   }
-  // Unsigned difference: time stamps wrap around.
-  const bool soonAfter = lastPressTime_ && press.time - *lastPressTime_ < timing_.doubleClickMilliseconds;
+  // Unsigned difference: time stamps wrap around. Many people's double click is slower
+  // than the toolkit's double-click time; a quarter more still counts as one.
+  const std::uint32_t slowDoubleClick = timing_.doubleClickMilliseconds + timing_.doubleClickMilliseconds / 4;
+  const bool soonAfter = lastPressTime_ && press.time - *lastPressTime_ < slowDoubleClick;
   lastPressTime_ = press.time;
   pressed_ = true;
   moved_ = false;
   at_ = press;
-  clickBarred_ = soonAfter || actionPending;
+  const bool justShown = actionShownAt_ && press.receivedAt - *actionShownAt_ < timing_.doubleClickMilliseconds;
+  clickBarred_ = soonAfter || actionPending || justShown;
   dragging_ = press.control;
   offsetX_ = offsetY_ = 0;
   return {};

@@ -1,9 +1,11 @@
 // What the pointer does to a widget on the desktop, without any toolkit: presses,
 // motion, releases and the long-press timer in; a click, a menu, a move or a drop out.
 //
-// One click is one action: the second press of a double click (or a press that comes
-// within the double-click time of the one before) and presses while an action of the
-// widget is still pending never click. A long press, or a press or motion with Ctrl
+// One click is one action: the second press of a double click (a press that comes within
+// the double-click time and a quarter of the one before: many double-click slower than
+// the toolkit's setting), presses while an action of the widget is still pending, and
+// presses within the double-click time after its result was drawn never click (they
+// would hit what moved in under the pointer). A long press, or a press or motion with Ctrl
 // held, picks the widget up; it then follows the pointer until the button is let go.
 //
 //   widgetkit::PointerGesture gesture;
@@ -37,6 +39,8 @@ struct PointerPress {
   bool control = false;
   /// The toolkit already counted it as the second or third press of a multiple click.
   bool repeated = false;
+  /// When it reached us, in milliseconds on the clock `actionShown` is given.
+  std::int64_t receivedAt = 0;
 };
 
 struct GestureStep {
@@ -60,6 +64,8 @@ class PointerGesture {
   GestureStep release(unsigned button);
   /// The long-press time has passed since the last press.
   GestureStep longPressElapsed();
+  /// The redraw that showed an action's result happened at `at` (see `receivedAt`).
+  void actionShown(std::int64_t at) { actionShownAt_ = at; }
 
   /// True while the long-press timer should run.
   bool awaitingLongPress() const { return pressed_ && !dragging_ && !moved_; }
@@ -75,6 +81,7 @@ class PointerGesture {
   PointerPress at_;
   double offsetX_ = 0, offsetY_ = 0;
   std::optional<std::uint32_t> lastPressTime_;
+  std::optional<std::int64_t> actionShownAt_;
 };
 
 }  // namespace host::desktop

@@ -12,14 +12,14 @@ using Kind = GestureStep::Kind;
 
 /// One input to the gesture: a press, a motion, a release or the long-press timer.
 struct Input {
-  enum class Type { press, motion, release, longPress } type;
+  enum class Type { press, motion, release, longPress, actionShown } type;
   PointerPress press{};
   bool pending = false;
   bool control = false;
 };
 
 Input press(double x, double y, std::uint32_t time, bool pending = false) {
-  return {Input::Type::press, PointerPress{1, x, y, x + 100, y + 100, time, false, false}, pending};
+  return {Input::Type::press, PointerPress{1, x, y, x + 100, y + 100, time, false, false, time}, pending};
 }
 Input controlPress(double x, double y, std::uint32_t time) {
   return {Input::Type::press, PointerPress{1, x, y, x + 100, y + 100, time, true, false}};
@@ -33,6 +33,8 @@ Input motionTo(double rootX, double rootY, bool control = false) {
 }
 Input release(unsigned button = 1) { return {Input::Type::release, PointerPress{button}}; }
 Input longPress() { return {Input::Type::longPress}; }
+/// The action's result was drawn at `time`.
+Input shown(std::uint32_t time) { return {Input::Type::actionShown, PointerPress{1, 0, 0, 0, 0, time}}; }
 
 struct Case {
   std::string name;
@@ -51,6 +53,7 @@ std::vector<GestureStep> play(const std::vector<Input>& inputs) {
       case Input::Type::motion: step = gesture.motion(input.press.rootX, input.press.rootY, input.control); break;
       case Input::Type::release: step = gesture.release(input.press.button); break;
       case Input::Type::longPress: step = gesture.longPressElapsed(); break;
+      case Input::Type::actionShown: gesture.actionShown(input.press.time); break;
     }
     if (step.kind != Kind::none) steps.push_back(step);
   }
@@ -68,13 +71,22 @@ TEST(PointerGesture, TurnsPointerInputIntoOneActionAtMost) {
       {"a triple click is still one click",
        {press(10, 10, 1000), release(), press(10, 10, 1150), release(), press(10, 10, 1300), release()},
        {{Kind::click, 10, 10}}},
-      {"a press after the double-click time clicks again",
+      {"a slow double click, a little over the double-click time, is still one click",
+       {press(10, 10, 1000), release(), press(10, 40, 1450), release()},
+       {{Kind::click, 10, 10}}},
+      {"a press well after the double-click time clicks again",
        {press(10, 10, 1000), release(), press(10, 40, 1500), release()},
        {{Kind::click, 10, 10}, {Kind::click, 10, 40}}},
       {"time stamps that wrapped around still count as soon",
        {press(10, 10, 0xffffff00u), release(), press(10, 40, 0x50), release()},
        {{Kind::click, 10, 10}}},
       {"a press while an action is pending does nothing", {press(10, 10, 1000, true), release()}, {}},
+      {"a press soon after the action's result moved rows in under it does nothing",
+       {press(10, 10, 1000), release(), shown(1300), press(10, 10, 1600), release()},
+       {{Kind::click, 10, 10}}},
+      {"a deliberate second click once the result was seen clicks",
+       {press(10, 10, 1000), release(), shown(1130), press(10, 40, 1600), release()},
+       {{Kind::click, 10, 10}, {Kind::click, 10, 40}}},
       {"the right button opens the menu", {rightPress(5, 6), release(3)}, {{Kind::menu, 5, 6}}},
       {"the right button during a left press is ignored", {press(5, 6, 10), rightPress(5, 6), release()},
        {{Kind::click, 5, 6}}},

@@ -84,6 +84,9 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
       return {{}, fmt::format("{} ist größer als {} MiB; die Widgets werden neu verteilt", path.string(),
                               kWidgetPositionsSizeLimit >> 20)};
     }
+    if (text.error().code == EINVAL) {  // a pipe, a device: nothing to read places from
+      return {{}, fmt::format("{} ist keine gewöhnliche Datei; die Widgets werden neu verteilt", path.string())};
+    }
     return {{}, fmt::format("{} kann nicht gelesen werden: {}", path.string(), widgetkit::systemErrorText(text.error().code))};
   }
   LoadedWidgetPositions loaded;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/testing/test_environment.hpp"
@@ -113,6 +115,20 @@ TEST(WidgetPositions, ThoseOfTheFormerPlaceAreReadOnceAndMoved) {
   EXPECT_TRUE(damaged.error);
   EXPECT_TRUE(damaged.places.empty());
   EXPECT_FALSE(std::filesystem::exists(elsewhere));
+}
+
+TEST(WidgetPositions, APipeOrADeviceIsNamedSoInGerman) {
+  TemporaryFolder folder;
+  const auto fifo = folder.path() / "fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto device = folder.path() / "zero.json";
+  std::filesystem::create_symlink("/dev/zero", device);
+  for (const auto& path : {fifo, device}) {
+    const auto loaded = loadWidgetPositions(path);
+    EXPECT_TRUE(loaded.places.empty());
+    ASSERT_TRUE(loaded.error) << path;
+    EXPECT_NE(loaded.error->find("keine gewöhnliche Datei"), std::string::npos) << *loaded.error;
+  }
 }
 
 }  // namespace

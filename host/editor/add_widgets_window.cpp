@@ -111,6 +111,10 @@ int runAddWidgetsWindow(const widgetkit::WidgetBundle& bundle, const WindowLook&
     std::cerr << "Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n";
     return exitCode(ExitStatus::badRequest);  // as without a display at all: a restart cannot mend it
   }
+  // The window's own controls in the scheme the host draws in, not only its previews.
+  if (look.scheme == ui::ColorScheme::dark) {
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+  }
   AddWindow window{&bundle, registry.value(), nullptr, {}, 0, look};
   GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(top), "Widgets hinzufügen");

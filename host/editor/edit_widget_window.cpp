@@ -286,6 +286,10 @@ int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string
     std::cerr << "Das Fenster kann nicht geöffnet werden: keine Verbindung zum Bildschirm\n";
     return exitCode(ExitStatus::badRequest);  // as without a display at all: a restart cannot mend it
   }
+  // The window's own controls in the scheme the host draws in, not only its previews.
+  if (look.scheme == ui::ColorScheme::dark) {
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
+  }
 
   EditWindow window;
   window.bundle = &bundle;
