@@ -87,7 +87,7 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
     return {{}, fmt::format("{} kann nicht gelesen werden: {}", path.string(), widgetkit::systemErrorText(text.error().code))};
   }
   LoadedWidgetPositions loaded;
-  const auto error = json::readObjectDocument(text.value(), [&](json::Value& root) {
+  const auto read = json::readObjectDocument(text.value(), [&](json::Value& root) {
     json::forEachField(root, [&](std::string_view id, json::Value& value) {
       // One odd entry costs that widget its place, not the others theirs.
       if (auto place = readPlace(value)) {
@@ -97,7 +97,7 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
       }
     });
   });
-  if (error) return {{}, fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string())};
+  if (read.failed()) return {{}, fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string())};
   return loaded;
 }
 

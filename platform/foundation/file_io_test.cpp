@@ -109,13 +109,13 @@ TEST_F(FileRead, ReadsForParsingIntoOneReusedBufferWithRoomAfterTheBytes) {
     EXPECT_EQ(bytes.value(), c.content);
     EXPECT_EQ(identity, *fileIdentity(root_ / "doc.json"));
     std::vector<std::string> keys;
-    const auto error = json::readObjectDocument(bytes.value(), [&](json::Value& root) {
+    const auto read = json::readObjectDocument(bytes.value(), [&](json::Value& root) {
       json::forEachField(root, [&](std::string_view key, json::Value& v) {
         keys.emplace_back(key);
         json::skip(v);
       });
     });
-    EXPECT_EQ(!error, c.document) << c.content.size();
+    EXPECT_EQ(read.ok(), c.document) << c.content.size();
     if (c.document) {
       EXPECT_EQ(keys, c.keys) << c.content.size();
     }
@@ -133,7 +133,7 @@ TEST_F(FileRead, KeepsRoomForSteadyDocumentsAndGivesItBackWhenTheyShrink) {
     FileIdentity identity;
     auto bytes = json::readFileForParsing(root_ / "doc.json", identity);
     ASSERT_TRUE(bytes.ok());
-    EXPECT_FALSE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }));
+    EXPECT_TRUE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }).ok());
   };
   const std::string large = R"({"a": ")" + std::string(24 << 20, 'x') + R"("})";
   readAndParse(large);
