@@ -111,9 +111,9 @@ foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
     entry["y"] = place.point.y;
   }
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (auto error = foundation::writeFileAtomically(path, text)) {
+  if (const auto written = foundation::writeFileAtomically(path, text); written.failed()) {
     return foundation::Outcome::failure(
-        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(error->code)));
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code)));
   }
   return {};
 }

@@ -159,7 +159,7 @@ Result<std::string_view, FileError> readFileForParsing(const std::filesystem::pa
                                                        std::uint64_t limit) {
   detail::PaddedBuffer& buffer = detail::tBuffer;
   std::size_t size = 0;
-  auto error = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
+  const auto read = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
     // Keeps what was read so far: the file grew while it was read.
     if (atLeast + simdjson::SIMDJSON_PADDING > buffer.capacity) {
       detail::PaddedBuffer grown;
@@ -170,7 +170,7 @@ Result<std::string_view, FileError> readFileForParsing(const std::filesystem::pa
     return std::span<char>(buffer.data.get(), buffer.capacity - simdjson::SIMDJSON_PADDING);
   }, size);
   buffer.size = 0;  // whatever it held is gone
-  if (error) return *error;
+  if (read.failed()) return read.error();
   if (detail::oversized(buffer.capacity, size)) {
     detail::PaddedBuffer fitted;
     fitted.reserve(size);
