@@ -25,8 +25,8 @@ foundation::Result<DemoContent, foundation::FileError> seedDemoContainer(const s
                                                                          foundation::Date now) {
   const auto bytes = organiserSnapshot();
   const auto file = container / SharedStore::kFolderName / SharedStore::kSnapshotFileName;
-  if (auto error = foundation::writeFileAtomically(file, bytes ? *bytes : encodeSnapshot(Samples::snapshot(now)))) {
-    return *error;
+  if (const auto written = foundation::writeFileAtomically(file, bytes ? *bytes : encodeSnapshot(Samples::snapshot(now))); written.failed()) {
+    return written.error();
   }
   return bytes ? DemoContent::organiserCopy : DemoContent::sample;
 }

@@ -68,7 +68,7 @@ void readLeniently(json::Value& value, Opt<T>& out) {
 
 LocalState LocalState::decode(std::string_view bytes) {
   LocalState state;
-  const auto error = json::readObjectDocument(bytes, [&](json::Value& root) {
+  const auto read = json::readObjectDocument(bytes, [&](json::Value& root) {
     json::forEachField(root, [&](std::string_view key, json::Value& v) {
       if (key == "tasks") readToggles(v, state.tasks);
       else if (key == "checks") readToggles(v, state.checks);
@@ -78,7 +78,7 @@ LocalState LocalState::decode(std::string_view bytes) {
       else json::skip(v);
     });
   });
-  return error ? LocalState{} : state;
+  return read.failed() ? LocalState{} : state;
 }
 
 std::string LocalState::encoded() const {

@@ -93,7 +93,7 @@ Opt<SharedStore::Enqueued> SharedStore::enqueue(nlohmann::json payload) {
 
   const auto bytes = serialise(payload);
   if (!bytes) return std::nullopt;
-  if (foundation::writeFileAtomically(queue / fmt::format("{}-{}.json", t, id), *bytes)) {
+  if (foundation::writeFileAtomically(queue / fmt::format("{}-{}.json", t, id), *bytes).failed()) {
     return std::nullopt;
   }
   return Enqueued{id, static_cast<double>(t)};

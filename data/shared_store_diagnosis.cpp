@@ -11,8 +11,6 @@ namespace velloquin {
 namespace {
 
 std::string diagnosisText() {
-  using Kind = foundation::DecodingError::Kind;
-
   const auto group = SharedStore::appGroup();
   if (!group) {
     const auto raw = foundation::Bundle::main().objectForInfoDictionaryKey(SharedStore::kAppGroupKey);
@@ -34,9 +32,7 @@ std::string diagnosisText() {
   const auto decoded = decodeSnapshotReportingFailure(bytes.value());
   if (!decoded) {
     const foundation::DecodingError& error = decoded.error();
-    if (error.kind == Kind::keyNotFound) return "Daten unlesbar: " + error.description();
-    return "Daten unlesbar bei " + foundation::dottedPath(error.codingPath) + ": " +
-           error.debugDescription;
+    return "Daten unlesbar bei " + error.codingPath + ": " + error.debugDescription;
   }
   return fmt::format("Daten lesbar ({} Bytes) \u2013 Widget neu hinzuf\u00fcgen",
                      bytes.value().size());

@@ -271,12 +271,11 @@ std::atomic<std::uint64_t> gDecodes{0};
 
 std::uint64_t snapshotDecodeCount() { return gDecodes.load(std::memory_order_relaxed); }
 
-foundation::Decoded<Snapshot> decodeSnapshotReportingFailure(std::string_view bytes) {
+foundation::Result<Snapshot, foundation::DecodingError> decodeSnapshotReportingFailure(std::string_view bytes) {
   gDecodes.fetch_add(1, std::memory_order_relaxed);
   Snapshot snapshot;
-  if (auto error = json::readObjectDocument(bytes, [&](Value& root) { readSnapshot(root, snapshot); })) {
-    return *std::move(error);
-  }
+  const auto read = json::readObjectDocument(bytes, [&](Value& root) { readSnapshot(root, snapshot); });
+  if (read.failed()) return read.error();
   return snapshot;
 }
 

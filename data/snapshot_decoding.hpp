@@ -18,15 +18,16 @@
 #include <string_view>
 
 #include "data/snapshot.hpp"
-#include "platform/foundation/json_decoding.hpp"
+#include "platform/foundation/json_error.hpp"
+#include "platform/foundation/result.hpp"
 
 namespace velloquin {
 
 /// The snapshot, or the failure of the document as a whole (its path is always empty).
-foundation::Decoded<Snapshot> decodeSnapshotReportingFailure(std::string_view bytes);
+[[nodiscard]] foundation::Result<Snapshot, foundation::DecodingError> decodeSnapshotReportingFailure(std::string_view bytes);
 
 /// The snapshot, or std::nullopt when the document as a whole cannot be decoded.
-Opt<Snapshot> decodeSnapshot(std::string_view bytes);
+[[nodiscard]] Opt<Snapshot> decodeSnapshot(std::string_view bytes);
 
 /// How many snapshots this process has decoded so far (by either function above): what
 /// tests and benchmarks count to see that an unchanged file is not decoded again.

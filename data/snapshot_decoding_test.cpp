@@ -45,10 +45,13 @@ TEST(SnapshotDecoding, AWholeDocumentFailureNamesTheFault) {
       {"2.5", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found a number instead."},
       {"false", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found a boolean instead."},
       {"null", Kind::typeMismatch, "Expected to decode Dictionary<String, Any> but found null instead."},
-      {"[1, {]", Kind::dataCorrupted, "The given data was not valid JSON. ([json.exception.parse_error.101] parse error at line 1, column 6"},
+      {"[1, {]", Kind::dataCorrupted, "The given data was not valid JSON. (line 1, column 6: "},
       {R"({"tasks": [{"id": "a"}, {"id": "b"})", Kind::dataCorrupted,
-       "The given data was not valid JSON. ([json.exception.parse_error.101] parse error at line 1, column 36"},
-      {R"({"v": 1e400})", Kind::dataCorrupted, "The given data was not valid JSON. ([json.exception.out_of_range.406]"},
+       "The given data was not valid JSON. (line 1, column 36: "},
+      {R"({"v": 1e400})", Kind::dataCorrupted, "The given data was not valid JSON. (line 1, column 7: "},
+      // The place counts lines; a word that only starts like true is named as such.
+      {"{\n \"a\": [tru]}", Kind::dataCorrupted,
+       "The given data was not valid JSON. (line 2, column 8: Problem while parsing an atom starting with the letter 't'"},
   };
   for (const Case& c : cases) {
     const auto decoded = decodeSnapshotReportingFailure(c.json);

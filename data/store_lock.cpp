@@ -22,7 +22,7 @@ StoreLock::StoreLock(const std::optional<std::filesystem::path>& sharedFolder, b
 
 foundation::Outcome StoreLock::outcome() const {
   if (!lockFile_ || held()) return {};
-  const foundation::FileError error = fileLock_->error().value_or(foundation::FileError::posix(0));
+  const foundation::FileError& error = fileLock_->outcome().error();
   return foundation::Outcome::failure(fmt::format("Sperrdatei nicht verfügbar ({} {}): {}", error.domain,
                                                  error.code, foundation::validUTF8(lockFile_->string())));
 }

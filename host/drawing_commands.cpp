@@ -64,9 +64,9 @@ ExitStatus timelineCommand(CommandContext& context, const HostOptions& options) 
 
   TimelineReport report{s.widget->kind(), s.family, Date::now(), &t, {}};
   if (options.out) {
-    if (auto error = foundation::createDirectories(*options.out)) {
+    if (const auto created = foundation::createDirectories(*options.out); created.failed()) {
       return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.out->string(),
-                                               widgetkit::systemErrorText(error->code)));
+                                               widgetkit::systemErrorText(created.error().code)));
     }
     for (std::size_t i = 0; i < t.entries().size(); ++i) {
       const auto file = *options.out / fmt::format("{}-{}-{}.png", s.widget->kind(), widgetkit::shortFamilyName(s.family), i);

@@ -96,9 +96,9 @@ std::string galleryIndex(const widgetkit::WidgetBundle& bundle, const std::vecto
 }
 
 HostResult<std::vector<GalleryPicture>> writeGallery(const widgetkit::WidgetBundle& bundle, const GalleryOptions& options) {
-  if (auto error = foundation::createDirectories(options.folder)) {
+  if (const auto created = foundation::createDirectories(options.folder); created.failed()) {
     return HostError::failure(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.folder.string(),
-                                 widgetkit::systemErrorText(error->code)));
+                                 widgetkit::systemErrorText(created.error().code)));
   }
   std::vector<GalleryPicture> pictures;
   const foundation::ReadRound round;  // every picture from one version of the files
@@ -117,8 +117,8 @@ HostResult<std::vector<GalleryPicture>> writeGallery(const widgetkit::WidgetBund
     }
   }
   const auto index = options.folder / "index.html";
-  if (auto error = foundation::writeFileAtomically(index, galleryIndex(bundle, pictures, options.now))) {
-    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), widgetkit::systemErrorText(error->code)));
+  if (const auto written = foundation::writeFileAtomically(index, galleryIndex(bundle, pictures, options.now)); written.failed()) {
+    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), widgetkit::systemErrorText(written.error().code)));
   }
   return pictures;
 }

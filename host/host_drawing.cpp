@@ -54,8 +54,8 @@ std::optional<HostError> drawEntry(const widgetkit::Widget& widget, const widget
   // live host's pictures never reads half a file, and a full disk leaves no torn one behind.
   const auto bytes = ui::renderFileContent(laidOut.value(), render, path);
   if (!bytes) return HostError::failure(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
-  if (auto error = foundation::writeFileAtomically(path, *bytes)) {
-    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(error->code)));
+  if (const auto written = foundation::writeFileAtomically(path, *bytes); written.failed()) {
+    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code)));
   }
   return std::nullopt;
 } catch (...) {

@@ -36,7 +36,7 @@ TEST(MemoryReturn, KeepsTheReadingBuffersForSteadySnapshotsAndGivesThemBackWhenO
     foundation::FileIdentity identity;
     auto bytes = json::readFileForParsing(folder.path() / "snapshot.json", identity);
     ASSERT_TRUE(bytes.ok());
-    EXPECT_FALSE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }));
+    EXPECT_TRUE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }).ok());
   };
   json::releaseThreadBuffers();
   MemoryReturn memory;

@@ -33,9 +33,9 @@ ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
   auto opened = widgetkit::ReloadListener::open();
   if (!opened.listener) return refuse(context, opened);
   const auto folder = options.out.value_or(widgetkit::centreFolderPath() / "widgets");
-  if (auto error = foundation::createDirectories(folder)) {
+  if (const auto created = foundation::createDirectories(folder); created.failed()) {
     return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(),
-                                             widgetkit::systemErrorText(error->code)));
+                                             widgetkit::systemErrorText(created.error().code)));
   }
   PictureFolder pictures(folder, options.scale, context.out, context.err);
   LiveHost live(context.bundle, {path.value()}, pictures, context.out, context.err);

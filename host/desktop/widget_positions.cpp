@@ -90,7 +90,7 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
     return {{}, fmt::format("{} kann nicht gelesen werden: {}", path.string(), widgetkit::systemErrorText(text.error().code))};
   }
   LoadedWidgetPositions loaded;
-  const auto error = json::readObjectDocument(text.value(), [&](json::Value& root) {
+  const auto read = json::readObjectDocument(text.value(), [&](json::Value& root) {
     json::forEachField(root, [&](std::string_view id, json::Value& value) {
       // One odd entry costs that widget its place, not the others theirs.
       if (auto place = readPlace(value)) {
@@ -100,7 +100,7 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
       }
     });
   });
-  if (error) return {{}, fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string())};
+  if (read.failed()) return {{}, fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string())};
   return loaded;
 }
 
@@ -114,9 +114,9 @@ foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
     entry["y"] = place.point.y;
   }
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-  if (auto error = foundation::writeFileAtomically(path, text)) {
+  if (const auto written = foundation::writeFileAtomically(path, text); written.failed()) {
     return foundation::Outcome::failure(
-        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(error->code)));
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code)));
   }
   return {};
 }

@@ -77,18 +77,17 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<FileError> createDirectories(const std::filesystem::path& folder) {
+FileOutcome createDirectories(const std::filesystem::path& folder) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) return FileError::posix(ec.value());
-  return std::nullopt;
+  if (ec) return FileOutcome::failure(FileError::posix(ec.value()));
+  return {};
 }
 
-std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
-                                             std::string_view bytes) {
-  if (!path.has_filename()) return FileError::posix(EISDIR);
+FileOutcome writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+  if (!path.has_filename()) return FileOutcome::failure(FileError::posix(EISDIR));
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  if (auto error = createDirectories(folder)) return error;
+  if (auto created = createDirectories(folder); created.failed()) return created;
   removeAbandonedTemporaries(folder);
 
   // A hidden name that does not end like the target, so folder watchers that pick up
@@ -97,7 +96,7 @@ std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
       folder / ("." + path.filename().string() + "." + UUID().uuidString() + ".tmp");
   // O_EXCL: never write through a file or link someone else placed under that name.
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return FileError::posix(errno);
+  if (fd < 0) return FileOutcome::failure(FileError::posix(errno));
 
   std::optional<FileError> error = writeAll(fd, bytes);
   if (!error && ::fsync(fd) != 0) error = FileError::posix(errno);
@@ -105,10 +104,10 @@ std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
   if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = FileError::posix(errno);
   if (error) {
     ::unlink(temporary.c_str());
-    return error;
+    return FileOutcome::failure(*std::move(error));
   }
   syncFolder(folder);
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace foundation

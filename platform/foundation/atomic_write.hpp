@@ -6,23 +6,21 @@
 // writer left behind (our own kind of name, untouched for a minute) is removed by the
 // next write into the same folder.
 //
-//   if (auto error = foundation::writeFileAtomically(path, "{}")) report(*error);
+//   if (auto written = foundation::writeFileAtomically(path, "{}"); written.failed()) report(written.error());
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 #include "platform/foundation/file_error.hpp"
 
 namespace foundation {
 
-/// Writes `bytes` as the whole content of `path`. Returns the error, or std::nullopt when
-/// the file now holds exactly these bytes.
-[[nodiscard]] std::optional<FileError> writeFileAtomically(const std::filesystem::path& path,
-                                                           std::string_view bytes);
+/// Writes `bytes` as the whole content of `path`. Succeeds when the file now holds exactly
+/// these bytes.
+[[nodiscard]] FileOutcome writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 /// Creates `folder` and any missing parents; an existing folder is fine.
-[[nodiscard]] std::optional<FileError> createDirectories(const std::filesystem::path& folder);
+[[nodiscard]] FileOutcome createDirectories(const std::filesystem::path& folder);
 
 }  // namespace foundation

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/foundation/outcome.hpp"
+
 namespace foundation {
 
 struct FileError {
@@ -22,5 +24,8 @@ struct FileError {
 
   friend bool operator==(const FileError&, const FileError&) = default;
 };
+
+/// Success, or how a file operation failed.
+using FileOutcome = OutcomeOf<FileError>;
 
 }  // namespace foundation

@@ -109,13 +109,13 @@ TEST_F(FileRead, ReadsForParsingIntoOneReusedBufferWithRoomAfterTheBytes) {
     EXPECT_EQ(bytes.value(), c.content);
     EXPECT_EQ(identity, *fileIdentity(root_ / "doc.json"));
     std::vector<std::string> keys;
-    const auto error = json::readObjectDocument(bytes.value(), [&](json::Value& root) {
+    const auto read = json::readObjectDocument(bytes.value(), [&](json::Value& root) {
       json::forEachField(root, [&](std::string_view key, json::Value& v) {
         keys.emplace_back(key);
         json::skip(v);
       });
     });
-    EXPECT_EQ(!error, c.document) << c.content.size();
+    EXPECT_EQ(read.ok(), c.document) << c.content.size();
     if (c.document) {
       EXPECT_EQ(keys, c.keys) << c.content.size();
     }
@@ -133,7 +133,7 @@ TEST_F(FileRead, KeepsRoomForSteadyDocumentsAndGivesItBackWhenTheyShrink) {
     FileIdentity identity;
     auto bytes = json::readFileForParsing(root_ / "doc.json", identity);
     ASSERT_TRUE(bytes.ok());
-    EXPECT_FALSE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }));
+    EXPECT_TRUE(json::readObjectDocument(bytes.value(), [](json::Value& root) { json::skip(root); }).ok());
   };
   const std::string large = R"({"a": ")" + std::string(24 << 20, 'x') + R"("})";
   readAndParse(large);
@@ -147,8 +147,8 @@ TEST_F(FileRead, KeepsRoomForSteadyDocumentsAndGivesItBackWhenTheyShrink) {
 
 TEST_F(AtomicWrite, CreatesMissingFoldersAndReplacesWholeFiles) {
   const fs::path target = root_ / "a" / "b" / "state.json";
-  ASSERT_EQ(writeFileAtomically(target, "first"), std::nullopt);
-  ASSERT_EQ(writeFileAtomically(target, "second, longer"), std::nullopt);
+  ASSERT_TRUE(writeFileAtomically(target, "first").ok());
+  ASSERT_TRUE(writeFileAtomically(target, "second, longer").ok());
   EXPECT_EQ(readFile(target).value(), "second, longer");
   // No temporary file stays behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), {}), 1);
@@ -156,22 +156,22 @@ TEST_F(AtomicWrite, CreatesMissingFoldersAndReplacesWholeFiles) {
 
 TEST_F(AtomicWrite, FailureLeavesTheOldFileAndNoTemporary) {
   const fs::path target = root_ / "state.json";
-  ASSERT_EQ(writeFileAtomically(target, "old"), std::nullopt);
+  ASSERT_TRUE(writeFileAtomically(target, "old").ok());
   // A folder in the way of the rename makes the write fail after the data was written.
   fs::create_directory(root_ / "blocked");
   std::ofstream(root_ / "blocked" / "keep") << "x";
-  auto error = writeFileAtomically(root_ / "blocked", "new");
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->domain, "NSPOSIXErrorDomain");
+  const auto written = writeFileAtomically(root_ / "blocked", "new");
+  ASSERT_TRUE(written.failed());
+  EXPECT_EQ(written.error().domain, "NSPOSIXErrorDomain");
   EXPECT_EQ(readFile(target).value(), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(root_), {}), 2);
 }
 
 TEST_F(AtomicWrite, FailsWhenTheFolderCannotBeCreated) {
   std::ofstream(root_ / "file") << "x";
-  auto error = writeFileAtomically(root_ / "file" / "sub" / "state.json", "x");
-  ASSERT_TRUE(error.has_value());
-  EXPECT_EQ(error->code, ENOTDIR);
+  const auto written = writeFileAtomically(root_ / "file" / "sub" / "state.json", "x");
+  ASSERT_TRUE(written.failed());
+  EXPECT_EQ(written.error().code, ENOTDIR);
 }
 
 TEST_F(AtomicWrite, NextWriterRemovesOnlyItsOwnAbandonedTemporaries) {
@@ -206,7 +206,7 @@ TEST_F(AtomicWrite, NextWriterRemovesOnlyItsOwnAbandonedTemporaries) {
     const timespec age[2] = {{std::time(nullptr) - c.ageSeconds, 0}, {std::time(nullptr) - c.ageSeconds, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), age, AT_SYMLINK_NOFOLLOW), 0) << c.name;
 
-    ASSERT_EQ(writeFileAtomically(folder / "state.json", "{}"), std::nullopt);
+    ASSERT_TRUE(writeFileAtomically(folder / "state.json", "{}").ok());
     EXPECT_EQ(!fs::exists(fs::symlink_status(path)), c.removed) << c.name;
     EXPECT_EQ(readFile(folder / "state.json").value(), "{}");
     fs::remove_all(folder);

@@ -12,7 +12,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile) {
   // O_NOFOLLOW: a link planted under the lock file's name is refused, not followed.
   const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) {
-    error_ = FileError::posix(errno);
+    outcome_ = FileOutcome::failure(FileError::posix(errno));
     return;
   }
   int result;
@@ -20,7 +20,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile) {
     result = ::flock(fd, LOCK_EX);
   } while (result != 0 && errno == EINTR);
   if (result != 0) {
-    error_ = FileError::posix(errno);
+    outcome_ = FileOutcome::failure(FileError::posix(errno));
     ::close(fd);
     return;
   }

@@ -6,7 +6,7 @@
 // the same way, so pair it with a mutex inside a process.
 //
 //   foundation::FileLock lock(folder / "state.lock");  // waits until no one else holds it
-//   if (!lock.held()) report(*lock.error());  // the lock file could not be opened or locked
+//   if (!lock.held()) report(lock.outcome().error());  // the lock file could not be opened or locked
 #pragma once
 
 #include <filesystem>
@@ -25,12 +25,12 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
 
   bool held() const { return fd_ >= 0; }
-  /// Why the lock is not held (a link in its place gives ELOOP); absent while it is held.
-  const std::optional<FileError>& error() const { return error_; }
+  /// Success while it is held, else why not (a link in its place gives ELOOP).
+  [[nodiscard]] const FileOutcome& outcome() const { return outcome_; }
 
  private:
   int fd_ = -1;
-  std::optional<FileError> error_;
+  FileOutcome outcome_;
 };
 
 }  // namespace foundation

@@ -43,19 +43,18 @@ Result<std::string, FileError> readFile(const std::filesystem::path& path, std::
   return readFile(path, ignored, limit);
 }
 
-std::optional<FileError> readFileInto(const std::filesystem::path& path, FileIdentity& identity,
-                                      std::uint64_t limit, const std::function<std::span<char>(std::size_t)>& room,
-                                      std::size_t& size) {
+FileOutcome readFileInto(const std::filesystem::path& path, FileIdentity& identity, std::uint64_t limit,
+                         const std::function<std::span<char>(std::size_t)>& room, std::size_t& size) {
   size = 0;
   // Non-blocking so that opening a named pipe cannot hang; regular files ignore it.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) return FileError::posix(errno);
+  if (file.get() < 0) return FileOutcome::failure(FileError::posix(errno));
 
   struct stat info {};
-  if (::fstat(file.get(), &info) != 0) return FileError::posix(errno);
-  if (S_ISDIR(info.st_mode)) return FileError::posix(EISDIR);
-  if (!S_ISREG(info.st_mode)) return FileError::posix(EINVAL);
-  if (static_cast<std::uint64_t>(info.st_size) > limit) return FileError::posix(EFBIG);
+  if (::fstat(file.get(), &info) != 0) return FileOutcome::failure(FileError::posix(errno));
+  if (S_ISDIR(info.st_mode)) return FileOutcome::failure(FileError::posix(EISDIR));
+  if (!S_ISREG(info.st_mode)) return FileOutcome::failure(FileError::posix(EINVAL));
+  if (static_cast<std::uint64_t>(info.st_size) > limit) return FileOutcome::failure(FileError::posix(EFBIG));
 
   // One byte more than the size, so that the end is seen without another call.
   std::span<char> into = room(static_cast<std::size_t>(info.st_size) + 1);
@@ -68,28 +67,28 @@ std::optional<FileError> readFileInto(const std::filesystem::path& path, FileIde
     if (n < 0) {
       if (errno == EINTR) continue;
       size = 0;
-      return FileError::posix(errno);
+      return FileOutcome::failure(FileError::posix(errno));
     }
     if (n == 0) break;
     size += static_cast<std::size_t>(n);
     if (size > limit) {
       size = 0;
-      return FileError::posix(EFBIG);
+      return FileOutcome::failure(FileError::posix(EFBIG));
     }
   }
   identity = identityOf(info);
-  return std::nullopt;
+  return {};
 }
 
 Result<std::string, FileError> readFile(const std::filesystem::path& path, FileIdentity& identity,
                                         std::uint64_t limit) {
   std::string bytes;
   std::size_t size = 0;
-  const auto error = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
+  const auto read = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
     bytes.resize(atLeast);
     return std::span<char>(bytes.data(), bytes.size());
   }, size);
-  if (error) return *error;
+  if (read.failed()) return read.error();
   bytes.resize(size);
   return bytes;
 }

@@ -50,8 +50,7 @@ Result<std::string, FileError> readFile(const std::filesystem::path& path, FileI
 /// at least n bytes that begin with the `size` bytes read so far (asked once for the
 /// file's size, and again only when it grew while being read). `size` ends as the
 /// number of bytes read; nothing is read when it fails.
-std::optional<FileError> readFileInto(const std::filesystem::path& path, FileIdentity& identity,
-                                      std::uint64_t limit, const std::function<std::span<char>(std::size_t)>& room,
-                                      std::size_t& size);
+[[nodiscard]] FileOutcome readFileInto(const std::filesystem::path& path, FileIdentity& identity, std::uint64_t limit,
+                                       const std::function<std::span<char>(std::size_t)>& room, std::size_t& size);
 
 }  // namespace foundation

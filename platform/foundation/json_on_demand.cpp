@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace foundation::json {
 
 using simdjson::ondemand::json_type;
@@ -57,22 +59,6 @@ void fitParserTo(std::size_t bytes) {
   if (oversized(tParser.capacity(), bytes)) tParser = simdjson::ondemand::parser{};
 }
 
-/// Receives a full parse and keeps nothing: only its verdict on the text is wanted.
-class Discard final : public JSONEvents {
- public:
-  void null() override {}
-  void boolean(bool) override {}
-  void integer(std::int64_t) override {}
-  void unsignedInteger(std::uint64_t) override {}
-  void floating(double) override {}
-  void string(std::string_view) override {}
-  void startObject() override {}
-  void key(std::string_view) override {}
-  void endObject() override {}
-  void startArray() override {}
-  void endArray() override {}
-};
-
 }  // namespace
 
 simdjson::ondemand::parser& threadParser() { return tParser; }
@@ -87,70 +73,84 @@ simdjson::padded_string_view padded(std::string_view bytes) {
   return simdjson::padded_string_view(tBuffer.data.get(), bytes.size(), tBuffer.capacity);
 }
 
-DecodingError notJSON(std::string_view bytes, simdjson::error_code code) {
-  // Faults are rare: a full parse names them as every earlier reader did, and the
-  // parser's own message stands in should that parse accept the text after all.
-  Discard discard;
-  if (auto error = JSONDecoder::read(bytes, discard)) return *std::move(error);
+DecodingError notJSON(std::string_view bytes, simdjson::error_code code, const char* location) {
+  std::string where;
+  if (location != nullptr && location >= bytes.data() && location <= bytes.data() + bytes.size()) {
+    const std::string_view before = bytes.substr(0, static_cast<std::size_t>(location - bytes.data()));
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t line = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+    const std::size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    where = fmt::format("line {}, column {}: ", line, column);
+    // A word that only starts like true, false or null is taken for one and then refused
+    // as of the wrong type; it is a broken word.
+    if (code == simdjson::INCORRECT_TYPE && before.size() < bytes.size()) {
+      switch (bytes[before.size()]) {
+        case 't': code = simdjson::T_ATOM_ERROR; break;
+        case 'f': code = simdjson::F_ATOM_ERROR; break;
+        case 'n': code = simdjson::N_ATOM_ERROR; break;
+        default: code = simdjson::TAPE_ERROR; break;
+      }
+    }
+  }
   return DecodingError{DecodingError::Kind::dataCorrupted, {},
-                       std::string("The given data was not valid JSON. (") +
-                           simdjson::error_message(code) + ")"};
+                       fmt::format("The given data was not valid JSON. ({}{})", where, simdjson::error_message(code))};
 }
 
-DecodingError topLevelNotAnObject(simdjson::ondemand::document& document) {
-  json_type type;
-  check(document.type().get(type));
-  JSONDocument::Builder standIn;
+namespace {
+
+/// Checks the top-level value of `document`, which is no container, and names its form.
+std::string_view passScalar(simdjson::ondemand::document& document, json_type type) {
   switch (type) {
-    case json_type::array: {
-      Value value;
-      check(document.get_value().get(value));
-      skip(value);
-      standIn.startArray();
-      standIn.endArray();
-      break;
-    }
     case json_type::string: {
       std::string_view text;
       check(document.get_string().get(text));
-      standIn.string({});
-      break;
+      return "a string";
     }
     case json_type::number: {
       double number;
       check(document.get_double().get(number));
-      standIn.floating(0);
-      break;
+      return "a number";
     }
     case json_type::boolean: {
       bool flag;
       check(document.get_bool().get(flag));
-      standIn.boolean(false);
-      break;
+      return "a boolean";
     }
     case json_type::null: {
       bool isNull = false;
       check(document.is_null().get(isNull));
       if (!isNull) throw NotJSON{simdjson::N_ATOM_ERROR};
-      standIn.null();
-      break;
+      return "null";
     }
     default:
       throw NotJSON{simdjson::TAPE_ERROR};
   }
-  const KeyedDecodingContainer container{DecodingValue(standIn.document())};
-  return *container.error();
 }
 
-DecodingError topLevelNotAnArray(simdjson::ondemand::document& document) {
+/// Checks the top-level value of `document` and names its form.
+std::string_view passTopLevel(simdjson::ondemand::document& document) {
   json_type type;
   check(document.type().get(type));
-  if (type != json_type::object) return topLevelNotAnObject(document);
+  if (type != json_type::array && type != json_type::object) return passScalar(document, type);
   Value value;
   check(document.get_value().get(value));
   skip(value);
+  return type == json_type::array ? "an array" : "a dictionary";
+}
+
+DecodingError typeMismatch(std::string_view expected, std::string_view found) {
   return DecodingError{DecodingError::Kind::typeMismatch, {},
-                       "Expected to decode Array but found a dictionary instead."};
+                       fmt::format("Expected to decode {} but found {} instead.", expected, found)};
+}
+
+}  // namespace
+
+DecodingError topLevelNotAnObject(simdjson::ondemand::document& document) {
+  return typeMismatch("Dictionary<String, Any>", passTopLevel(document));
+}
+
+DecodingError topLevelNotAnArray(simdjson::ondemand::document& document) {
+  return typeMismatch("Array", passTopLevel(document));
 }
 
 }  // namespace detail
@@ -159,7 +159,7 @@ Result<std::string_view, FileError> readFileForParsing(const std::filesystem::pa
                                                        std::uint64_t limit) {
   detail::PaddedBuffer& buffer = detail::tBuffer;
   std::size_t size = 0;
-  auto error = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
+  const auto read = readFileInto(path, identity, limit, [&](std::size_t atLeast) {
     // Keeps what was read so far: the file grew while it was read.
     if (atLeast + simdjson::SIMDJSON_PADDING > buffer.capacity) {
       detail::PaddedBuffer grown;
@@ -170,7 +170,7 @@ Result<std::string_view, FileError> readFileForParsing(const std::filesystem::pa
     return std::span<char>(buffer.data.get(), buffer.capacity - simdjson::SIMDJSON_PADDING);
   }, size);
   buffer.size = 0;  // whatever it held is gone
-  if (error) return *error;
+  if (read.failed()) return read.error();
   if (detail::oversized(buffer.capacity, size)) {
     detail::PaddedBuffer fitted;
     fitted.reserve(size);

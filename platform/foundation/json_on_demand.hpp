@@ -5,7 +5,7 @@
 // fails as a whole wherever the fault is, also inside values nobody asked for; a value of
 // another form than the reader wants only reports that it does not fit.
 //
-//   auto error = foundation::json::readObjectDocument(bytes, [&](foundation::json::Value& root) {
+//   auto read = foundation::json::readObjectDocument(bytes, [&](foundation::json::Value& root) {
 //     foundation::json::forEachField(root, [&](std::string_view key, foundation::json::Value& v) {
 //       if (key == "name") foundation::json::read(v, name); else foundation::json::skip(v);
 //     });
@@ -29,7 +29,9 @@
 #endif
 
 #include "platform/foundation/file_read.hpp"
-#include "platform/foundation/json_decoding.hpp"
+#include "platform/foundation/json_error.hpp"
+#include "platform/foundation/outcome.hpp"
+#include "platform/foundation/result.hpp"
 
 namespace foundation::json {
 
@@ -40,22 +42,25 @@ struct NotJSON {
   simdjson::error_code code;
 };
 
+/// How reading a whole document came out.
+using DocumentRead = OutcomeOf<DecodingError>;
+
 /// Reads `bytes` (UTF-8 JSON text holding one value) and hands its top-level value to
-/// `readRoot` when it is an object. The error is dataCorrupted with the reader's message
-/// when the text is not JSON (also after the value: nothing but white space may follow),
-/// and typeMismatch when the top level is no object.
+/// `readRoot` when it is an object. The error is dataCorrupted with the parser's message
+/// and the line and column of the fault when the text is not JSON (also after the value:
+/// nothing but white space may follow), and typeMismatch when the top level is no object.
 template <typename ReadRoot>
-std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot);
+[[nodiscard]] DocumentRead readObjectDocument(std::string_view bytes, ReadRoot&& readRoot);
 
 /// As `readObjectDocument`, for a document whose top-level value is an array.
 template <typename ReadRoot>
-std::optional<DecodingError> readArrayDocument(std::string_view bytes, ReadRoot&& readRoot);
+[[nodiscard]] DocumentRead readArrayDocument(std::string_view bytes, ReadRoot&& readRoot);
 
 /// Reads the file at `path` whole, in one go, into this thread's reading buffer, which
 /// has room for the parser's look-ahead after the bytes: a document read from the bytes
 /// returned is not copied again. They stay valid until this thread reads the next file
 /// this way or releases its buffers. Fails as `readFile` does.
-Result<std::string_view, FileError> readFileForParsing(const std::filesystem::path& path, FileIdentity& identity,
+[[nodiscard]] Result<std::string_view, FileError> readFileForParsing(const std::filesystem::path& path, FileIdentity& identity,
                                                        std::uint64_t limit = kReadFileLimit);
 
 /// Gives back the memory of this thread's parser and reading buffer, for a process that
@@ -138,11 +143,12 @@ simdjson::ondemand::parser& threadParser();
 /// `readFileForParsing`, else copied into this thread's buffer.
 simdjson::padded_string_view padded(std::string_view bytes);
 
-/// The failure for text that is not JSON, in the words of a full parse of `bytes`.
-DecodingError notJSON(std::string_view bytes, simdjson::error_code code);
+/// The failure for text that is not JSON: the parser's message, and the line and column
+/// of `location` when it points into `bytes` (the parser stopped there).
+DecodingError notJSON(std::string_view bytes, simdjson::error_code code, const char* location);
 /// Checks a top-level value that is no object and names its form.
 DecodingError topLevelNotAnObject(simdjson::ondemand::document& document);
-/// Checks a top-level value that is no array.
+/// Checks a top-level value that is no array and names its form.
 DecodingError topLevelNotAnArray(simdjson::ondemand::document& document);
 
 // The readers' uncommon cases, out of line.
@@ -237,45 +243,51 @@ namespace detail {
 /// Reads `bytes` and hands the top-level value to `readRoot` when it has the `form` wanted;
 /// otherwise the error is what `notOfForm` makes of the document.
 template <typename ReadRoot>
-std::optional<DecodingError> readDocument(std::string_view bytes, simdjson::ondemand::json_type form,
-                                          ReadRoot&& readRoot,
-                                          DecodingError (*notOfForm)(simdjson::ondemand::document&)) {
+DocumentRead readDocument(std::string_view bytes, simdjson::ondemand::json_type form, ReadRoot&& readRoot,
+                          DecodingError (*notOfForm)(simdjson::ondemand::document&)) {
   // Record decoders index with 32 bits, and so did every reader before this one.
-  if (bytes.size() >= 0xFFFFFFFFu) return notJSON(bytes, simdjson::CAPACITY);
-  std::optional<DecodingError> error;
+  if (bytes.size() >= 0xFFFFFFFFu) return DocumentRead::failure(notJSON(bytes, simdjson::CAPACITY, nullptr));
+  const simdjson::padded_string_view input = padded(bytes);
+  simdjson::ondemand::document document;
+  bool indexed = false;
   try {
-    simdjson::ondemand::document document;
-    check(threadParser().iterate(padded(bytes)).get(document));
+    check(threadParser().iterate(input).get(document));
+    indexed = true;
     simdjson::ondemand::json_type type;
     check(document.type().get(type));
+    DocumentRead read;
     if (type == form) {
       Value root;
       check(document.get_value().get(root));
       readRoot(root);
     } else {
-      error = notOfForm(document);
+      read = DocumentRead::failure(notOfForm(document));
     }
     // Past the end of the text the parser has no location left; else something follows.
     const char* rest = nullptr;
     if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) {
       throw NotJSON{simdjson::TRAILING_CONTENT};
     }
+    return read;
   } catch (const NotJSON& fault) {
-    error = notJSON(bytes, fault.code);
+    // The parser's location is where it stopped, in the copy it read.
+    const char* at = nullptr;
+    if (indexed && document.current_location().get(at) != simdjson::SUCCESS) at = nullptr;
+    const char* location = at == nullptr ? nullptr : bytes.data() + (at - input.data());
+    return DocumentRead::failure(notJSON(bytes, fault.code, location));
   }
-  return error;
 }
 
 }  // namespace detail
 
 template <typename ReadRoot>
-std::optional<DecodingError> readObjectDocument(std::string_view bytes, ReadRoot&& readRoot) {
+DocumentRead readObjectDocument(std::string_view bytes, ReadRoot&& readRoot) {
   return detail::readDocument(bytes, simdjson::ondemand::json_type::object, std::forward<ReadRoot>(readRoot),
                               detail::topLevelNotAnObject);
 }
 
 template <typename ReadRoot>
-std::optional<DecodingError> readArrayDocument(std::string_view bytes, ReadRoot&& readRoot) {
+DocumentRead readArrayDocument(std::string_view bytes, ReadRoot&& readRoot) {
   return detail::readDocument(bytes, simdjson::ondemand::json_type::array, std::forward<ReadRoot>(readRoot),
                               detail::topLevelNotAnArray);
 }

@@ -40,14 +40,14 @@ TEST(JSONOnDemand, TextsAndKeysReadAsAFullParseReadsThem) {
       // The text as key and as value, with the following member after it.
       const std::string document = "{" + quoted + space + ":" + quoted + space + ",\"next\":" + quoted + space + "}";
       std::vector<std::pair<std::string, std::string>> read;
-      const auto error = json::readObjectDocument(document, [&](json::Value& root) {
+      const auto outcome = json::readObjectDocument(document, [&](json::Value& root) {
         json::forEachField(root, [&](std::string_view key, json::Value& value) {
           std::string got;
           EXPECT_TRUE(json::read(value, got)) << document;
           read.emplace_back(std::string(key), got);
         });
       });
-      ASSERT_FALSE(error) << document;
+      ASSERT_TRUE(outcome.ok()) << document;
       const std::vector<std::pair<std::string, std::string>> expected{{text, text}, {"next", text}};
       EXPECT_EQ(read, expected) << document;
     }
@@ -67,13 +67,13 @@ TEST(JSONOnDemand, OtherFormsAreNoTextAndAreCheckedStill) {
   };
   for (const Case& c : cases) {
     bool fits = false;
-    const auto error = json::readObjectDocument(c.document, [&](json::Value& root) {
+    const auto read = json::readObjectDocument(c.document, [&](json::Value& root) {
       json::forEachField(root, [&](std::string_view, json::Value& value) {
         std::string text;
         fits = json::read(value, text);
       });
     });
-    EXPECT_EQ(!error, c.isJSON) << c.document;
+    EXPECT_EQ(read.ok(), c.isJSON) << c.document;
     if (c.isJSON) {
       EXPECT_EQ(fits, c.fits) << c.document;
     }

@@ -1,10 +1,11 @@
 // The outcome of an operation that gives nothing back but may fail: success, or the
-// description of what went wrong (German where a user reads it).
+// error that says what went wrong (German where a user reads it).
 //
 //   foundation::Outcome saved = saveList(path, widgets);
 //   if (saved.failed()) std::cerr << saved.error() << '\n';
 //
-// It has no conversion to bool on purpose: `if (outcome)` would read as "it worked" to
+// `Outcome` carries a text; `OutcomeOf<E>` carries a layer's own error type.
+// Neither converts to bool on purpose: `if (outcome)` would read as "it worked" to
 // some and as "there is an error" to others.
 #pragma once
 
@@ -14,26 +15,29 @@
 
 namespace foundation {
 
-class [[nodiscard]] Outcome {
+template <typename E>
+class [[nodiscard]] OutcomeOf {
  public:
   /// Success.
-  Outcome() = default;
-  static Outcome failure(std::string description) { return Outcome(std::move(description)); }
+  OutcomeOf() = default;
+  [[nodiscard]] static OutcomeOf failure(E error) { return OutcomeOf(std::move(error)); }
 
-  bool ok() const { return !error_.has_value(); }
-  bool failed() const { return error_.has_value(); }
-  /// What went wrong; empty on success.
-  const std::string& error() const {
-    static const std::string none;
+  [[nodiscard]] bool ok() const { return !error_.has_value(); }
+  [[nodiscard]] bool failed() const { return error_.has_value(); }
+  /// What went wrong; an empty error on success.
+  [[nodiscard]] const E& error() const {
+    static const E none{};
     return error_ ? *error_ : none;
   }
 
-  friend bool operator==(const Outcome&, const Outcome&) = default;
+  friend bool operator==(const OutcomeOf&, const OutcomeOf&) = default;
 
  private:
-  explicit Outcome(std::string description) : error_(std::move(description)) {}
+  explicit OutcomeOf(E error) : error_(std::move(error)) {}
 
-  std::optional<std::string> error_;
+  std::optional<E> error_;
 };
+
+using Outcome = OutcomeOf<std::string>;
 
 }  // namespace foundation

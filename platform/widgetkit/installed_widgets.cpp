@@ -103,10 +103,10 @@ LoadedInstalledWidgets loadInstalledWidgets(const fs::path& path) {
 
 foundation::Outcome saveInstalledWidgets(const fs::path& path, const std::vector<InstalledWidget>& widgets) {
   if (auto folder = createFolder(path.parent_path()); folder.failed()) return folder;
-  if (auto error = foundation::writeFileAtomically(path, serializeInstalledWidgets(widgets))) {
+  if (const auto written = foundation::writeFileAtomically(path, serializeInstalledWidgets(widgets)); written.failed()) {
     return foundation::Outcome::failure(fmt::format(
         "Die Liste der installierten Widgets ({}) kann nicht geschrieben werden: {}", path.string(),
-        error->description()));
+        written.error().description()));
   }
   return {};
 }

@@ -168,9 +168,9 @@ LoadedInstalledWidgets parseInstalledWidgets(std::string_view text, const std::s
   };
   std::vector<InstalledWidget> widgets;
   std::optional<std::string> problem;
-  std::optional<foundation::DecodingError> error;
+  json::DocumentRead read;
   try {
-    error = json::readArrayDocument(text, [&](Value& list) {
+    read = json::readArrayDocument(text, [&](Value& list) {
       std::size_t position = 0;
       json::forEachElement(list, [&](Value& item) {
         ++position;
@@ -212,8 +212,10 @@ LoadedInstalledWidgets parseInstalledWidgets(std::string_view text, const std::s
   } catch (const NestedTooDeep&) {
     return damaged(fmt::format("tiefer als {} Ebenen verschachtelt", kInstalledWidgetsMaxDepth));
   }
-  if (error && error->kind == foundation::DecodingError::Kind::dataCorrupted) return damaged("kein gültiges JSON");
-  if (error) return damaged("erwartet wird eine Liste");
+  if (read.failed()) {
+    return damaged(read.error().kind == foundation::DecodingError::Kind::dataCorrupted ? "kein gültiges JSON"
+                                                                                      : "erwartet wird eine Liste");
+  }
   if (problem) return damaged(*problem);
   return {std::move(widgets), std::nullopt};
 }

@@ -96,9 +96,9 @@ foundation::Outcome writeRendering(const LaidOutWidget& widget, const RenderOpti
                                    const std::filesystem::path& path) {
   const auto bytes = renderFileContent(widget, o, path);
   if (!bytes) return foundation::Outcome::failure("Die Zeichnung ist misslungen: " + path.string());
-  if (auto error = foundation::writeFileAtomically(path, *bytes)) {
+  if (const auto written = foundation::writeFileAtomically(path, *bytes); written.failed()) {
     return foundation::Outcome::failure(fmt::format("Datei konnte nicht geschrieben werden: {} ({} {})",
-                                                    path.string(), error->domain, error->code));
+                                                    path.string(), written.error().domain, written.error().code));
   }
   return {};
 }
