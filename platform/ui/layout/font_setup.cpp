@@ -6,18 +6,14 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/ui/c_handles.hpp"
+
 namespace ui::layout {
 
 namespace {
 
-struct CharSetDeleter {
-  void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
-};
-using CharSetPtr = std::unique_ptr<FcCharSet, CharSetDeleter>;
-struct ConfigDeleter {
-  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
-};
-using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+using CharSetPtr = FcCharSetPtr;
+using ConfigPtr = FcConfigPtr;
 
 std::string familyOf(FcPattern* face, int n = 0) {
   FcChar8* family = nullptr;
