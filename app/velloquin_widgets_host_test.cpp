@@ -6,6 +6,7 @@
 #include <gio/gio.h>
 
 #include "app/on_screen_under_test.hpp"
+#include "platform/ui/c_handles.hpp"
 
 namespace velloquin {
 namespace {
@@ -164,12 +165,12 @@ class FakePortal {
 
   void set(guint32 value) {
     value_ = value;
-    g_dbus_connection_emit_signal(connection_, nullptr, "/org/freedesktop/portal/desktop",
+    g_dbus_connection_emit_signal(connection_.get(), nullptr, "/org/freedesktop/portal/desktop",
                                   "org.freedesktop.portal.Settings", "SettingChanged",
                                   g_variant_new("(ssv)", "org.freedesktop.appearance", "color-scheme",
                                                 g_variant_new_uint32(value)),
                                   nullptr);
-    g_dbus_connection_flush_sync(connection_, nullptr, nullptr);
+    g_dbus_connection_flush_sync(connection_.get(), nullptr, nullptr);
   }
 
  private:
@@ -187,11 +188,11 @@ class FakePortal {
   void serve() {
     GMainContext* context = g_main_context_new();
     g_main_context_push_thread_default(context);
-    connection_ = g_dbus_connection_new_for_address_sync(
+    connection_.reset(g_dbus_connection_new_for_address_sync(
         address_.c_str(),
         static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, nullptr, nullptr);
+        nullptr, nullptr, nullptr));
     if (connection_) {
       GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(
           "<node><interface name='org.freedesktop.portal.Settings'>"
@@ -201,17 +202,14 @@ class FakePortal {
           "</interface></node>",
           nullptr);
       static const GDBusInterfaceVTable vtable{onCall, nullptr, nullptr, {}};
-      g_dbus_connection_register_object(connection_, "/org/freedesktop/portal/desktop", node->interfaces[0], &vtable,
+      g_dbus_connection_register_object(connection_.get(), "/org/freedesktop/portal/desktop", node->interfaces[0], &vtable,
                                         this, nullptr, nullptr);
       g_dbus_node_info_unref(node);
-      GVariant* reply = g_dbus_connection_call_sync(
-          connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+      const ui::GVariantPtr reply(g_dbus_connection_call_sync(
+          connection_.get(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
           g_variant_new("(su)", "org.freedesktop.portal.Desktop", 0u), G_VARIANT_TYPE("(u)"),
-          G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr);
-      if (reply) {
-        owned_ = true;
-        g_variant_unref(reply);
-      }
+          G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, nullptr));
+      owned_ = reply != nullptr;
     }
     loop_ = g_main_loop_new(context, FALSE);
     {
@@ -221,7 +219,7 @@ class FakePortal {
     ready_.notify_all();
     g_main_loop_run(loop_);
     g_main_loop_unref(loop_);
-    if (connection_) g_object_unref(connection_);
+    connection_.reset();
     g_main_context_pop_thread_default(context);
     g_main_context_unref(context);
   }
@@ -233,7 +231,7 @@ class FakePortal {
   bool started_ = false;
   std::atomic<bool> owned_{false};
   std::atomic<guint32> value_{0};
-  GDBusConnection* connection_ = nullptr;
+  ui::GObjectPtr<GDBusConnection> connection_;
   GMainLoop* loop_ = nullptr;
 };
 

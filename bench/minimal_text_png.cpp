@@ -8,24 +8,22 @@
 
 #include <cstdio>
 
+#include "platform/ui/c_handles.hpp"
+
 int main(int argc, char** argv) {
   const char* out = argc > 1 ? argv[1] : "minimal_text.png";
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 340, 80);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  PangoFontDescription* font = pango_font_description_from_string("Sans 15");
-  pango_layout_set_font_description(layout, font);
-  pango_layout_set_text(layout, "Heute: Analysis lernen \xF0\x9F\x93\x9A", -1);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_move_to(cr, 10, 25);
-  pango_cairo_show_layout(cr, layout);
-  pango_font_description_free(font);
-  g_object_unref(layout);
-  cairo_destroy(cr);
-  const bool written = cairo_surface_write_to_png(surface, out) == CAIRO_STATUS_SUCCESS;
-  cairo_surface_destroy(surface);
+  const ui::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 340, 80));
+  const ui::CairoContextPtr cr(cairo_create(surface.get()));
+  cairo_set_source_rgb(cr.get(), 1, 1, 1);
+  cairo_paint(cr.get());
+  const ui::PangoLayoutPtr layout(pango_cairo_create_layout(cr.get()));
+  const ui::PangoFontDescriptionPtr font(pango_font_description_from_string("Sans 15"));
+  pango_layout_set_font_description(layout.get(), font.get());
+  pango_layout_set_text(layout.get(), "Heute: Analysis lernen \xF0\x9F\x93\x9A", -1);
+  cairo_set_source_rgb(cr.get(), 0, 0, 0);
+  cairo_move_to(cr.get(), 10, 25);
+  pango_cairo_show_layout(cr.get(), layout.get());
+  const bool written = cairo_surface_write_to_png(surface.get(), out) == CAIRO_STATUS_SUCCESS;
   if (!written) std::fprintf(stderr, "cannot write %s\n", out);
   return written ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "host/desktop/gtk_handles.hpp"
+#include "platform/ui/c_handles.hpp"
 
 namespace host::desktop {
 namespace {
@@ -15,7 +15,7 @@ bool hasSessionBus() {
   if (const char* address = g_getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) return true;
   const char* runtime = g_getenv("XDG_RUNTIME_DIR");
   if (!runtime || !*runtime) return false;
-  const GCharHandle socket(g_build_filename(runtime, "bus", nullptr));
+  const ui::GStringPtr socket(g_build_filename(runtime, "bus", nullptr));
   return g_file_test(socket.get(), G_FILE_TEST_EXISTS);
 }
 
@@ -25,10 +25,10 @@ ui::ColorScheme schemeFromPortalValue(guint32 value) {
 
 ColorSchemeWatch::ColorSchemeWatch(std::function<void(ui::ColorScheme)> changed) : changed_(std::move(changed)) {
   if (hasSessionBus()) {
-    portal_ = g_dbus_proxy_new_for_bus_sync(
+    portal_.reset(g_dbus_proxy_new_for_bus_sync(
       G_BUS_TYPE_SESSION, static_cast<GDBusProxyFlags>(G_DBUS_PROXY_FLAGS_DO_NOT_LOAD_PROPERTIES), nullptr,
       "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings",
-      nullptr, nullptr);
+      nullptr, nullptr));
   }
   // GTK's own preference counts whenever the portal has none (or there is no portal).
   if (GtkSettings* settings = gtk_settings_get_default()) {
@@ -38,7 +38,7 @@ ColorSchemeWatch::ColorSchemeWatch(std::function<void(ui::ColorScheme)> changed)
   if (auto value = readPortal()) {
     portalAnswers_ = true;
     portalValue_ = *value;
-    g_signal_connect(portal_, "g-signal", G_CALLBACK(onPortalSignal), this);
+    g_signal_connect(portal_.get(), "g-signal", G_CALLBACK(onPortalSignal), this);
   }
   current_ = resolved();
 }
@@ -50,8 +50,7 @@ ui::ColorScheme ColorSchemeWatch::resolved() const {
 
 ColorSchemeWatch::~ColorSchemeWatch() {
   if (portal_) {
-    g_signal_handlers_disconnect_by_data(portal_, this);
-    g_object_unref(portal_);
+    g_signal_handlers_disconnect_by_data(portal_.get(), this);
   }
   if (gtkHandler_) {
     if (GtkSettings* settings = gtk_settings_get_default()) g_signal_handler_disconnect(settings, gtkHandler_);
@@ -60,13 +59,13 @@ ColorSchemeWatch::~ColorSchemeWatch() {
 
 std::optional<guint32> ColorSchemeWatch::readPortal() {
   if (!portal_) return std::nullopt;
-  VariantHandle reply(g_dbus_proxy_call_sync(portal_, "Read", g_variant_new("(ss)", kNamespace, kKey),
+  ui::GVariantPtr reply(g_dbus_proxy_call_sync(portal_.get(), "Read", g_variant_new("(ss)", kNamespace, kKey),
                                              G_DBUS_CALL_FLAGS_NONE, 1000, nullptr, nullptr));
   if (!reply) return std::nullopt;
   // The value comes wrapped once or twice in variants, depending on the portal's age.
   GVariant* first = nullptr;
   g_variant_get(reply.get(), "(v)", &first);
-  VariantHandle value(first);
+  ui::GVariantPtr value(first);
   while (value && g_variant_is_of_type(value.get(), G_VARIANT_TYPE_VARIANT)) {
     value.reset(g_variant_get_variant(value.get()));
   }
@@ -80,7 +79,7 @@ void ColorSchemeWatch::onPortalSignal(GDBusProxy*, gchar*, gchar* signal, GVaria
   const gchar* key = nullptr;
   GVariant* value = nullptr;
   g_variant_get(parameters, "(&s&sv)", &space, &key, &value);
-  VariantHandle owned(value);
+  ui::GVariantPtr owned(value);
   if (g_strcmp0(space, kNamespace) == 0 && g_strcmp0(key, kKey) == 0 &&
       g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32)) {
     auto* watch = static_cast<ColorSchemeWatch*>(self);

@@ -12,6 +12,7 @@
 
 #include <gtk/gtk.h>
 
+#include "platform/ui/c_handles.hpp"
 #include "platform/ui/color.hpp"
 
 namespace host::desktop {
@@ -36,7 +37,7 @@ class ColorSchemeWatch {
   void update(ui::ColorScheme scheme);
 
   std::function<void(ui::ColorScheme)> changed_;
-  GDBusProxy* portal_ = nullptr;
+  ui::GObjectPtr<GDBusProxy> portal_;
   bool portalAnswers_ = false;
   guint32 portalValue_ = 0;
   gulong gtkHandler_ = 0;

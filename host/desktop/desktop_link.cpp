@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "host/desktop/desktop_notice.hpp"
-#include "host/desktop/gtk_handles.hpp"
+#include "platform/ui/c_handles.hpp"
 #include "host/host_tap.hpp"
 
 namespace host::desktop {
@@ -20,7 +20,7 @@ void opened(GObject*, GAsyncResult* result, gpointer data) {
   std::unique_ptr<Opening> opening(static_cast<Opening*>(data));
   GError* raw = nullptr;
   if (g_app_info_launch_default_for_uri_finish(result, &raw)) return;
-  GErrorHandle error(raw);
+  ui::GErrorPtr error(raw);
   try {
     tellUser(fmt::format("Der Link {} konnte nicht geöffnet werden: kein Programm dafür eingerichtet", opening->url),
              *opening->err);

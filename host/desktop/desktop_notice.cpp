@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 
 #include "host/desktop/color_scheme_watch.hpp"
-#include "host/desktop/gtk_handles.hpp"
+#include "platform/ui/c_handles.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
@@ -13,14 +13,14 @@ namespace {
 
 bool notify(const std::string& message) {
   if (!hasSessionBus()) return false;
-  const GObjectHandle<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
+  const ui::GObjectPtr<GDBusConnection> bus(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr));
   if (!bus) return false;
   GVariantBuilder actions;
   g_variant_builder_init(&actions, G_VARIANT_TYPE("as"));
   GVariantBuilder hints;
   g_variant_builder_init(&hints, G_VARIANT_TYPE("a{sv}"));
   const char* name = widgetkit::hostIdentity().displayName.c_str();
-  const VariantHandle reply(g_dbus_connection_call_sync(
+  const ui::GVariantPtr reply(g_dbus_connection_call_sync(
       bus.get(), "org.freedesktop.Notifications", "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
       "Notify",
       g_variant_new("(susssasa{sv}i)", name, 0u, "dialog-warning", name,

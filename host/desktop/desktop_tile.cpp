@@ -2,7 +2,7 @@
 
 #include "platform/ui/render/renderer.hpp"
 #include "host/desktop/callback_guard.hpp"
-#include "host/desktop/gtk_handles.hpp"
+#include "platform/ui/c_handles.hpp"
 
 namespace host::desktop {
 namespace {
@@ -173,15 +173,15 @@ void DesktopTile::cutCorners() {
   }
   // The shape is what the widget covers when drawn: its continuous corners included.
   const widgetkit::Size size = widgetkit::displaySize(installed_.family);
-  CairoSurfaceHandle drawn(
+  ui::CairoSurfacePtr drawn(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.width), static_cast<int>(size.height)));
   {
-    CairoHandle cr(cairo_create(drawn.get()));
+    ui::CairoContextPtr cr(cairo_create(drawn.get()));
     auto render = renderOptions(*widget_, entry_, options());
     render.scale = 1;
     ui::drawWidget(cr.get(), *laidOut_, render);
   }
-  CairoRegionHandle region(gdk_cairo_region_create_from_surface(drawn.get()));
+  ui::CairoRegionPtr region(gdk_cairo_region_create_from_surface(drawn.get()));
   gtk_widget_shape_combine_region(window_, region.get());
 }
 

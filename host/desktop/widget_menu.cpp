@@ -4,7 +4,7 @@
 
 #include "host/desktop/callback_guard.hpp"
 #include "host/desktop/desktop_notice.hpp"
-#include "host/desktop/gtk_handles.hpp"
+#include "platform/ui/c_handles.hpp"
 
 namespace host::desktop {
 
@@ -27,7 +27,7 @@ struct WidgetMenu::Item {
 };
 
 void WidgetMenu::spawnSelf(std::vector<std::string> arguments, const std::string& failure, bool window) const {
-  GCharHandle self(g_file_read_link("/proc/self/exe", nullptr));
+  ui::GStringPtr self(g_file_read_link("/proc/self/exe", nullptr));
   if (!self) {
     tellUser(failure, err_);
     return;

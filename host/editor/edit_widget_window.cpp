@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "platform/appintents/intent_registry.hpp"
+#include "platform/ui/c_handles.hpp"
 #include "host/configuration_form.hpp"
 #include "host/editor/host_windows.hpp"
 #include "host/editor/widget_preview.hpp"
@@ -341,9 +342,8 @@ int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string
     std::string id;
     GtkWidget* top;
   } watch{registry.value(), id, top};
-  GFile* file = g_file_new_for_path(registry.value().c_str());
-  GFileMonitor* monitor = g_file_monitor_file(file, G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr);
-  g_object_unref(file);
+  const ui::GObjectPtr<GFile> file(g_file_new_for_path(registry.value().c_str()));
+  const ui::GObjectPtr<GFileMonitor> monitor(g_file_monitor_file(file.get(), G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr));
   if (monitor) {
     auto changed = +[](GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer data) {
       auto* seen = static_cast<Watch*>(data);
@@ -359,13 +359,10 @@ int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string
       std::cerr << "Das Widget wurde entfernt; „Widget bearbeiten“ schließt sich.\n";
       gtk_widget_destroy(std::exchange(seen->top, nullptr));
     };
-    g_signal_connect(monitor, "changed", G_CALLBACK(changed), &watch);
+    g_signal_connect(monitor.get(), "changed", G_CALLBACK(changed), &watch);
   }
   gtk_main();
-  if (monitor) {
-    g_signal_handlers_disconnect_by_data(monitor, &watch);
-    g_object_unref(monitor);
-  }
+  if (monitor) g_signal_handlers_disconnect_by_data(monitor.get(), &watch);
   return window.exitStatus;
 }
 

@@ -1,4 +1,5 @@
-// Owning handles for the C objects of Cairo, Pango and GLib: each frees or unrefs its
+// Owning handles for the C objects of Cairo, Pango, fontconfig, GLib/GObject, GVariant
+// and GTK (its widgets are GObjects): each frees or unrefs its
 // object when it goes, so an early return or a throw between create and destroy leaks
 // nothing. They are std::unique_ptr, so `get()` hands the raw pointer to C calls,
 // `release()` gives the ownership away and an empty handle frees nothing.
@@ -14,6 +15,7 @@
 #pragma once
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <glib-object.h>
 #include <pango/pango.h>
 
@@ -47,6 +49,7 @@ template <typename T>
 using GMemoryPtr = std::unique_ptr<T, FreeWith<g_free>>;
 using GStringPtr = GMemoryPtr<gchar>;
 using GVariantPtr = std::unique_ptr<GVariant, FreeWith<g_variant_unref>>;
+using GErrorPtr = std::unique_ptr<GError, FreeWith<g_error_free>>;
 
 // Pango
 using PangoLayoutPtr = GObjectPtr<PangoLayout>;
@@ -55,5 +58,12 @@ using PangoContextPtr = GObjectPtr<PangoContext>;
 using PangoFontDescriptionPtr = std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>>;
 using PangoAttrListPtr = std::unique_ptr<PangoAttrList, FreeWith<pango_attr_list_unref>>;
 using PangoLayoutIterPtr = std::unique_ptr<PangoLayoutIter, FreeWith<pango_layout_iter_free>>;
+
+// fontconfig
+using FcConfigPtr = std::unique_ptr<FcConfig, FreeWith<FcConfigDestroy>>;
+using FcPatternPtr = std::unique_ptr<FcPattern, FreeWith<FcPatternDestroy>>;
+using FcFontSetPtr = std::unique_ptr<FcFontSet, FreeWith<FcFontSetDestroy>>;
+using FcObjectSetPtr = std::unique_ptr<FcObjectSet, FreeWith<FcObjectSetDestroy>>;
+using FcCharSetPtr = std::unique_ptr<FcCharSet, FreeWith<FcCharSetDestroy>>;
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/ui/c_handles.hpp"
 #include "platform/ui/layout/font_setup.hpp"
 
 namespace ui {
@@ -109,19 +110,22 @@ std::vector<InstalledFace> installedFaces() {
   std::vector<InstalledFace> faces;
   FcConfig* config = layout::textFontConfig();
   // Listing copies every face's names; only our families' faces are listed, in their order.
-  FcFontSet* ours = FcFontSetCreate();
+  const FcFontSetPtr ours(FcFontSetCreate());
   if (FcFontSet* all = FcConfigGetFonts(config, FcSetSystem)) {
     for (int i = 0; i < all->nfont; ++i) {
       if (!ofOurFamilies(all->fonts[i])) continue;
+      // The set takes the reference over only when it takes the face.
       FcPatternReference(all->fonts[i]);
-      if (!FcFontSetAdd(ours, all->fonts[i])) FcPatternDestroy(all->fonts[i]);
+      FcPatternPtr face(all->fonts[i]);
+      if (FcFontSetAdd(ours.get(), face.get())) face.release();
     }
   }
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, nullptr);
-  if (FcFontSet* set = FcFontSetList(config, &ours, 1, pattern, objects)) {
+  const FcPatternPtr pattern(FcPatternCreate());
+  FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
+  FcPatternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_NORMAL);
+  const FcObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, FC_WEIGHT, nullptr));
+  FcFontSet* sets[] = {ours.get()};
+  if (const FcFontSetPtr set{FcFontSetList(config, sets, 1, pattern.get(), objects.get())}) {
     for (int i = 0; i < set->nfont; ++i) {
       InstalledFace face;
       FcChar8* family = nullptr;
@@ -133,11 +137,7 @@ std::vector<InstalledFace> installedFaces() {
       face.weight = static_cast<int>(std::lround(FcWeightToOpenTypeDouble(weight)));
       if (!face.families.empty()) faces.push_back(std::move(face));
     }
-    FcFontSetDestroy(set);
   }
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
-  FcFontSetDestroy(ours);
   return faces;
 }
 

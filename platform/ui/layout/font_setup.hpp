@@ -5,7 +5,8 @@
 // Text is always asked for at normal width, so such faces are never drawn; leaving
 // them out spares every fallback sort a large part of the installed faces. Family
 // names only such variants carry ("Noto Sans Condensed") go with them; nothing asks
-// for those.
+// for those. They are left out by fontconfig's rejection rules, not by editing the
+// set fontconfig owns.
 //
 //   ui::layout::textFontConfig();   // now fontconfig's current configuration
 //   PangoFontMap* map = pango_cairo_font_map_new();   // uses it

@@ -11,55 +11,45 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/c_handles.hpp"
 #include "platform/ui/font.hpp"
 
 namespace ui::layout {
 namespace {
 
-struct ConfigDeleter {
-  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
-};
-using ConfigPtr = std::unique_ptr<FcConfig, ConfigDeleter>;
+using ConfigPtr = FcConfigPtr;
 
 constexpr int kWidth = 900;
 constexpr int kHeight = 60;
 
 /// `title` drawn the way the text engine sets Pango up, with fonts from `config`.
 std::vector<unsigned char> draw(FcConfig* config, const std::string& title, const FontFace& face) {
-  PangoFontMap* map = pango_cairo_font_map_new();
-  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-  PangoContext* context = pango_font_map_create_context(map);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_language(context, pango_language_from_string("de-de"));
+  const PangoFontMapPtr map(pango_cairo_font_map_new());
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config);
+  const PangoContextPtr context(pango_font_map_create_context(map.get()));
+  const CairoFontOptionsPtr options(cairo_font_options_create());
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+  pango_cairo_context_set_font_options(context.get(), options.get());
+  pango_context_set_language(context.get(), pango_language_from_string("de-de"));
 
-  PangoLayout* layout = pango_layout_new(context);
-  PangoFontDescription* font = pango_font_description_new();
-  pango_font_description_set_family(font, face.family.c_str());
-  pango_font_description_set_weight(font, static_cast<PangoWeight>(face.weight));
-  pango_font_description_set_absolute_size(font, 17 * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_layout_set_text(layout, title.c_str(), -1);
+  const PangoLayoutPtr layout(pango_layout_new(context.get()));
+  const PangoFontDescriptionPtr font(pango_font_description_new());
+  pango_font_description_set_family(font.get(), face.family.c_str());
+  pango_font_description_set_weight(font.get(), static_cast<PangoWeight>(face.weight));
+  pango_font_description_set_absolute_size(font.get(), 17 * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), font.get());
+  pango_layout_set_text(layout.get(), title.c_str(), -1);
 
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_move_to(cr, 4, 4);
-  pango_cairo_show_layout(cr, layout);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * kHeight);
-
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  pango_font_description_free(font);
-  g_object_unref(layout);
-  g_object_unref(context);
-  g_object_unref(map);
+  const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
+  const CairoContextPtr cr(cairo_create(surface.get()));
+  cairo_set_source_rgb(cr.get(), 0, 0, 0);
+  cairo_move_to(cr.get(), 4, 4);
+  pango_cairo_show_layout(cr.get(), layout.get());
+  cairo_surface_flush(surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface.get()) * kHeight);
   return pixels;
 }
 
