@@ -49,7 +49,9 @@ TEST_F(StoreConcurrency, ThreadsOfOneProcessLoseNoEntry) {
           case 1: EXPECT_TRUE(SharedStore::toggleNoteCheck("note" + std::to_string(t), i, true, "x").ok()); break;
           default: EXPECT_TRUE(SharedStore::grade("card" + key, i % 4, false).ok()); break;
         }
-        if (i % 10 == 0) EXPECT_TRUE(SharedStore::toggleReveal("card" + key).ok());
+        if (i % 10 == 0) {
+          EXPECT_TRUE(SharedStore::toggleReveal("card" + key).ok());
+        }
       }
     });
   }
