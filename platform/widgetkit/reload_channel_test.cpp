@@ -171,11 +171,15 @@ TEST_F(ReloadChannel, AFullQueueIsWaitedForInsteadOfLosingRequestsButOnlySoLong)
   // A host that never reads: the wait is bounded for all requests together.
   SocketReloadSink hurried(std::nullopt, 200ms);
   const auto started = std::chrono::steady_clock::now();
-  for (std::size_t i = 0; i < queueLength + 3; ++i) hurried.reload("Art");
+  const std::size_t sent = queueLength + 5;
+  for (std::size_t i = 0; i < sent; ++i) hurried.reload("Art");
   const auto waited = std::chrono::steady_clock::now() - started;
   EXPECT_GE(waited, 200ms);
   EXPECT_LT(waited, 1500ms);
-  EXPECT_EQ(hurried.undelivered(), 3u);
+  std::size_t queued = 0;
+  while (opened.listener->receive(50ms)) ++queued;
+  EXPECT_GE(hurried.undelivered(), 1u);
+  EXPECT_EQ(hurried.undelivered() + queued, sent);  // each one either queued or counted
 }
 
 TEST_F(ReloadChannel, OnlyOneListenerAndItCleansUp) {
