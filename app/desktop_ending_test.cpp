@@ -54,7 +54,8 @@ class DesktopEnding : public OnScreen {
     std::vector<std::string> args{"render", "VelloquinHeute", "--family", "medium", "--now", kNow, "--out", dump.string()};
     if (preview) args.push_back("--preview");
     EXPECT_EQ(run(args).status, 0);
-    const json* found = findIntent(json::parse(readAll(dump)), "ToggleTaskIntent");
+    const json laidOut = json::parse(readAll(dump));
+    const json* found = findIntent(laidOut, "ToggleTaskIntent");
     if (!found) {
       ADD_FAILURE() << "kein Haken";
       return {"0", "0"};
@@ -98,6 +99,7 @@ TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlay) {
 }
 
 TEST_F(DesktopEnding, APreviewStoppedWhileItsActionWritesNeverWritesOutsideItsCopy) {
+  tick(true);  // drawing the preview offline reads the organiser's folder, which may leave its lock file
   const auto before = contents(home.path() / "data");
   for (int delay : {0, 30, 60, 90, 120, 150, 200, 300}) {
     SCOPED_TRACE(delay);

@@ -186,7 +186,8 @@ TEST_F(Extension, AnActionThatCannotBeWrittenFailsAndChangesNothing) {
     std::ofstream(widgetsFolder() / "snapshot.json") << kTapSnapshot;
     c.plant();
     ASSERT_EQ(run(draw).status, 0);
-    const json* button = findIntent(json::parse(readAll(dumpFile)), "ToggleTaskIntent");
+    const json laidOut = json::parse(readAll(dumpFile));
+    const json* button = findIntent(laidOut, "ToggleTaskIntent");
     ASSERT_NE(button, nullptr);
     const auto& f = (*button)["frame"];
     const auto tap = run({"tap", "VelloquinHeute", "--family", "medium", "--now", kNow, "--x",
