@@ -25,12 +25,10 @@ class AnyIntent {
   std::string_view typeName() const { return self_->typeName(); }
   IntentDescription description() const { return self_->description(); }
 
-  /// Runs the intent. A failed result or an exception escaping it becomes an error value here.
+  /// Runs the intent. An exception escaping it becomes an error value here.
   Result<IntentResult> perform() const {
     try {
-      auto result = self_->perform();
-      if (result.failed) return IntentError{*std::move(result.failed)};
-      return result;
+      return self_->perform();
     } catch (const std::exception& e) {
       return IntentError{"Aktion " + std::string(typeName()) + " fehlgeschlagen: " + e.what()};
     } catch (...) {

@@ -19,7 +19,6 @@
 
 #include <concepts>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,12 +32,9 @@
 
 namespace appintents {
 
-/// What `perform()` returns: nothing to show, nothing to open; or, when the action could
-/// not be carried out, why (German, for the user).
+/// What `perform()` returns: nothing to show, nothing to open.
 struct IntentResult {
   static IntentResult result() { return {}; }
-  static IntentResult failure(std::string why) { return IntentResult{std::move(why)}; }
-  std::optional<std::string> failed;
   friend bool operator==(const IntentResult&, const IntentResult&) = default;
 };
 

@@ -23,8 +23,7 @@ namespace foundation {
 std::optional<std::filesystem::path> containerURL(std::string_view groupIdentifier);
 
 /// While alive, `containerURL` answers `folder` for every valid group identifier. One at a
-/// time; the previous answer returns when it ends. Lookups from other threads are safe,
-/// but a thread that may still write must have ended before the redirect does.
+/// time; the previous answer returns when it ends.
 class ContainerRedirect {
  public:
   explicit ContainerRedirect(std::filesystem::path folder);
