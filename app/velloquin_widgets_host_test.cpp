@@ -2,6 +2,11 @@
 // on-screen host under a private Xvfb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <thread>
+
 #include <cairo.h>
 #include <gio/gio.h>
 
@@ -57,6 +62,43 @@ TEST_F(Extension, LiveHostRedrawsOnReloadRequestsAndEndsOnSigterm) {
   EXPECT_EQ(host.wait(), 0) << host.err;
   EXPECT_NE(host.out.find("Host beendet"), std::string::npos);
   EXPECT_FALSE(fs::exists(socket()));
+}
+
+TEST_F(Extension, ABurstLargerThanTheQueueReachesAStoppedHostOnceItContinues) {
+  std::map<std::string, std::string> ids;  // kind → placed id
+  for (const char* kind : {"VelloquinHeute", "VelloquinToDos", "VelloquinLernen"}) {
+    const auto added = run({"add", kind, "--family", "small"});
+    ASSERT_EQ(added.status, 0) << added.err;
+    ids[kind] = added.out.substr(0, added.out.size() - 1);
+  }
+  const auto drawn = [](const std::string& log, const std::string& id) {
+    std::size_t count = 0;
+    for (auto at = log.find(id + ") gezeichnet"); at != std::string::npos; at = log.find(id + ") gezeichnet", at + 1)) ++count;
+    return count;
+  };
+  Child host(VELLOQUIN_WIDGETS_PROGRAM, {"host", "--out", (home.path() / "pictures").string(), "--now", kNow}, env);
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) {
+    return std::all_of(ids.begin(), ids.end(), [&](const auto& placed) { return drawn(log, placed.second) == 1; });
+  }, 10s)) << host.out << host.err;
+
+  // More requests than the host's queue holds while it cannot read: the last kinds come
+  // after the queue is full.
+  std::size_t queueLength = 10;
+  std::ifstream("/proc/sys/net/unix/max_dgram_qlen") >> queueLength;
+  std::vector<std::string> burst{"reload"};
+  burst.insert(burst.end(), queueLength + 1, "VelloquinHeute");
+  burst.insert(burst.end(), {"VelloquinToDos", "VelloquinLernen"});
+  host.signal(SIGSTOP);
+  Child tool(VELLOQUIN_WIDGETS_TOOL, burst, env);
+  std::this_thread::sleep_for(500ms);
+  host.signal(SIGCONT);
+  EXPECT_EQ(tool.wait(), 0) << tool.err;
+  EXPECT_TRUE(host.readUntil([&](const std::string& log) {
+    return std::all_of(ids.begin(), ids.end(), [&](const auto& placed) { return drawn(log, placed.second) >= 2; });
+  }, 10s)) << host.out;
+
+  host.signal(SIGTERM);
+  EXPECT_EQ(host.wait(), 0) << host.err;
 }
 
 TEST_F(Extension, OnlyOneHostListensAtATime) {

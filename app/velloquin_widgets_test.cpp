@@ -1,4 +1,5 @@
 // The extension's commands, run as a desktop or a terminal would run them.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/extension_under_test.hpp"
@@ -158,6 +159,55 @@ TEST_F(Extension, TapsTickADueRowAndTurnACardInPlace) {
   const json state = json::parse(readAll(widgetsFolder() / "widget-state.json"));
   EXPECT_EQ(state["tasks"]["t1"]["value"], true);
   EXPECT_EQ(state["reveal"], "k1");
+}
+
+TEST_F(Extension, AnActionThatCannotBeWrittenFailsAndChangesNothing) {
+  const fs::path elsewhere = home.path() / "anderswo";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a link in place of the queue", [&] { fs::create_directory_symlink(elsewhere, widgetsFolder() / "Aktionen"); },
+       "ist ein Verweis und wird nicht benutzt"},
+      {"a file in place of the queue", [&] { std::ofstream(widgetsFolder() / "Aktionen") << "x"; },
+       "ein Teil des Pfads ist kein Ordner"},
+  };
+  const auto dumpFile = home.path() / "heute.json";
+  const std::vector<std::string> draw = {"render", "VelloquinHeute", "--family", "medium", "--now", kNow, "--out",
+                                         dumpFile.string()};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(widgetsFolder());
+    fs::remove_all(elsewhere);
+    fs::create_directories(widgetsFolder());
+    fs::create_directories(elsewhere);
+    std::ofstream(widgetsFolder() / "snapshot.json") << kTapSnapshot;
+    c.plant();
+    ASSERT_EQ(run(draw).status, 0);
+    const json laidOut = json::parse(readAll(dumpFile));
+    const json* button = findIntent(laidOut, "ToggleTaskIntent");
+    ASSERT_NE(button, nullptr);
+    const auto& f = (*button)["frame"];
+    const auto tap = run({"tap", "VelloquinHeute", "--family", "medium", "--now", kNow, "--x",
+                          std::to_string(f["x"].get<double>() + f["width"].get<double>() / 2), "--y",
+                          std::to_string(f["y"].get<double>() + f["height"].get<double>() / 2)});
+    EXPECT_EQ(tap.status, 1);
+    EXPECT_EQ(tap.out, "");
+    EXPECT_EQ(tap.err.rfind("Die Aktion wurde nicht gespeichert: ", 0), 0u) << tap.err;
+    EXPECT_NE(tap.err.find(c.reason), std::string::npos) << tap.err;
+
+    const auto perform = run({"perform", "ToggleTaskIntent", "taskId=t1", "done=true"});
+    EXPECT_EQ(perform.status, 1);
+    EXPECT_EQ(perform.err, tap.err);
+
+    // Still due, as before: neither an overlay entry nor a file anywhere else.
+    ASSERT_EQ(run(draw).status, 0);
+    EXPECT_NE(readAll(dumpFile).find("Protokoll abgeben"), std::string::npos);
+    EXPECT_FALSE(fs::exists(widgetsFolder() / "widget-state.json"));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+  }
 }
 
 TEST_F(Extension, AnswersPickListsAndResolvesIds) {

@@ -101,8 +101,8 @@ TEST_F(DemoContainer, ClicksOnTheSampleChangeTheDemoAndNeverTheOrganisersFolder)
   const std::string& card = sample.learn->cards->front().id;
   {
     foundation::ContainerRedirect demo(scratch_);
-    SharedStore::toggleTask(task.id, !task.done.value_or(false));
-    SharedStore::toggleReveal(card);
+    EXPECT_TRUE(SharedStore::toggleTask(task.id, !task.done.value_or(false)).ok());
+    EXPECT_TRUE(SharedStore::toggleReveal(card).ok());
     const WidgetData shown = WidgetData::load(true);
     EXPECT_EQ(shown.isDone(task), !task.done.value_or(false));
     EXPECT_EQ(shown.state.reveal, card);

@@ -19,6 +19,8 @@
 
 #include "data/local_state.hpp"
 #include "data/snapshot.hpp"
+#include "platform/foundation/outcome.hpp"
+#include "platform/foundation/result.hpp"
 
 namespace velloquin {
 
@@ -44,7 +46,8 @@ struct SharedStore {
   //
   // Each in-place action becomes one file "<ms>-<UUID>.json" in "Aktionen" for the app to
   // apply, and, once that file is written, an entry in the overlay so the widget shows the
-  // change at once. Nothing is reported back: without a shared folder nothing happens.
+  // change at once. An action whose file cannot be written fails, with the reason in
+  // German; once its file stands it has succeeded, whatever becomes of the overlay.
 
   static constexpr const char* kQueueFolderName = "Aktionen";
   static constexpr const char* kStateFileName = "widget-state.json";
@@ -61,13 +64,14 @@ struct SharedStore {
   /// any values under those keys. std::nullopt when anything fails.
   static Opt<Enqueued> enqueue(nlohmann::json payload);
 
-  static void toggleTask(const std::string& taskId, bool done);
+  static foundation::Outcome toggleTask(const std::string& taskId, bool done);
   /// The action file carries the grade limited to 0…3, the overlay the grade as given.
-  static void grade(const std::string& cardId, std::int64_t grade, bool wasNew);
-  static void toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
-                              const std::string& text);
-  /// Turns a card over, or back when it is the one turned over. Local only: no action file.
-  static void toggleReveal(const std::string& cardId);
+  static foundation::Outcome grade(const std::string& cardId, std::int64_t grade, bool wasNew);
+  static foundation::Outcome toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
+                                             const std::string& text);
+  /// Turns a card over, or back when it is the one turned over. Local only: no action file,
+  /// so it fails when the overlay cannot be written.
+  static foundation::Outcome toggleReveal(const std::string& cardId);
 
  private:
   friend struct WidgetData;
@@ -76,9 +80,11 @@ struct SharedStore {
   static Opt<std::filesystem::path> stateURL();
   /// The overlay as stored; the empty state when there is none or it cannot be read.
   static LocalState readState();
+  /// Writes one action file, or says in German why it could not.
+  static foundation::Result<Enqueued, std::string> writeAction(nlohmann::json payload);
   /// Under the store lock: read the overlay, prune it, apply `change`, write it back.
-  static void mutate(const std::function<void(LocalState&)>& change);
-  static void writeState(const LocalState& state);
+  static foundation::Outcome mutate(const std::function<void(LocalState&)>& change);
+  static foundation::Outcome writeState(const LocalState& state);
 };
 
 }  // namespace velloquin

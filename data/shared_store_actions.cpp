@@ -11,6 +11,7 @@
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/graphemes.hpp"
 #include "platform/foundation/uuid.hpp"
+#include "platform/widgetkit/system_error_text.hpp"
 
 namespace velloquin {
 namespace {
@@ -51,65 +52,96 @@ LocalState SharedStore::readState() {
   return LocalState::decode(bytes.value());
 }
 
-void SharedStore::writeState(const LocalState& state) {
+foundation::Outcome SharedStore::writeState(const LocalState& state) {
   const auto path = stateURL();
-  if (!path) return;
-  // Errors are swallowed: the action file already stands, and the snapshot catches up.
-  (void)foundation::writeFileAtomically(*path, state.encoded());
+  if (!path) return foundation::Outcome::failure("kein gemeinsamer Ordner");
+  if (const auto written = foundation::writeFileAtomically(*path, state.encoded()); written.failed()) {
+    return foundation::Outcome::failure(widgetkit::systemErrorText(written.error().code));
+  }
+  return {};
 }
 
-void SharedStore::mutate(const std::function<void(LocalState&)>& change) {
+foundation::Outcome SharedStore::mutate(const std::function<void(LocalState&)>& change) {
   const StoreLock lock(baseURL(), /*createFolder=*/true);
   if (!lock.held()) {
-    // Without the lock another process could interleave and one update would be lost; fail
-    // like a write that failed, and say why, since nothing else will.
-    if (const auto locked = lock.outcome(); locked.failed()) {
-      fmt::print(stderr, "Widget-Zustand nicht geändert: {}\n", locked.error());
-    }
-    return;
+    // Without the lock another process could interleave and one update would be lost.
+    if (auto locked = lock.outcome(); locked.failed()) return locked;
+    return foundation::Outcome::failure("kein gemeinsamer Ordner");
   }
   LocalState state = readState();
   // The snapshot as the widgets' loads have it: an unchanged one is not decoded again.
   const auto base = baseURL();
   state.prune(base ? readSnapshotFile(*base / kSnapshotFileName) : SharedSnapshot(), foundation::Date::now());
   change(state);
-  writeState(state);
+  return writeState(state);
 }
 
-Opt<SharedStore::Enqueued> SharedStore::enqueue(nlohmann::json payload) {
+foundation::Result<SharedStore::Enqueued, std::string> SharedStore::writeAction(nlohmann::json payload) {
   const auto base = baseURL();
-  if (!base) return std::nullopt;
+  if (!base) return std::string("kein gemeinsamer Ordner");
   const std::filesystem::path queue = *base / kQueueFolderName;
   (void)foundation::createDirectories(queue);  // a failure shows in the write below
   // A link in the folder's place would send the actions elsewhere; like the lock file, refuse it.
   std::error_code ignored;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(queue, ignored))) return std::nullopt;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(queue, ignored))) {
+    return fmt::format("„{}“ ist ein Verweis und wird nicht benutzt", queue.string());
+  }
 
   const std::string id = foundation::UUID().uuidString();
   const std::int64_t t = std::llround(foundation::Date::now().secondsSince1970 * 1000.0);
-  if (!payload.is_object()) return std::nullopt;
+  if (!payload.is_object()) return std::string("ungültige Aktion");
   payload["id"] = id;
   payload["t"] = t;
 
   const auto bytes = serialise(payload);
-  if (!bytes) return std::nullopt;
-  if (foundation::writeFileAtomically(queue / fmt::format("{}-{}.json", t, id), *bytes).failed()) {
-    return std::nullopt;
+  if (!bytes) return std::string("ungültige Aktion");
+  if (const auto written = foundation::writeFileAtomically(queue / fmt::format("{}-{}.json", t, id), *bytes);
+      written.failed()) {
+    return fmt::format("{} ({})", widgetkit::systemErrorText(written.error().code), queue.string());
   }
   return Enqueued{id, static_cast<double>(t)};
 }
 
-void SharedStore::toggleTask(const std::string& taskId, bool done) {
-  const auto action = enqueue({{"type", "task.toggle"}, {"taskId", taskId}, {"done", done}});
-  if (!action) return;
-  mutate([&](LocalState& state) { state.tasks[taskId] = LocalToggle{done, action->t, action->id}; });
+Opt<SharedStore::Enqueued> SharedStore::enqueue(nlohmann::json payload) {
+  auto written = writeAction(std::move(payload));
+  if (!written) return std::nullopt;
+  return std::move(written).value();
 }
 
-void SharedStore::grade(const std::string& cardId, std::int64_t grade, bool wasNew) {
+namespace {
+
+foundation::Outcome actionNotSaved(const std::string& why) {
+  return foundation::Outcome::failure(fmt::format("Die Aktion wurde nicht gespeichert: {}", why));
+}
+
+std::string overlayNotChanged(const foundation::Outcome& changed) {
+  return fmt::format("Widget-Zustand nicht geändert: {}", changed.error());
+}
+
+/// The action stands, so it succeeded; that the widget shows it only once the organiser
+/// has applied it is worth a line in the log.
+void logOverlayFailure(const foundation::Outcome& changed) {
+  if (changed.failed()) fmt::print(stderr, "{}\n", overlayNotChanged(changed));
+}
+
+}  // namespace
+
+// Once the action file stands the action is done: the organiser applies it, and a failed
+// overlay write only delays when the widget shows it.
+foundation::Outcome SharedStore::toggleTask(const std::string& taskId, bool done) {
+  const auto action = writeAction({{"type", "task.toggle"}, {"taskId", taskId}, {"done", done}});
+  if (!action) return actionNotSaved(action.error());
+  const auto& a = action.value();
+  logOverlayFailure(mutate([&](LocalState& state) { state.tasks[taskId] = LocalToggle{done, a.t, a.id}; }));
+  return {};
+}
+
+foundation::Outcome SharedStore::grade(const std::string& cardId, std::int64_t grade, bool wasNew) {
   const std::int64_t limited = std::clamp<std::int64_t>(grade, 0, 3);
-  const auto action = enqueue({{"type", "card.grade"}, {"cardId", cardId}, {"grade", limited}});
-  if (!action) return;
-  mutate([&](LocalState& state) {
+  const auto written = writeAction({{"type", "card.grade"}, {"cardId", cardId}, {"grade", limited}});
+  if (!written) return actionNotSaved(written.error());
+  const auto* action = &written.value();
+  logOverlayFailure(mutate([&](LocalState& state) {
     state.reviews.push_back(LocalReview{cardId, grade, action->t, action->id, wasNew});
     if (state.reviews.size() > kReviewLimit) {
       state.reviews.erase(state.reviews.begin(),
@@ -119,24 +151,28 @@ void SharedStore::grade(const std::string& cardId, std::int64_t grade, bool wasN
       state.reveal.reset();
       state.revealAt.reset();
     }
-  });
+  }));
+  return {};
 }
 
-void SharedStore::toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
-                                  const std::string& text) {
-  const auto action = enqueue({{"type", "note.check"},
-                               {"noteId", noteId},
-                               {"index", index},
-                               {"checked", checked},
-                               {"text", foundation::prefixOfGraphemes(text, kNoteTextLimit)}});
-  if (!action) return;
-  mutate([&](LocalState& state) {
-    state.checks[noteId + "#" + std::to_string(index)] = LocalToggle{checked, action->t, action->id};
-  });
+foundation::Outcome SharedStore::toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
+                                                 const std::string& text) {
+  const auto written = writeAction({{"type", "note.check"},
+                                    {"noteId", noteId},
+                                    {"index", index},
+                                    {"checked", checked},
+                                    {"text", foundation::prefixOfGraphemes(text, kNoteTextLimit)}});
+  if (!written) return actionNotSaved(written.error());
+  const auto& action = written.value();
+  logOverlayFailure(mutate([&](LocalState& state) {
+    state.checks[noteId + "#" + std::to_string(index)] = LocalToggle{checked, action.t, action.id};
+  }));
+  return {};
 }
 
-void SharedStore::toggleReveal(const std::string& cardId) {
-  mutate([&](LocalState& state) {
+foundation::Outcome SharedStore::toggleReveal(const std::string& cardId) {
+  // Local only: the overlay is all there is of it, so its write failing is the failure.
+  const auto changed = mutate([&](LocalState& state) {
     if (state.reveal == cardId) {
       state.reveal.reset();
       state.revealAt.reset();
@@ -145,6 +181,8 @@ void SharedStore::toggleReveal(const std::string& cardId) {
       state.revealAt = foundation::Date::now().millisecondsSince1970();
     }
   });
+  if (changed.failed()) return foundation::Outcome::failure(overlayNotChanged(changed));
+  return {};
 }
 
 }  // namespace velloquin

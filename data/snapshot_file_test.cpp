@@ -46,7 +46,7 @@ TEST_F(SnapshotFile, TickAndTheRoundAfterItShareTheDecodeTheWidgetsHave) {
   ASSERT_TRUE(round().snapshot);
   const std::uint64_t before = snapshotDecodeCount();
 
-  SharedStore::toggleTask("a", true);
+  EXPECT_TRUE(SharedStore::toggleTask("a", true).ok());
   EXPECT_EQ(snapshotDecodeCount(), before) << "a tick on an unchanged snapshot decodes nothing";
   EXPECT_FALSE(overlay().tasks.contains("old")) << "yet it prunes against that snapshot";
 
@@ -61,7 +61,7 @@ TEST_F(SnapshotFile, ANewVersionIsDecodedOnceByTheTickAndSharedByTheRound) {
   writeShared("snapshot.json", R"({"appliedActions":["applied"],"tasks":[{"id":"a"},{"id":"b"}]})");
   const std::uint64_t before = snapshotDecodeCount();
 
-  SharedStore::toggleTask("b", true);
+  EXPECT_TRUE(SharedStore::toggleTask("b", true).ok());
   EXPECT_EQ(snapshotDecodeCount(), before + 1);
   EXPECT_FALSE(overlay().tasks.contains("old"));
 

@@ -63,7 +63,7 @@ void expectActionFile(const ActionFile& file, nlohmann::json expected) {
 }
 
 TEST_F(StoreActions, ToggleTaskWritesTheFileThenTheOverlay) {
-  SharedStore::toggleTask("a", true);
+  EXPECT_TRUE(SharedStore::toggleTask("a", true).ok());
   const auto files = actions();
   ASSERT_EQ(files.size(), 1u);
   expectActionFile(files[0], {{"type", "task.toggle"}, {"taskId", "a"}, {"done", true}});
@@ -73,7 +73,7 @@ TEST_F(StoreActions, ToggleTaskWritesTheFileThenTheOverlay) {
   EXPECT_EQ(state.tasks.at("a"),
             (LocalToggle{true, 1741386600124.0, files[0].content["id"].get<std::string>()}));
 
-  SharedStore::toggleTask("a", false);  // same millisecond: another file, the last toggle wins
+  EXPECT_TRUE(SharedStore::toggleTask("a", false).ok());  // same millisecond: another file, the last toggle wins
   const auto both = actions();
   ASSERT_EQ(both.size(), 2u);
   EXPECT_EQ(both[0].name.substr(0, 14), both[1].name.substr(0, 14));
@@ -86,7 +86,7 @@ TEST_F(StoreActions, GradeLimitsTheFileButKeepsTheGivenGrade) {
   const std::pair<std::int64_t, std::int64_t> cases[] = {{7, 3}, {-2, 0}, {2, 2}};
   for (const auto& [given, written] : cases) {
     fs::remove_all(shared());
-    SharedStore::grade("c1", given, true);
+    EXPECT_TRUE(SharedStore::grade("c1", given, true).ok());
     const auto files = actions();
     ASSERT_EQ(files.size(), 1u);
     expectActionFile(files[0], {{"type", "card.grade"}, {"cardId", "c1"}, {"grade", written}});
@@ -102,7 +102,7 @@ TEST_F(StoreActions, KeepsTheLatestFourHundredReviews) {
     state.reviews.push_back(LocalReview{"old" + std::to_string(i), 1, kNow - 1000, "A", false});
   }
   writeShared("widget-state.json", state.encoded());
-  SharedStore::grade("new", 2, false);
+  EXPECT_TRUE(SharedStore::grade("new", 2, false).ok());
   const LocalState after = overlay();
   ASSERT_EQ(after.reviews.size(), 400u);
   EXPECT_EQ(after.reviews.front().card, "old1");
@@ -110,19 +110,19 @@ TEST_F(StoreActions, KeepsTheLatestFourHundredReviews) {
 }
 
 TEST_F(StoreActions, RevealTogglesAndGradingTurnsBackOnlyThatCard) {
-  SharedStore::toggleReveal("c1");
+  EXPECT_TRUE(SharedStore::toggleReveal("c1").ok());
   EXPECT_EQ(overlay().reveal, "c1");
   EXPECT_EQ(overlay().revealAt, kNow);  // not rounded
-  SharedStore::toggleReveal("c1");
+  EXPECT_TRUE(SharedStore::toggleReveal("c1").ok());
   EXPECT_FALSE(overlay().reveal);
   EXPECT_FALSE(overlay().revealAt);
 
-  SharedStore::toggleReveal("c1");
-  SharedStore::toggleReveal("c2");
+  EXPECT_TRUE(SharedStore::toggleReveal("c1").ok());
+  EXPECT_TRUE(SharedStore::toggleReveal("c2").ok());
   EXPECT_EQ(overlay().reveal, "c2");
-  SharedStore::grade("c1", 1, false);
+  EXPECT_TRUE(SharedStore::grade("c1", 1, false).ok());
   EXPECT_EQ(overlay().reveal, "c2");
-  SharedStore::grade("c2", 1, false);
+  EXPECT_TRUE(SharedStore::grade("c2", 1, false).ok());
   EXPECT_FALSE(overlay().reveal);
   EXPECT_FALSE(overlay().revealAt);
   EXPECT_EQ(actions().size(), 2u);  // turning over writes no action file
@@ -131,7 +131,7 @@ TEST_F(StoreActions, RevealTogglesAndGradingTurnsBackOnlyThatCard) {
 TEST_F(StoreActions, NoteCheckCutsTheTextAtWholeCharacters) {
   std::string text;
   for (int i = 0; i < 500; ++i) text += "\U0001F44D\U0001F3FD";  // 2 code points, 8 bytes each
-  SharedStore::toggleNoteCheck("n1", 4, true, text);
+  EXPECT_TRUE(SharedStore::toggleNoteCheck("n1", 4, true, text).ok());
   const auto files = actions();
   ASSERT_EQ(files.size(), 1u);
   expectActionFile(files[0], {{"type", "note.check"},
@@ -151,7 +151,7 @@ TEST_F(StoreActions, OperationsPruneAndReplaceADamagedOverlayWhole) {
               R"({"tasks": {"x": {"value": true, "t": 1}}, "checks": {"n#0": {"value": true,
               "t": 1741386600000, "action": "applied"}}, "reviews": [{"card": "c", "g": 1,
               "t": 1741386600000, "action": "kept", "wasNew": false}], "junk": 1})");
-  SharedStore::toggleTask("b", true);
+  EXPECT_TRUE(SharedStore::toggleTask("b", true).ok());
   const LocalState state = overlay();
   EXPECT_EQ(state.tasks.size(), 1u);  // the damaged "tasks" member was emptied, then b added
   EXPECT_TRUE(state.tasks.contains("b"));
@@ -161,21 +161,22 @@ TEST_F(StoreActions, OperationsPruneAndReplaceADamagedOverlayWhole) {
   EXPECT_FALSE(json.contains("junk"));
 
   writeShared("widget-state.json", "random bytes \x01\x02");
-  SharedStore::toggleTask("c", true);
+  EXPECT_TRUE(SharedStore::toggleTask("c", true).ok());
   EXPECT_EQ(overlay().tasks.size(), 1u);
 }
 
-TEST_F(StoreActions, WithoutAGroupNothingIsWrittenAndNothingFails) {
+TEST_F(StoreActions, WithoutAGroupNothingIsWrittenAndEveryOperationFails) {
   const std::pair<nlohmann::json, const char*> groups[] = {{nullptr, "missing"},
                                                           {"", "empty"},
                                                           {"$(GROUP)", "unexpanded"},
                                                           {"..", "unsafe"}};
   for (const auto& [group, what] : groups) {
     useGroup(group);
-    SharedStore::toggleTask("a", true);
-    SharedStore::grade("c", 2, false);
-    SharedStore::toggleNoteCheck("n", 0, true, "x");
-    SharedStore::toggleReveal("c");
+    EXPECT_EQ(SharedStore::toggleTask("a", true).error(), "Die Aktion wurde nicht gespeichert: kein gemeinsamer Ordner")
+        << what;
+    EXPECT_TRUE(SharedStore::grade("c", 2, false).failed()) << what;
+    EXPECT_TRUE(SharedStore::toggleNoteCheck("n", 0, true, "x").failed()) << what;
+    EXPECT_TRUE(SharedStore::toggleReveal("c").failed()) << what;
     EXPECT_FALSE(SharedStore::enqueue({{"type", "task.toggle"}}).has_value()) << what;
     EXPECT_TRUE(fs::is_empty(dataHome_)) << what;
   }
@@ -184,14 +185,17 @@ TEST_F(StoreActions, WithoutAGroupNothingIsWrittenAndNothingFails) {
 TEST_F(StoreActions, EnqueueRefusesWhatCannotBeWrittenAndTouchesNoOverlay) {
   EXPECT_FALSE(SharedStore::enqueue(nlohmann::json::array({1})).has_value());
   EXPECT_FALSE(SharedStore::enqueue({{"x", std::nan("")}}).has_value());
-  SharedStore::toggleTask(std::string("bad\xFF", 4), true);  // not UTF-8: the serialiser refuses
+  // Not UTF-8: the serialiser refuses.
+  EXPECT_EQ(SharedStore::toggleTask(std::string("bad\xFF", 4), true).error(),
+            "Die Aktion wurde nicht gespeichert: ungültige Aktion");
   EXPECT_TRUE(actions().empty());
   EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
 
   // The queue folder cannot be made: a file stands in its way.
   fs::remove_all(shared() / "Aktionen");
   writeShared("Aktionen", "not a folder");
-  SharedStore::toggleTask("a", true);
+  EXPECT_EQ(SharedStore::toggleTask("a", true).error(), "Die Aktion wurde nicht gespeichert: ein Teil des Pfads ist kein Ordner (" +
+                                                          (shared() / "Aktionen").string() + ")");
   EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
 
   fs::remove(shared() / "Aktionen");
@@ -211,7 +215,9 @@ TEST_F(StoreActions, AQueueFolderThatIsALinkIsRefused) {
   fs::create_directories(shared());
   fs::create_directory_symlink(elsewhere, shared() / "Aktionen");
   EXPECT_FALSE(SharedStore::enqueue({{"type", "x"}}).has_value());
-  SharedStore::toggleTask("a", true);
+  EXPECT_EQ(SharedStore::grade("c", 1, false).error(), "Die Aktion wurde nicht gespeichert: „" +
+                                                           (shared() / "Aktionen").string() +
+                                                           "“ ist ein Verweis und wird nicht benutzt");
   EXPECT_TRUE(fs::is_empty(elsewhere));
   EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
 }
@@ -233,15 +239,16 @@ TEST_F(StoreActions, NoOverlayUpdateWithoutTheLockBetweenProcesses) {
     fs::create_directories(shared());
     c.plant();
     testing::internal::CaptureStderr();
-    SharedStore::toggleTask("a", true);
-    SharedStore::toggleReveal("c");
+    EXPECT_TRUE(SharedStore::toggleTask("a", true).ok());  // its action file stands
+    const auto revealed = SharedStore::toggleReveal("c");  // nothing of it stands
     const std::string reported = testing::internal::GetCapturedStderr();
     EXPECT_EQ(actions().size(), 1u);  // the action file stands, as after a failed overlay write
     EXPECT_FALSE(fs::exists(shared() / "widget-state.json"));
     EXPECT_FALSE(fs::exists(target));
     const std::string line = "Widget-Zustand nicht geändert: Sperrdatei nicht verfügbar (NSPOSIXErrorDomain " +
                              std::to_string(c.code) + "): " + lock.string() + "\n";
-    EXPECT_EQ(reported, line + line);
+    EXPECT_EQ(reported, line);
+    EXPECT_EQ(revealed.error() + "\n", line);
   }
 }
 

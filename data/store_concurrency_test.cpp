@@ -45,11 +45,13 @@ TEST_F(StoreConcurrency, ThreadsOfOneProcessLoseNoEntry) {
       for (int i = 0; i < kOps; ++i) {
         const std::string key = std::to_string(t) + "-" + std::to_string(i);
         switch (i % 3) {
-          case 0: SharedStore::toggleTask("task" + key, true); break;
-          case 1: SharedStore::toggleNoteCheck("note" + std::to_string(t), i, true, "x"); break;
-          default: SharedStore::grade("card" + key, i % 4, false); break;
+          case 0: EXPECT_TRUE(SharedStore::toggleTask("task" + key, true).ok()); break;
+          case 1: EXPECT_TRUE(SharedStore::toggleNoteCheck("note" + std::to_string(t), i, true, "x").ok()); break;
+          default: EXPECT_TRUE(SharedStore::grade("card" + key, i % 4, false).ok()); break;
         }
-        if (i % 10 == 0) SharedStore::toggleReveal("card" + key);
+        if (i % 10 == 0) {
+          EXPECT_TRUE(SharedStore::toggleReveal("card" + key).ok());
+        }
       }
     });
   }
@@ -77,7 +79,7 @@ TEST_F(StoreConcurrency, ProcessesSharingTheFolderLoseNoEntry) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       for (int i = 0; i < kOps; ++i) {
-        SharedStore::toggleTask("p" + std::to_string(p) + "-" + std::to_string(i), i % 2 == 0);
+        (void)SharedStore::toggleTask("p" + std::to_string(p) + "-" + std::to_string(i), i % 2 == 0);  // counted below
       }
       ::_exit(0);  // no test-framework teardown in the child
     }
@@ -128,7 +130,7 @@ TEST_F(StoreConcurrency, ReadersNeverSeeAPartialFile) {
     writers.emplace_back([t] {
       // The overlay grows with every entry, so late writes are many kilobytes long.
       for (int i = 0; i < 40; ++i) {
-        SharedStore::toggleNoteCheck(std::to_string(t), i, true, std::string(300, 'x'));
+        EXPECT_TRUE(SharedStore::toggleNoteCheck(std::to_string(t), i, true, std::string(300, 'x')).ok());
       }
     });
   }

@@ -80,6 +80,11 @@ PreviewScratch::~PreviewScratch() {
   fs::remove_all(folder_, ignored);
 }
 
+void PreviewScratch::removeFolderKeepingRedirect() {
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
 std::string PreviewScratch::notice() const {
   return fmt::format("Vorschau{}: Klicks wirken nur in einer privaten Kopie ({}), die beim Beenden gelöscht wird.",
                      content_.empty() ? "" : fmt::format(" mit {}", content_), folder_.string());

@@ -34,6 +34,8 @@ class PreviewScratch {
   /// and redirects the containers to it. `seed` may be empty: the scratch then starts empty.
   static HostResult<std::unique_ptr<PreviewScratch>> open(const PreviewSeed& seed,
                                                           const std::filesystem::path& runtimeFolder);
+  /// Ends the redirect and removes the folder: only once no thread that acts on the store
+  /// runs any more.
   ~PreviewScratch();
   PreviewScratch(const PreviewScratch&) = delete;
   PreviewScratch& operator=(const PreviewScratch&) = delete;
@@ -41,6 +43,11 @@ class PreviewScratch {
   const std::filesystem::path& folder() const { return folder_; }
   /// One German sentence for the start message: what is shown and that clicks stay private.
   std::string notice() const;
+
+  /// Removes the folder but keeps the redirect, for a process about to end at once while a
+  /// worker may still be acting: whatever it writes still lands below the scratch path
+  /// (a remnant the next start removes), never in the real container.
+  void removeFolderKeepingRedirect();
 
  private:
   PreviewScratch(std::filesystem::path folder, std::string content);

@@ -78,8 +78,12 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   DesktopRequest request{path.value(), options.source == EntrySource::preview,
                          options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
                          lookPassedOn(options), opened.listener.get(), {}};
-  // Should the host have to end the process at once, the scratch copy goes first.
-  request.beforeAbruptEnd = [&scratch] { scratch.reset(); };
+  // Should the host have to end the process at once, the scratch copy goes first. Its
+  // worker may still be inside an action then, so the store keeps resolving to the
+  // scratch until the process is gone.
+  request.beforeAbruptEnd = [&scratch] {
+    if (scratch) scratch->removeFolderKeepingRedirect();
+  };
   return ExitStatus{runner(context.bundle, request, context.out, context.err)};
 }
 

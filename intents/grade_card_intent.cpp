@@ -12,8 +12,10 @@ GradeCardIntent::GradeCardIntent(std::string cardIdValue, std::int64_t gradeValu
 }
 
 appintents::IntentResult GradeCardIntent::perform() const {
-  SharedStore::grade(cardId.value(), grade.value(), wasNew.value());
+  const foundation::Outcome stored = SharedStore::grade(cardId.value(), grade.value(), wasNew.value());
   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinLernen");
+  // The widgets are redrawn either way: after a failure they show the state unchanged.
+  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
   return appintents::IntentResult::result();
 }
 

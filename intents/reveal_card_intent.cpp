@@ -8,8 +8,10 @@ namespace velloquin {
 RevealCardIntent::RevealCardIntent(std::string cardIdValue) { cardId = std::move(cardIdValue); }
 
 appintents::IntentResult RevealCardIntent::perform() const {
-  SharedStore::toggleReveal(cardId.value());
+  const foundation::Outcome stored = SharedStore::toggleReveal(cardId.value());
   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinLernen");
+  // The widgets are redrawn either way: after a failure they show the state unchanged.
+  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
   return appintents::IntentResult::result();
 }
 

@@ -6,9 +6,11 @@
 namespace velloquin {
 
 appintents::IntentResult ToggleNoteCheckIntent::perform() const {
-  SharedStore::toggleNoteCheck(noteId.value(), index.value(), checked.value(), text.value());
+  const foundation::Outcome stored = SharedStore::toggleNoteCheck(noteId.value(), index.value(), checked.value(), text.value());
   // Asked even though this extension declares no note widget: one may be installed.
   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinNotiz");
+  // The widgets are redrawn either way: after a failure they show the state unchanged.
+  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
   return appintents::IntentResult::result();
 }
 

@@ -11,13 +11,15 @@ ToggleTaskIntent::ToggleTaskIntent(std::string taskIdValue, bool doneValue) {
 }
 
 appintents::IntentResult ToggleTaskIntent::perform() const {
-  SharedStore::toggleTask(taskId.value(), done.value());
+  const foundation::Outcome stored = SharedStore::toggleTask(taskId.value(), done.value());
   // Every widget that lists tasks or counts them; asked whatever the store managed.
   auto& center = widgetkit::WidgetCenter::shared();
   center.reloadTimelines("VelloquinToDos");
   center.reloadTimelines("VelloquinKalender");
   center.reloadTimelines("VelloquinProjekte");
   center.reloadTimelines("VelloquinHeute");
+  // The widgets are redrawn either way: after a failure they show the state unchanged.
+  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
   return appintents::IntentResult::result();
 }
 

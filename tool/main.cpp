@@ -5,16 +5,20 @@
 //   velloquin-widgets installed                   [{"family":"systemSmall","kind":"…"},…]
 //
 // Failures print a German message on standard error and end with status 2.
+#include <algorithm>
 #include <csignal>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <variant>
 #include <vector>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "app/velloquin_identity.hpp"
+#include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 #include "tool/process_end.hpp"
 #include "tool/widget_kinds.hpp"
@@ -30,6 +34,9 @@ void runMainLoopUntil(Clock::time_point deadline) { std::this_thread::sleep_unti
 
 [[noreturn]] void reload(const std::vector<std::string>& requested) {
   auto& center = widgetkit::WidgetCenter::shared();
+  // One sink for every request, so waiting for a full queue is bounded for all together.
+  const auto socket = std::make_shared<widgetkit::SocketReloadSink>();
+  center.setSink(socket);
   if (requested.empty()) {
     center.reloadAllTimelines();
   } else {
@@ -38,6 +45,10 @@ void runMainLoopUntil(Clock::time_point deadline) { std::this_thread::sleep_unti
       if (!isAcceptedKind(kind)) fail("Unbekannte Widget-Art: " + kind);
     }
     for (const auto& kind : requested) center.reloadTimelines(kind);
+  }
+  if (const auto lost = socket->undelivered(); lost > 0) {
+    fail(fmt::format("Der Widget-Host nimmt keine Anfragen an: {} von {} nicht zugestellt", lost,
+                     std::max<std::size_t>(requested.size(), 1)));
   }
   runMainLoopUntil(Clock::now() + std::chrono::milliseconds(400));
   finish("");

@@ -1,5 +1,7 @@
 #include "host/desktop/background_rounds.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "host/host_failure.hpp"
@@ -91,10 +93,17 @@ void BackgroundRounds::releaseMemory() {
   wake_.notify_all();
 }
 
-bool BackgroundRounds::stop(std::chrono::milliseconds patience) {
+bool BackgroundRounds::stop(std::chrono::milliseconds patience, std::chrono::milliseconds actionPatience) {
+  const auto start = std::chrono::steady_clock::now();
   std::unique_lock lock(mutex_);
   stopping_ = true;
   wake_.notify_all();
+  if (ended_.wait_for(lock, patience, [this] { return finished_; })) return true;
+  if (!actionRunning_) return false;
+  ended_.wait_until(lock, start + std::max(patience, actionPatience), [this] { return finished_ || !actionRunning_; });
+  if (finished_) return true;
+  if (actionRunning_) return false;
+  // The worker ends right after the action, skipping the round that would follow it.
   return ended_.wait_for(lock, patience, [this] { return finished_; });
 }
 
@@ -137,14 +146,28 @@ void BackgroundRounds::work() {
     for (const auto& id : again) live.showAgain(id);
     output.outcome = {};
     output.outcome.first = first;
+    bool stopped = false;
     for (const auto& action : actions) {
+      {
+        std::lock_guard lock(mutex_);
+        stopped = stopping_;
+        actionRunning_ = !stopped;
+      }
+      if (stopped) break;
       try {
         if (auto error = runTappedIntent(action.intent, sink)) output.outcome.messages.push_back(error->message);
       } catch (...) {
         output.outcome.messages.push_back(failureInFlight("Die Aktion ist abgebrochen").message);
       }
+      {
+        std::lock_guard lock(mutex_);
+        actionRunning_ = false;
+        stopped = stopping_;
+      }
+      ended_.notify_all();
       output.outcome.settled.push_back(action.id);
     }
+    if (stopped) break;
     if (first) requests.add(widgetkit::ReloadRequest{});  // reads the registry
     requests.merge(sink->take());
     try {

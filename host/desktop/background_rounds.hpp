@@ -66,8 +66,11 @@ class BackgroundRounds {
   void releaseMemory();
 
   /// Asks the worker to end and waits up to `patience`; false when it is still busy with
-  /// a round it cannot break off (the destructor then waits for it).
-  bool stop(std::chrono::milliseconds patience);
+  /// a round it cannot break off (the destructor then waits for it). An action that has
+  /// begun is waited for longer, up to `actionPatience` in all, so that its action file
+  /// never stands without its overlay entry; actions not begun yet are dropped.
+  bool stop(std::chrono::milliseconds patience, std::chrono::milliseconds actionPatience = kActionPatience);
+  static constexpr std::chrono::milliseconds kActionPatience{5000};
 
  private:
   struct Action {
@@ -89,6 +92,7 @@ class BackgroundRounds {
   std::condition_variable ended_;
   bool stopping_ = false;
   bool finished_ = false;
+  bool actionRunning_ = false;
   widgetkit::ReloadBatch requests_;
   bool roundAsked_ = false;
   bool trimAsked_ = false;

@@ -25,10 +25,12 @@ class AnyIntent {
   std::string_view typeName() const { return self_->typeName(); }
   IntentDescription description() const { return self_->description(); }
 
-  /// Runs the intent. An exception escaping it becomes an error value here.
+  /// Runs the intent. A failed result or an exception escaping it becomes an error value here.
   Result<IntentResult> perform() const {
     try {
-      return self_->perform();
+      auto result = self_->perform();
+      if (result.failed) return IntentError{*std::move(result.failed)};
+      return result;
     } catch (const std::exception& e) {
       return IntentError{"Aktion " + std::string(typeName()) + " fehlgeschlagen: " + e.what()};
     } catch (...) {

@@ -19,6 +19,7 @@
 
 #include <concepts>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,9 +33,12 @@
 
 namespace appintents {
 
-/// What `perform()` returns: nothing to show, nothing to open.
+/// What `perform()` returns: nothing to show, nothing to open; or, when the action could
+/// not be carried out, why (German, for the user).
 struct IntentResult {
   static IntentResult result() { return {}; }
+  static IntentResult failure(std::string why) { return IntentResult{std::move(why)}; }
+  std::optional<std::string> failed;
   friend bool operator==(const IntentResult&, const IntentResult&) = default;
 };
 

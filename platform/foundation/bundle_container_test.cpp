@@ -1,4 +1,6 @@
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,25 @@ TEST_F(GroupContainer, ARedirectHoldsOnlyWhileItLivesAndNests) {
     EXPECT_EQ(containerURL("group.a"), std::filesystem::path("/run/demo-1"));
   }
   EXPECT_EQ(containerURL("group.a"), usual);
+}
+
+TEST_F(GroupContainer, ALookupOnAnotherThreadSeesOneWholeAnswerWhileRedirectsComeAndGo) {
+  ::setenv("XDG_DATA_HOME", "/data/home", 1);
+  const std::filesystem::path usual("/data/home/group-containers/group.a");
+  // Long enough that a torn or freed path would not pass for one of the two answers.
+  const std::filesystem::path scratch("/run/user/1000/velloquin-widgets/demo-12345/" + std::string(200, 'x'));
+  std::atomic<bool> done{false};
+  std::atomic<int> strange{0};
+  std::thread worker([&] {
+    while (!done) {
+      const auto answer = containerURL("group.a");
+      if (answer != usual && answer != scratch) ++strange;
+    }
+  });
+  for (int i = 0; i < 2000; ++i) ContainerRedirect demo(scratch);
+  done = true;
+  worker.join();
+  EXPECT_EQ(strange, 0);
 }
 
 TEST(Bundle, MainIsTheGeneratedDictionaryUntilReplaced) {

@@ -23,7 +23,8 @@ namespace foundation {
 std::optional<std::filesystem::path> containerURL(std::string_view groupIdentifier);
 
 /// While alive, `containerURL` answers `folder` for every valid group identifier. One at a
-/// time; the previous answer returns when it ends.
+/// time; the previous answer returns when it ends. Lookups from other threads are safe,
+/// but a thread that may still write must have ended before the redirect does.
 class ContainerRedirect {
  public:
   explicit ContainerRedirect(std::filesystem::path folder);

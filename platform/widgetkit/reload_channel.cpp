@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -77,9 +78,34 @@ void SocketReloadSink::reload(const std::optional<std::string>& kind) {
 
   FileDescriptor sender(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (sender.get() < 0) return;
-  // No listener (ENOENT, ECONNREFUSED) or a full queue (EAGAIN): the request is dropped.
-  ::sendto(sender.get(), datagram.data(), datagram.size(), MSG_NOSIGNAL,
-           reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  // No listener (ENOENT, ECONNREFUSED): nobody shows widgets, the request has nothing to do.
+  // Connected, the socket also becomes writable again once the host's queue has room.
+  if (::connect(sender.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
+  while (true) {
+    if (::send(sender.get(), datagram.data(), datagram.size(), MSG_NOSIGNAL) >= 0) return;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return;  // the host went away meanwhile
+    // A full queue means a busy or stopped host: wait for room rather than lose the request,
+    // but only so long in all, or a host that hangs would hang every sender too.
+    const auto now = std::chrono::steady_clock::now();
+    std::unique_lock lock(mutex_);
+    if (!giveUpAt_) giveUpAt_ = now + patience_;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*giveUpAt_ - now);
+    if (left <= std::chrono::milliseconds::zero()) {
+      ++undelivered_;
+      return;
+    }
+    lock.unlock();
+    // Polling for room is not exact for datagrams (another sender may take it first), so
+    // the wait is short and the send is tried again.
+    pollfd writable{sender.get(), POLLOUT, 0};
+    ::poll(&writable, 1, static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 20)) + 1);
+  }
+}
+
+std::size_t SocketReloadSink::undelivered() const {
+  std::lock_guard lock(mutex_);
+  return undelivered_;
 }
 
 ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {

@@ -1,8 +1,10 @@
 // How reload requests travel from any process to the running host: one datagram per
 // request on a Unix socket in the private runtime folder (runtime_folder.hpp).
 //
-// Sending never blocks and never fails loudly: with no host listening the request is
-// dropped, as a reload for widgets nobody shows has nothing to do.
+// With no host listening a request is dropped in silence, as a reload for widgets nobody
+// shows has nothing to do. A host whose queue is full (busy or stopped) is waited for, up
+// to a bound for all requests of one sink together; what still finds no room then is
+// counted as undelivered.
 //
 //   widgetkit::SocketReloadSink{}.reload("BoardTasks");
 //
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,13 +69,23 @@ inline constexpr std::size_t maximumReloadDatagram = 4096;
 class SocketReloadSink final : public ReloadSink {
  public:
   /// Without a path the socket is looked up (from the environment) at each request.
-  explicit SocketReloadSink(std::optional<std::filesystem::path> socketPath = std::nullopt)
-      : socketPath_(std::move(socketPath)) {}
+  explicit SocketReloadSink(std::optional<std::filesystem::path> socketPath = std::nullopt,
+                            std::chrono::milliseconds patience = kPatience)
+      : socketPath_(std::move(socketPath)), patience_(patience) {}
 
   void reload(const std::optional<std::string>& kind) override;
 
+  /// How long this sink waits in all for room in a full queue.
+  static constexpr std::chrono::milliseconds kPatience{2000};
+  /// Requests given up after the wait: the host listens but took none of them.
+  std::size_t undelivered() const;
+
  private:
   std::optional<std::filesystem::path> socketPath_;
+  std::chrono::milliseconds patience_;
+  mutable std::mutex mutex_;
+  std::optional<std::chrono::steady_clock::time_point> giveUpAt_;
+  std::size_t undelivered_ = 0;
 };
 
 class ReloadListener {

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <set>
 #include <thread>
 
 #include "platform/testing/test_environment.hpp"
@@ -141,6 +143,43 @@ TEST_F(ReloadChannel, WithoutListenerRequestsAreDroppedQuietly) {
   ASSERT_TRUE(opened.listener) << opened.error;
   WidgetCenter::shared().reloadTimelines("BoardToday");
   EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardToday"});
+}
+
+TEST_F(ReloadChannel, AFullQueueIsWaitedForInsteadOfLosingRequestsButOnlySoLong) {
+  auto opened = ReloadListener::open();
+  ASSERT_TRUE(opened.listener) << opened.error;
+  std::size_t queueLength = 10;
+  std::ifstream("/proc/sys/net/unix/max_dgram_qlen") >> queueLength;
+  const std::size_t count = queueLength + 5;
+
+  // A host busy for a while: everything sent meanwhile arrives once it reads again.
+  SocketReloadSink patient;
+  std::set<std::string> received;
+  std::thread host([&] {
+    std::this_thread::sleep_for(300ms);
+    while (received.size() < count) {
+      const auto request = opened.listener->receive(3s);
+      if (!request || !request->kind) break;
+      received.insert(*request->kind);
+    }
+  });
+  for (std::size_t i = 0; i < count; ++i) patient.reload("Art" + std::to_string(i));
+  host.join();
+  EXPECT_EQ(received.size(), count);
+  EXPECT_EQ(patient.undelivered(), 0u);
+
+  // A host that never reads: the wait is bounded for all requests together.
+  SocketReloadSink hurried(std::nullopt, 200ms);
+  const auto started = std::chrono::steady_clock::now();
+  const std::size_t sent = queueLength + 5;
+  for (std::size_t i = 0; i < sent; ++i) hurried.reload("Art");
+  const auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_GE(waited, 200ms);
+  EXPECT_LT(waited, 1500ms);
+  std::size_t queued = 0;
+  while (opened.listener->receive(50ms)) ++queued;
+  EXPECT_GE(hurried.undelivered(), 1u);
+  EXPECT_EQ(hurried.undelivered() + queued, sent);  // each one either queued or counted
 }
 
 TEST_F(ReloadChannel, OnlyOneListenerAndItCleansUp) {
