@@ -350,6 +350,15 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
   EXPECT_LT(slowest.count(), 50) << "the main loop was blocked while the snapshot was read";
   EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"});
 
+  // An action under way is finished before the host ends, so the end is timed once the
+  // tick's overlay is written.
+  for (const auto start = std::chrono::steady_clock::now();;) {
+    const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+    if (state.is_object() && state.contains("tasks") && !state["tasks"].empty()) break;
+    ASSERT_LT(std::chrono::steady_clock::now() - start, 60s) << "the tick's overlay was never written";
+    std::this_thread::sleep_for(20ms);
+  }
+
   // The end comes at once, even with a large snapshot in memory.
   host->signal(SIGTERM);
   const auto signalled = std::chrono::steady_clock::now();

@@ -129,6 +129,7 @@ void logOverlayFailure(const foundation::Outcome& changed) {
 // Once the action file stands the action is done: the organiser applies it, and a failed
 // overlay write only delays when the widget shows it.
 foundation::Outcome SharedStore::toggleTask(const std::string& taskId, bool done) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
   const auto action = writeAction({{"type", "task.toggle"}, {"taskId", taskId}, {"done", done}});
   if (!action) return actionNotSaved(action.error());
   const auto& a = action.value();
@@ -137,6 +138,7 @@ foundation::Outcome SharedStore::toggleTask(const std::string& taskId, bool done
 }
 
 foundation::Outcome SharedStore::grade(const std::string& cardId, std::int64_t grade, bool wasNew) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
   const std::int64_t limited = std::clamp<std::int64_t>(grade, 0, 3);
   const auto written = writeAction({{"type", "card.grade"}, {"cardId", cardId}, {"grade", limited}});
   if (!written) return actionNotSaved(written.error());
@@ -157,6 +159,7 @@ foundation::Outcome SharedStore::grade(const std::string& cardId, std::int64_t g
 
 foundation::Outcome SharedStore::toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
                                                  const std::string& text) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
   const auto written = writeAction({{"type", "note.check"},
                                     {"noteId", noteId},
                                     {"index", index},
@@ -171,6 +174,7 @@ foundation::Outcome SharedStore::toggleNoteCheck(const std::string& noteId, std:
 }
 
 foundation::Outcome SharedStore::toggleReveal(const std::string& cardId) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
   // Local only: the overlay is all there is of it, so its write failing is the failure.
   const auto changed = mutate([&](LocalState& state) {
     if (state.reveal == cardId) {

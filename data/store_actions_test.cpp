@@ -165,18 +165,17 @@ TEST_F(StoreActions, OperationsPruneAndReplaceADamagedOverlayWhole) {
   EXPECT_EQ(overlay().tasks.size(), 1u);
 }
 
-TEST_F(StoreActions, WithoutAGroupNothingIsWrittenAndEveryOperationFails) {
+TEST_F(StoreActions, WithoutAGroupNothingIsWrittenAndNothingFails) {
   const std::pair<nlohmann::json, const char*> groups[] = {{nullptr, "missing"},
                                                           {"", "empty"},
                                                           {"$(GROUP)", "unexpanded"},
                                                           {"..", "unsafe"}};
   for (const auto& [group, what] : groups) {
     useGroup(group);
-    EXPECT_EQ(SharedStore::toggleTask("a", true).error(), "Die Aktion wurde nicht gespeichert: kein gemeinsamer Ordner")
-        << what;
-    EXPECT_TRUE(SharedStore::grade("c", 2, false).failed()) << what;
-    EXPECT_TRUE(SharedStore::toggleNoteCheck("n", 0, true, "x").failed()) << what;
-    EXPECT_TRUE(SharedStore::toggleReveal("c").failed()) << what;
+    EXPECT_FALSE(SharedStore::toggleTask("a", true).failed()) << what;
+    EXPECT_FALSE(SharedStore::grade("c", 2, false).failed()) << what;
+    EXPECT_FALSE(SharedStore::toggleNoteCheck("n", 0, true, "x").failed()) << what;
+    EXPECT_FALSE(SharedStore::toggleReveal("c").failed()) << what;
     EXPECT_FALSE(SharedStore::enqueue({{"type", "task.toggle"}}).has_value()) << what;
     EXPECT_TRUE(fs::is_empty(dataHome_)) << what;
   }
