@@ -1,8 +1,8 @@
 // What the listing commands print, as text for people and as JSON for scripts: the
 // bundle's widgets with their sizes and settings, a widget's timeline, and pick lists.
 //
-//   widgetkit::printWidgets(std::cout, bundle, /*json=*/true);
-//   widgetkit::printTimeline(std::cout, report, /*json=*/false);   // "Zeitleiste von …"
+//   host::printWidgets(std::cout, bundle, /*json=*/true);
+//   host::printTimeline(std::cout, report, /*json=*/false);   // "Zeitleiste von …"
 #pragma once
 
 #include <ostream>

@@ -3,7 +3,7 @@
 // choices it offers and the value it starts from. Built without any window, so the
 // dialog stays a thin drawing of this.
 //
-//   auto form = widgetkit::configurationForm(registry, "TodoConfigIntent", {{"filter", "woche"}});
+//   auto form = host::configurationForm(registry, "TodoConfigIntent", {{"filter", "woche"}});
 //   form.value().rows[0].control;            // FormControl::menu
 //   form.value().rows[0].selected->title;    // "Nächste 7 Tage"
 #pragma once

@@ -2,7 +2,7 @@
 // the program handed in (host_services.hpp), so programs and tests that do not link the
 // toolkit keep all other commands.
 //
-//   widgetkit::DesktopRunner runner = [](const auto& bundle, const auto& request, auto& out, auto& err) { … };
+//   host::DesktopRunner runner = [](const auto& bundle, const auto& request, auto& out, auto& err) { … };
 #pragma once
 
 #include <filesystem>

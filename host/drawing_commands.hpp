@@ -1,7 +1,7 @@
 // The commands that draw: `render` (one entry into a file), `timeline` (the entry dates,
 // and with --out every entry as PNG) and `gallery` (every widget in every look).
 //
-//   ExitStatus status = widgetkit::renderCommand(context, options);   // options.out: "t.png"
+//   ExitStatus status = host::renderCommand(context, options);   // options.out: "t.png"
 #pragma once
 
 #include "host/command_context.hpp"

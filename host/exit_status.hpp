@@ -2,7 +2,7 @@
 // unit that starts the on-screen host restarts it on `failure` only: `badRequest` is
 // something a restart cannot mend, and `anotherHostRuns` is fine as it is.
 //
-//   return widgetkit::exitCode(widgetkit::ExitStatus::badRequest);   // 2
+//   return host::exitCode(host::ExitStatus::badRequest);   // 2
 #pragma once
 
 namespace host {

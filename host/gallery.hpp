@@ -2,8 +2,8 @@
 // in full colour and accented, as PNGs in one folder, with an `index.html` that shows
 // them grouped by widget and family.
 //
-//   widgetkit::GalleryOptions options{.folder = "gallery", .source = EntrySource::preview};
-//   auto written = widgetkit::writeGallery(bundle, options);   // the pictures, or an error
+//   host::GalleryOptions options{.folder = "gallery", .source = EntrySource::preview};
+//   auto written = host::writeGallery(bundle, options);   // the pictures, or an error
 #pragma once
 
 #include <filesystem>

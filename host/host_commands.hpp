@@ -7,7 +7,7 @@
 // exit_status.hpp (2 for a request that is wrong, 1 for one that failed while being
 // carried out, also when its output could not be written):
 //
-//   int status = widgetkit::runHostCommand(bundle, {"render", "ClockWidget", "--out", "t.png"},
+//   int status = host::runHostCommand(bundle, {"render", "ClockWidget", "--out", "t.png"},
 //                                          std::cout, std::cerr, services);
 #pragma once
 

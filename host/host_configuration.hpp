@@ -5,7 +5,7 @@
 // reads each text as a value of its parameter (an entity by its id, through the
 // entity's query). No texts means the default configuration.
 //
-//   auto configuration = widgetkit::makeConfiguration(widget, {{"filter", "woche"}},
+//   auto configuration = host::makeConfiguration(widget, {{"filter", "woche"}},
 //                                                     appintents::IntentRegistry::shared());
 //   if (!configuration) std::cerr << configuration.error().message;
 #pragma once

@@ -2,9 +2,9 @@
 // chosen scheme and mode, with the host's corners and (unless the widget disables them)
 // its content margins.
 //
-//   widgetkit::DrawingOptions options{WidgetFamily::systemMedium, ui::ColorScheme::dark};
-//   auto laidOut = widgetkit::layOutEntry(widget, entry, options);
-//   widgetkit::drawEntry(widget, entry, options, "today.png");   // .png .svg .pdf .json
+//   host::DrawingOptions options{WidgetFamily::systemMedium, ui::ColorScheme::dark};
+//   auto laidOut = host::layOutEntry(widget, entry, options);
+//   host::drawEntry(widget, entry, options, "today.png");   // .png .svg .pdf .json
 #pragma once
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Which of a widget's entries the host shows for a command: the timeline's entry at
 // `now` (or a chosen one), the provider's preview, or its placeholder.
 //
-//   auto entry = widgetkit::chooseEntry(widget, configuration, WidgetFamily::systemMedium,
+//   auto entry = host::chooseEntry(widget, configuration, WidgetFamily::systemMedium,
 //                                       EntrySource::timeline, std::nullopt, Date::now());
 #pragma once
 

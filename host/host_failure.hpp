@@ -1,7 +1,7 @@
 // What the host says when code below a command throws: a German sentence instead of an
 // aborted process, so a failed render is reported and a running host carries on.
 //
-//   try { … } catch (...) { return widgetkit::failureInFlight("Liste konnte nicht gezeichnet werden"); }
+//   try { … } catch (...) { return host::failureInFlight("Liste konnte nicht gezeichnet werden"); }
 #pragma once
 
 #include <string_view>

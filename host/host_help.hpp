@@ -1,7 +1,7 @@
 // The German help texts of the host's commands.
 //
-//   std::cout << widgetkit::hostHelp(identity);                     // every command in one line each
-//   std::cout << *widgetkit::commandHelp("render", names, identity); // one command, its options and names
+//   std::cout << host::hostHelp(identity);                     // every command in one line each
+//   std::cout << *host::commandHelp("render", names, identity); // one command, its options and names
 #pragma once
 
 #include <optional>

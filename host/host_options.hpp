@@ -3,7 +3,7 @@
 // Every command names the options it takes; anything else is refused with a German
 // message. Values follow their option as the next word or after "=":
 //
-//   auto parsed = widgetkit::parseHostOptions("render", {"BoardTasks", "--family", "medium",
+//   auto parsed = host::parseHostOptions("render", {"BoardTasks", "--family", "medium",
 //                                             "--set", "filter=woche", "--out=a.png"},
 //                                             {HostOption::family, HostOption::set, HostOption::out});
 //   if (!parsed) std::cerr << parsed.error().message;   // e.g. "Unbekannte Option für render: --farbe"

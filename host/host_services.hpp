@@ -2,9 +2,9 @@
 // editor windows live in their own libraries, so programs and tests that do not link the
 // toolkit keep every other command. What is left empty answers with a German refusal.
 //
-//   widgetkit::HostServices services{widgetkit::runDesktopHost, widgetkit::editor::runAddWidgetsWindow,
-//                                    widgetkit::editor::runEditWidgetWindow};
-//   widgetkit::runHost(bundle, argc, argv, services);
+//   host::HostServices services{host::desktop::runDesktopHost, host::editor::runAddWidgetsWindow,
+//                                    host::editor::runEditWidgetWindow};
+//   host::runHost(bundle, argc, argv, services);
 #pragma once
 
 #include <functional>

@@ -2,7 +2,7 @@
 // intent runs in this process with its reload requests passed on; links go to the
 // desktop's opener.
 //
-//   auto reloads = widgetkit::runTappedIntent(*hit->intent, sink);   // error or nothing
+//   auto reloads = host::runTappedIntent(*hit->intent, sink);   // error or nothing
 #pragma once
 
 #include <memory>

@@ -2,7 +2,7 @@
 // `tap` (whatever is under a point of the drawn widget: a button's action, a link, or
 // the widget's own link). Both print the kinds the action asked to reload.
 //
-//   ExitStatus status = widgetkit::performCommand(context, options);   // "MarkItemIntent item=z1"
+//   ExitStatus status = host::performCommand(context, options);   // "MarkItemIntent item=z1"
 #pragma once
 
 #include "host/command_context.hpp"

@@ -1,7 +1,7 @@
 // Opens a link the way a click on a widget does: `xdg-open` with the link as its one
 // argument, never through a shell, waiting for its answer.
 //
-//   if (auto problem = widgetkit::openLink("velloquin://kalender")) std::cerr << *problem;
+//   if (auto problem = host::openLink("velloquin://kalender")) std::cerr << *problem;
 #pragma once
 
 #include <optional>

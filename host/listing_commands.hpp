@@ -2,7 +2,7 @@
 // their sizes and settings), `choices` (a setting's pick list) and `resolve` (how stored
 // ids of a pick list resolve now).
 //
-//   ExitStatus status = widgetkit::choicesCommand(context, options);   // "DeckEntity"
+//   ExitStatus status = host::choicesCommand(context, options);   // "DeckEntity"
 #pragma once
 
 #include "host/command_context.hpp"

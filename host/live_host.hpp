@@ -8,8 +8,8 @@
 // burst of requests that queued up while a round ran is one more round, not one each.
 //
 //   auto opened = widgetkit::ReloadListener::open();
-//   widgetkit::PictureFolder pictures(folder, 2, std::cout, std::cerr);
-//   widgetkit::LiveHost host(bundle, {.registry = path}, pictures, std::cout, std::cerr);
+//   host::PictureFolder pictures(folder, 2, std::cout, std::cerr);
+//   host::LiveHost host(bundle, {.registry = path}, pictures, std::cout, std::cerr);
 //   host.run(*opened.listener);   // returns once the listener is shut down
 #pragma once
 

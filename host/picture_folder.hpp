@@ -1,8 +1,8 @@
 // The live host's file output: one PNG per placed widget, named by its id, replaced
 // whole at each change so a viewer never reads half a picture.
 //
-//   widgetkit::PictureFolder pictures{folder, 2, std::cout, std::cerr};
-//   widgetkit::LiveHost host(bundle, {.registry = path}, pictures, std::cerr);
+//   host::PictureFolder pictures{folder, 2, std::cout, std::cerr};
+//   host::LiveHost host(bundle, {.registry = path}, pictures, std::cerr);
 #pragma once
 
 #include <filesystem>

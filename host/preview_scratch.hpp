@@ -4,7 +4,7 @@
 // lookup of the process goes there while the scratch lives, and the folder is removed
 // when it ends. Scratch folders of processes that are gone are removed on the next open.
 //
-//   auto scratch = widgetkit::PreviewScratch::open(services.previewSeed, centreFolderPath());
+//   auto scratch = host::PreviewScratch::open(services.previewSeed, centreFolderPath());
 //   if (!scratch) return fail(scratch.error());
 //   err << scratch.value()->notice() << '\n';   // "Vorschau mit Beispieldaten: …"
 //   runIntent(…);                                // writes only below scratch.value()->folder()

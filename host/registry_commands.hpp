@@ -2,7 +2,7 @@
 // window "Widgets hinzufügen"), `edit` (change size and settings, or open "Widget
 // bearbeiten …"), `remove` and `installed`. Each change asks the host to reload the kind.
 //
-//   ExitStatus status = widgetkit::addCommand(context, options);   // prints the new id
+//   ExitStatus status = host::addCommand(context, options);   // prints the new id
 #pragma once
 
 #include "host/command_context.hpp"

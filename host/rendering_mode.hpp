@@ -1,7 +1,7 @@
 // How the host asks a widget to be drawn: in its own colours or tinted.
 //
-//   auto mode = widgetkit::parseRenderingMode("accented");   // WidgetRenderingMode::accented
-//   widgetkit::renderingModeName(*mode);                      // "accented"
+//   auto mode = host::parseRenderingMode("accented");   // WidgetRenderingMode::accented
+//   host::renderingModeName(*mode);                      // "accented"
 #pragma once
 
 #include <optional>

@@ -3,7 +3,7 @@
 //
 //   int main(int argc, char** argv) {
 //     widgetkit::adoptHostIdentity({"ClockWidgets", "Clock Widgets", "clock-widgets", "clockctl"});
-//     return widgetkit::runHost(ClockBundle{}.body(), argc, argv, {});
+//     return host::runHost(ClockBundle{}.body(), argc, argv, {});
 //   }
 #pragma once
 

@@ -2,7 +2,7 @@
 // current in a folder) and `desktop` (shows them on the desktop). Only one host listens
 // per user; a second one ends with `ExitStatus::anotherHostRuns`.
 //
-//   ExitStatus status = widgetkit::desktopCommand(context, options);   // until Ctrl-C
+//   ExitStatus status = host::desktopCommand(context, options);   // until Ctrl-C
 #pragma once
 
 #include "host/command_context.hpp"

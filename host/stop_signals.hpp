@@ -1,7 +1,7 @@
 // Ctrl-C and SIGTERM end a running host cleanly: while `body` runs, either signal shuts
 // the listener down (the host's loop then returns), and the handlers before are put back.
 //
-//   widgetkit::runUntilSignalled(*listener, [&] { live.run(*listener); });
+//   host::runUntilSignalled(*listener, [&] { live.run(*listener); });
 #pragma once
 
 #include <functional>

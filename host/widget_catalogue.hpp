@@ -1,7 +1,7 @@
 // What the "Widgets hinzufügen" window lists: every widget of the bundle in its order,
 // with name, description and each size it offers (with that size's extent in points).
 //
-//   for (const auto& item : widgetkit::widgetCatalogue(bundle)) {
+//   for (const auto& item : host::widgetCatalogue(bundle)) {
 //     item.displayName;          // "ToDos"
 //     item.sizes[0].family;      // WidgetFamily::systemSmall
 //   }

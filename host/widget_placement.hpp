@@ -3,9 +3,9 @@
 // configuration. The command line and the windows both go through here, so a widget
 // placed or edited either way is stored the same.
 //
-//   auto placed = widgetkit::placeWidget(bundle, registry, "BoardTasks", WidgetFamily::systemMedium,
+//   auto placed = host::placeWidget(bundle, registry, "BoardTasks", WidgetFamily::systemMedium,
 //                                        {{"filter", "woche"}}, appintents::IntentRegistry::shared());
-//   auto changed = widgetkit::changePlacedWidget(bundle, registry, placed.value().id,
+//   auto changed = host::changePlacedWidget(bundle, registry, placed.value().id,
 //                                                WidgetFamily::systemLarge, {}, registry);
 #pragma once
 

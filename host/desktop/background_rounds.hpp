@@ -5,7 +5,7 @@
 // for the user) is handed over as one `RoundOutcome` through `deliver`, which is called
 // on the worker thread; the desktop host passes it to the main loop.
 //
-//   widgetkit::BackgroundRounds rounds(bundle, {.registry = path}, [&](RoundOutcome o) { post(std::move(o)); },
+//   host::desktop::BackgroundRounds rounds(bundle, {.registry = path}, [&](RoundOutcome o) { post(std::move(o)); },
 //                                      std::cout, std::cerr);
 //   rounds.requestRound(batch);            // from the reload channel
 //   rounds.runAction("id", *hit->intent);  // a click on a button

@@ -3,7 +3,7 @@
 // toolkit's C frames (which would end the process).
 //
 //   static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer data) {
-//     return widgetkit::guarded(std::cerr, "Das Widget konnte nicht gezeichnet werden", TRUE, [&] { …; return TRUE; });
+//     return host::desktop::guarded(std::cerr, "Das Widget konnte nicht gezeichnet werden", TRUE, [&] { …; return TRUE; });
 //   }
 #pragma once
 

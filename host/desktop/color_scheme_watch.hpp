@@ -3,7 +3,7 @@
 // "no preference") GTK's dark preference. Calls
 // `changed` whenever the preference changes.
 //
-//   widgetkit::ColorSchemeWatch watch([&](ui::ColorScheme s) { redrawAll(s); });
+//   host::desktop::ColorSchemeWatch watch([&](ui::ColorScheme s) { redrawAll(s); });
 //   watch.current();
 #pragma once
 

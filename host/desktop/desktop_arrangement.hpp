@@ -11,7 +11,7 @@
 // other widget holds; a widget on such a step keeps it, so the cascade goes on from the
 // widgets already cascaded, also after a restart.
 //
-//   auto arranged = widgetkit::arrangeWidgets(outputs, {{"a", 170, 170}, {"b", 364, 170, true}}, known);
+//   auto arranged = host::desktop::arrangeWidgets(outputs, {{"a", 170, 170}, {"b", 364, 170, true}}, known);
 //   arranged.places;   // every widget's place, to be saved
 //   arranged.onScreen; // and its top-left corner on the whole desktop
 #pragma once

@@ -2,7 +2,7 @@
 // through the desktop portal inside a sandbox), without waiting for it. When nothing
 // opens it, the user is told once, in German.
 //
-//   widgetkit::openLinkFromDesktop("velloquin://kalender?datum=2026-03-02", std::cerr);
+//   host::desktop::openLinkFromDesktop("velloquin://kalender?datum=2026-03-02", std::cerr);
 #pragma once
 
 #include <ostream>

@@ -2,8 +2,8 @@
 // them: a notification through the standard notification service when one answers,
 // else a line on standard error; children are reaped and their outcome reported.
 //
-//   widgetkit::tellUser("Der Link … kann nicht geöffnet werden", std::cerr);
-//   widgetkit::spawnWatched({"xdg-open", url}, [](bool ok) { … }, std::cerr);
+//   host::desktop::tellUser("Der Link … kann nicht geöffnet werden", std::cerr);
+//   host::desktop::spawnWatched({"xdg-open", url}, [](bool ok) { … }, std::cerr);
 #pragma once
 
 #include <functional>

@@ -3,10 +3,10 @@
 // XWayland) below other windows, on every workspace and outside the task lists; plain
 // windows only when neither is there, which the compositor places itself.
 //
-//   widgetkit::preferDesktopBackend();        // before gtk_init
-//   auto surface = widgetkit::detectDesktopSurface();
-//   widgetkit::prepareWindow(window, surface);
-//   widgetkit::placeWindow(window, surface, {"HDMI-1", {40, 60}}, {1320, 60});
+//   host::desktop::preferDesktopBackend();        // before gtk_init
+//   auto surface = host::desktop::detectDesktopSurface();
+//   host::desktop::prepareWindow(window, surface);
+//   host::desktop::placeWindow(window, surface, {"HDMI-1", {40, 60}}, {1320, 60});
 #pragma once
 
 #include <functional>

@@ -2,7 +2,7 @@
 // shows, figures rolling to new values, and the pointer gesture on it. What a gesture
 // means (run an action, move the widget, open the menu) is up to the `TileOwner`.
 //
-//   auto tile = std::make_unique<widgetkit::DesktopTile>(owner, placed, widget, entry);
+//   auto tile = std::make_unique<host::desktop::DesktopTile>(owner, placed, widget, entry);
 //   if (tile->relayOut()) tile->open(surface, "Heute · Mittel");
 //   tile->update(placed, widget, newEntry);
 #pragma once

@@ -4,7 +4,7 @@
 // the connection broken). The toolkit would otherwise end the process itself, with
 // status 1 and the socket left behind.
 //
-//   widgetkit::DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);   // after gtk_init
+//   host::desktop::DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);   // after gtk_init
 #pragma once
 
 #include <functional>

@@ -2,8 +2,8 @@
 // numeric transition are paired between the old and the new drawing, and while the
 // roll runs the new drawing shows the figure counting from the old value to the new.
 //
-//   auto rolls = widgetkit::numericRolls(before, after);      // empty: nothing to animate
-//   ui::LaidOutWidget frame = widgetkit::rollFrame(after, rolls, 0.5);
+//   auto rolls = host::desktop::numericRolls(before, after);      // empty: nothing to animate
+//   ui::LaidOutWidget frame = host::desktop::rollFrame(after, rolls, 0.5);
 #pragma once
 
 #include <optional>

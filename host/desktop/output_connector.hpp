@@ -2,7 +2,7 @@
 // outputs come and go: on X11 GDK gives it as the monitor's model; on Wayland it is
 // asked of the compositor through xdg-output. Remembered on the monitor once known.
 //
-//   std::string name = widgetkit::outputConnector(monitor);   // empty when unknown
+//   std::string name = host::desktop::outputConnector(monitor);   // empty when unknown
 #pragma once
 
 #include <string>

@@ -8,7 +8,7 @@
 // would hit what moved in under the pointer). A long press, or a press or motion with Ctrl
 // held, picks the widget up; it then follows the pointer until the button is let go.
 //
-//   widgetkit::PointerGesture gesture;
+//   host::desktop::PointerGesture gesture;
 //   auto step = gesture.press({.button = 1, .x = 40, .y = 30, .time = event->time}, tile.pending);
 //   if (gesture.awaitingLongPress()) startTimer(gesture.timing().longPressMilliseconds);
 //   …  gesture.longPressElapsed();  gesture.motion(rootX, rootY, control);  gesture.release(button);

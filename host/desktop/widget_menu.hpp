@@ -2,7 +2,7 @@
 // "Widgets hinzufügen …"): each item starts this program again with the matching
 // command, passing on how the host draws (`--now`, `--scheme`, `--mode`) to the windows.
 //
-//   widgetkit::WidgetMenu menu({"--now", "2026-03-02T10:15"}, std::cerr);
+//   host::desktop::WidgetMenu menu({"--now", "2026-03-02T10:15"}, std::cerr);
 //   tile.keepMenu(menu.open(tile.installed(), tile.widget(), event));
 #pragma once
 

@@ -4,10 +4,10 @@
 // installed-widget registry; it is read from there once and written to the new place.
 // Files of older hosts, with a place on the whole desktop and no output, are still read.
 //
-//   auto positions = widgetkit::loadWidgetPositions(*widgetPositionsPath(), formerWidgetPositionsPath());
+//   auto positions = host::desktop::loadWidgetPositions(*widgetPositionsPath(), formerWidgetPositionsPath());
 //   // damaged: empty, error set
 //   positions.places["id"] = {"HDMI-1", {40, 60}};
-//   if (auto saved = widgetkit::saveWidgetPositions(path, positions.places); saved.failed()) log(saved.error());
+//   if (auto saved = host::desktop::saveWidgetPositions(path, positions.places); saved.failed()) log(saved.error());
 #pragma once
 
 #include <cstdint>

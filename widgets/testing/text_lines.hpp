@@ -3,7 +3,7 @@
 // hyphen where the dictionary has none, and a text whose drawn pixels reach outside the
 // frame the layout gave it.
 //
-//   const ui::LaidOutWidget w = widgetkit::layOutEntry(widget, entry, drawing).value();
+//   const ui::LaidOutWidget w = host::layOutEntry(widget, entry, drawing).value();
 //   EXPECT_EQ(vt::lineBreakFaults(w), std::vector<std::string>{});
 //   EXPECT_EQ(vt::inkFaults(w, options), std::vector<std::string>{});
 #pragma once
