@@ -90,7 +90,7 @@ void SocketReloadSink::reload(const std::optional<std::string>& kind) {
     const auto now = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     if (!giveUpAt_) giveUpAt_ = now + patience_;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*giveUpAt_ - now);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*giveUpAt_ - now);
     if (left <= std::chrono::milliseconds::zero()) {
       ++undelivered_;
       return;
