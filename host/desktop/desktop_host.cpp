@@ -118,16 +118,41 @@ class DesktopHost final : public TileOwner {
   void dragged(DesktopTile& tile, double dx, double dy) override {
     const DesktopPoint from = tile.onScreenAtPress();
     const DesktopPoint to{from.x + static_cast<int>(dx), from.y + static_cast<int>(dy)};
-    // While it moves it stays on its output (moving a layer surface to another output
-    // maps it anew and loses the pointer); the drop puts it on the output it is over.
-    DesktopPoint origin;
-    for (const auto& output : desktopOutputs()) {
-      if (output.name == tile.place().output) origin = {output.geometry.x, output.geometry.y};
+    // While it moves its window stays on its output (moving a layer surface to another
+    // output maps it anew and loses the pointer); the drop puts it on the output it is over.
+    const widgetkit::Size size = widgetkit::displaySize(tile.installed().family);
+    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
+    const auto overlaps = [&](const DesktopRect& g) {
+      return to.x < g.x + g.width && g.x < to.x + width && to.y < g.y + g.height && g.y < to.y + height;
+    };
+    const auto outputs = desktopOutputs();
+    const auto home = std::find_if(outputs.begin(), outputs.end(),
+                                   [&](const DesktopOutput& output) { return output.name == tile.place().output; });
+    if (home == outputs.end()) {
+      tile.moveTo({tile.place().output, to}, to);
+      return;
     }
-    tile.moveTo({tile.place().output, {to.x - origin.x, to.y - origin.y}}, to);
+    const auto& g = home->geometry;
+    std::optional<WidgetPlace> windowAt;
+    if (surface_ == DesktopSurface::layerShell && !overlaps(g)) {
+      // Wholly off its output: parked with just its clear corner pixel on it, the
+      // corner nearest to where it is.
+      const bool left = to.x + width / 2 < g.x + g.width / 2, above = to.y + height / 2 < g.y + g.height / 2;
+      windowAt = WidgetPlace{home->name, {left ? 1 - width : g.width - 1, above ? 1 - height : g.height - 1}};
+    }
+    tile.moveTo({home->name, {to.x - g.x, to.y - g.y}}, to, windowAt);
+    // Where it reaches over other outputs, stand-ins draw it there meanwhile.
+    std::vector<WidgetPlace> elsewhere;
+    for (const auto& output : outputs) {
+      if (output.name != home->name && overlaps(output.geometry)) {
+        elsewhere.push_back({output.name, {to.x - output.geometry.x, to.y - output.geometry.y}});
+      }
+    }
+    tile.showStandIns(elsewhere);
   }
 
   void dropped(DesktopTile& tile) override {
+    tile.showStandIns({});
     positions_[tile.installed().id] = WidgetPlace{"", tile.onScreen()};
     // Dropped onto another, it is the one that moves on to the nearest clear spot.
     arrange({tile.installed().id});

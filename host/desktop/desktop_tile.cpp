@@ -1,5 +1,7 @@
 #include "host/desktop/desktop_tile.hpp"
 
+#include <algorithm>
+
 #include "platform/ui/render/renderer.hpp"
 #include "host/desktop/callback_guard.hpp"
 #include "platform/ui/c_handles.hpp"
@@ -34,6 +36,7 @@ DesktopTile::~DesktopTile() {
   disarmLongPress();
   if (placeCheck_) g_source_remove(placeCheck_);
   if (menu_) gtk_widget_destroy(menu_);
+  showStandIns({});
   if (window_) {
     if (rollTick_) gtk_widget_remove_tick_callback(window_, rollTick_);
     g_signal_handlers_disconnect_by_data(gtk_widget_get_screen(window_), this);
@@ -92,19 +95,9 @@ void DesktopTile::keepMenu(GtkWidget* menu) {
 void DesktopTile::open(DesktopSurface surface, const std::string& title, const WidgetPlace& place,
                        DesktopPoint onScreen) {
   surface_ = surface;
-  const widgetkit::Size size = widgetkit::displaySize(installed_.family);
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* window = newWindow(title);
   window_ = window;
-  gtk_window_set_title(GTK_WINDOW(window), title.c_str());
   gtk_window_set_role(GTK_WINDOW(window), installed_.id.c_str());
-  if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
-    gtk_widget_set_visual(window, rgba);
-  }
-  gtk_widget_set_app_paintable(window, TRUE);
-  gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
-  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
-  gtk_widget_set_size_request(window, static_cast<int>(size.width), static_cast<int>(size.height));
-  gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(size.width), static_cast<int>(size.height));
   gtk_widget_add_events(window, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK);
   prepareWindow(GTK_WINDOW(window), surface);
   moveTo(place, onScreen);
@@ -125,10 +118,56 @@ void DesktopTile::open(DesktopSurface surface, const std::string& title, const W
   cutCorners();  // the shape is set on the realised window
 }
 
-void DesktopTile::moveTo(const WidgetPlace& place, DesktopPoint onScreen) {
+/// A borderless, transparent window of the widget's size, not yet on the desktop.
+GtkWidget* DesktopTile::newWindow(const std::string& title) {
+  const widgetkit::Size size = widgetkit::displaySize(installed_.family);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), title.c_str());
+  if (GdkVisual* rgba = gdk_screen_get_rgba_visual(gtk_widget_get_screen(window))) {
+    gtk_widget_set_visual(window, rgba);
+  }
+  gtk_widget_set_app_paintable(window, TRUE);
+  gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+  gtk_widget_set_size_request(window, static_cast<int>(size.width), static_cast<int>(size.height));
+  gtk_window_set_default_size(GTK_WINDOW(window), static_cast<int>(size.width), static_cast<int>(size.height));
+  return window;
+}
+
+void DesktopTile::showStandIns(const std::vector<WidgetPlace>& places) {
+  for (auto standIn = standIns_.begin(); standIn != standIns_.end();) {
+    const bool kept = std::any_of(places.begin(), places.end(),
+                                  [&](const WidgetPlace& place) { return place.output == standIn->first; });
+    if (kept) {
+      ++standIn;
+      continue;
+    }
+    gtk_widget_destroy(standIn->second);
+    standIn = standIns_.erase(standIn);
+  }
+  if (!window_ || surface_ != DesktopSurface::layerShell) return;
+  for (const auto& place : places) {
+    GtkWidget*& standIn = standIns_[place.output];
+    if (!standIn) {
+      standIn = newWindow(gtk_window_get_title(GTK_WINDOW(window_)));
+      prepareWindow(GTK_WINDOW(standIn), surface_);
+      g_signal_connect(standIn, "draw", G_CALLBACK(onDraw), this);
+      placeWindow(GTK_WINDOW(standIn), surface_, place, onScreen_);
+      gtk_widget_realize(standIn);
+      // The pointer stays with the widget's own window.
+      ui::CairoRegionPtr nothing(cairo_region_create());
+      gtk_widget_input_shape_combine_region(standIn, nothing.get());
+      gtk_widget_show(standIn);
+    } else {
+      placeWindow(GTK_WINDOW(standIn), surface_, place, onScreen_);
+    }
+  }
+}
+
+void DesktopTile::moveTo(const WidgetPlace& place, DesktopPoint onScreen, const std::optional<WidgetPlace>& windowAt) {
   place_ = place;
   onScreen_ = onScreen;
-  if (window_) placeWindow(GTK_WINDOW(window_), surface_, place, onScreen);
+  if (window_) placeWindow(GTK_WINDOW(window_), surface_, windowAt ? *windowAt : place, onScreen);
   checkPlaceSoon();
 }
 
@@ -203,7 +242,7 @@ gboolean DesktopTile::onDraw(GtkWidget* window, cairo_t* cr, gpointer data) {
     render.scale = gtk_widget_get_scale_factor(window);
     render.intentPending = tile.pending_;
     ui::drawWidget(cr, tile.rollingFrame_ ? *tile.rollingFrame_ : *tile.laidOut_, render);
-    if (std::exchange(tile.resultToShow_, false)) tile.gesture_.actionShown(g_get_monotonic_time() / 1000);
+    if (window == tile.window_ && std::exchange(tile.resultToShow_, false)) tile.gesture_.actionShown(g_get_monotonic_time() / 1000);
     return TRUE;
   });
 }

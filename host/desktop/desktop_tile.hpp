@@ -7,6 +7,7 @@
 //   tile->update(placed, widget, newEntry);
 #pragma once
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -56,13 +57,21 @@ class DesktopTile {
   /// already under way when it was clicked does not end it).
   /// Creates the window on `surface`, at `place` (`onScreen` on the whole desktop).
   void open(DesktopSurface surface, const std::string& title, const WidgetPlace& place, DesktopPoint onScreen);
-  void moveTo(const WidgetPlace& place, DesktopPoint onScreen);
+  /// `windowAt`: where its window goes meanwhile, when elsewhere (see showStandIns).
+  void moveTo(const WidgetPlace& place, DesktopPoint onScreen, const std::optional<WidgetPlace>& windowAt = {});
   /// Takes the place the window is at already (the window manager chose it): not moved.
   void settledAt(const WidgetPlace& place, DesktopPoint onScreen) {
     place_ = place;
     onScreen_ = onScreen;
   }
   void setPending(bool pending);
+  /// A layer surface is drawn only on its own output, and one moved to another output
+  /// while it is dragged is mapped anew and loses the pointer. So while the window stays
+  /// on its output, copies that take no input show the widget at these places on the
+  /// others; an empty list takes them away. A window wholly off its output gets no frame
+  /// callbacks, and the toolkit then holds back all pointer motion: meanwhile it keeps
+  /// one clear corner pixel on its output (see `moveTo`).
+  void showStandIns(const std::vector<WidgetPlace>& places);
 
   const widgetkit::InstalledWidget& installed() const { return installed_; }
   const widgetkit::Widget& widget() const { return *widget_; }
@@ -80,6 +89,7 @@ class DesktopTile {
   DrawingOptions options() const;
   void startRoll(std::vector<NumericRoll> rolls);
   void cutCorners();
+  GtkWidget* newWindow(const std::string& title);
   void armLongPress();
   void disarmLongPress();
   void checkPlaceSoon();
@@ -112,6 +122,8 @@ class DesktopTile {
 
   GtkWidget* window_ = nullptr;
   GtkWidget* menu_ = nullptr;
+  /// By output.
+  std::map<std::string, GtkWidget*> standIns_;
   std::vector<NumericRoll> rolls_;
   std::optional<ui::LaidOutWidget> rollingFrame_;
   gint64 rollStart_ = 0;
