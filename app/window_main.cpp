@@ -2,7 +2,8 @@
 // `VelloquinWidgets` hands the command lines that show windows (window_program.hpp).
 #include "app/run_velloquin_host.hpp"
 #include "host/desktop/desktop_host.hpp"
-#include "host/editor/host_windows.hpp"
+#include "host/editor/add_widgets_window.hpp"
+#include "host/editor/edit_widget_window.hpp"
 
 int main(int argc, char** argv) {
   return velloquin::runVelloquinHost(

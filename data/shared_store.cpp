@@ -1,9 +1,22 @@
 #include "data/shared_store.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "data/snapshot_decoding.hpp"
+#include "data/snapshot_file.hpp"
+#include "data/store_lock.hpp"
+#include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/bundle.hpp"
+#include "platform/foundation/date.hpp"
 #include "platform/foundation/file_read.hpp"
+#include "platform/foundation/graphemes.hpp"
 #include "platform/foundation/group_container.hpp"
+#include "platform/foundation/utf8_text.hpp"
+#include "platform/foundation/uuid.hpp"
+#include "platform/widgetkit/system_error_text.hpp"
 
 namespace velloquin {
 
@@ -30,6 +43,219 @@ Opt<Snapshot> SharedStore::readSnapshot() {
   const auto bytes = foundation::readFile(*base / kSnapshotFileName);
   if (!bytes) return std::nullopt;
   return decodeSnapshot(bytes.value());
+}
+
+namespace {
+
+std::string diagnosisText() {
+  const auto group = SharedStore::appGroup();
+  if (!group) {
+    const auto raw = foundation::Bundle::main().objectForInfoDictionaryKey(SharedStore::kAppGroupKey);
+    const std::string shown =
+        raw && raw->is_string() ? raw->get<std::string>() : std::string("\u2013");
+    return "Keine App-Gruppe in der Erweiterung (" + shown + ")";
+  }
+
+  const auto container = foundation::containerURL(*group);
+  if (!container) return "Ordner der App-Gruppe " + *group + " nicht erreichbar";
+
+  const std::filesystem::path file = *container / SharedStore::kFolderName / SharedStore::kSnapshotFileName;
+  const auto bytes = foundation::readFile(file);
+  if (!bytes) {
+    return fmt::format("Datei nicht lesbar ({} {}): {}", bytes.error().domain, bytes.error().code,
+                       file.string());
+  }
+
+  const auto decoded = decodeSnapshotReportingFailure(bytes.value());
+  if (!decoded) {
+    const foundation::DecodingError& error = decoded.error();
+    return "Daten unlesbar bei " + error.codingPath + ": " + error.debugDescription;
+  }
+  return fmt::format("Daten lesbar ({} Bytes) \u2013 Widget neu hinzuf\u00fcgen",
+                     bytes.value().size());
+}
+
+}  // namespace
+
+std::string SharedStore::diagnose() {
+  // The reader's message quotes raw input, possibly cut inside a character, and the path
+  // comes from the environment; the text is shown and may be written as JSON.
+  return foundation::validUTF8(diagnosisText());
+}
+
+namespace {
+
+// What a strict JSON writer accepts: no NaN or infinite numbers anywhere.
+bool isValidJSONObject(const nlohmann::json& value) {
+  if (value.is_number_float()) return std::isfinite(value.get<double>());
+  if (value.is_structured()) {
+    for (const auto& element : value) {
+      if (!isValidJSONObject(element)) return false;
+    }
+  }
+  return true;
+}
+
+Opt<std::string> serialise(const nlohmann::json& payload) {
+  if (!payload.is_object() || !isValidJSONObject(payload)) return std::nullopt;
+  try {
+    return payload.dump();  // compact; refuses texts that are not UTF-8
+  } catch (const nlohmann::json::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Opt<std::filesystem::path> SharedStore::stateURL() {
+  const auto base = baseURL();
+  if (!base) return std::nullopt;
+  return *base / kStateFileName;
+}
+
+LocalState SharedStore::readState() {
+  const auto path = stateURL();
+  if (!path) return LocalState{};
+  const auto bytes = foundation::readFile(*path);
+  if (!bytes) return LocalState{};
+  return LocalState::decode(bytes.value());
+}
+
+foundation::Outcome SharedStore::writeState(const LocalState& state) {
+  const auto path = stateURL();
+  if (!path) return foundation::Outcome::failure("kein gemeinsamer Ordner");
+  if (const auto written = foundation::writeFileAtomically(*path, state.encoded()); written.failed()) {
+    return foundation::Outcome::failure(widgetkit::systemErrorText(written.error().code));
+  }
+  return {};
+}
+
+foundation::Outcome SharedStore::mutate(const std::function<void(LocalState&)>& change) {
+  const StoreLock lock(baseURL(), /*createFolder=*/true);
+  if (!lock.held()) {
+    // Without the lock another process could interleave and one update would be lost.
+    if (auto locked = lock.outcome(); locked.failed()) return locked;
+    return foundation::Outcome::failure("kein gemeinsamer Ordner");
+  }
+  LocalState state = readState();
+  // The snapshot as the widgets' loads have it: an unchanged one is not decoded again.
+  const auto base = baseURL();
+  state.prune(base ? readSnapshotFile(*base / kSnapshotFileName) : SharedSnapshot(), foundation::Date::now());
+  change(state);
+  return writeState(state);
+}
+
+foundation::Result<SharedStore::Enqueued, std::string> SharedStore::writeAction(nlohmann::json payload) {
+  const auto base = baseURL();
+  if (!base) return std::string("kein gemeinsamer Ordner");
+  const std::filesystem::path queue = *base / kQueueFolderName;
+  (void)foundation::createDirectories(queue);  // a failure shows in the write below
+  // A link in the folder's place would send the actions elsewhere; like the lock file, refuse it.
+  std::error_code ignored;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(queue, ignored))) {
+    return fmt::format("„{}“ ist ein Verweis und wird nicht benutzt", queue.string());
+  }
+
+  const std::string id = foundation::UUID().uuidString();
+  const std::int64_t t = std::llround(foundation::Date::now().secondsSince1970 * 1000.0);
+  if (!payload.is_object()) return std::string("ungültige Aktion");
+  payload["id"] = id;
+  payload["t"] = t;
+
+  const auto bytes = serialise(payload);
+  if (!bytes) return std::string("ungültige Aktion");
+  if (const auto written = foundation::writeFileAtomically(queue / fmt::format("{}-{}.json", t, id), *bytes);
+      written.failed()) {
+    return fmt::format("{} ({})", widgetkit::systemErrorText(written.error().code), queue.string());
+  }
+  return Enqueued{id, static_cast<double>(t)};
+}
+
+Opt<SharedStore::Enqueued> SharedStore::enqueue(nlohmann::json payload) {
+  auto written = writeAction(std::move(payload));
+  if (!written) return std::nullopt;
+  return std::move(written).value();
+}
+
+namespace {
+
+foundation::Outcome actionNotSaved(const std::string& why) {
+  return foundation::Outcome::failure(fmt::format("Die Aktion wurde nicht gespeichert: {}", why));
+}
+
+std::string overlayNotChanged(const foundation::Outcome& changed) {
+  return fmt::format("Widget-Zustand nicht geändert: {}", changed.error());
+}
+
+/// The action stands, so it succeeded; that the widget shows it only once the organiser
+/// has applied it is worth a line in the log.
+void logOverlayFailure(const foundation::Outcome& changed) {
+  if (changed.failed()) fmt::print(stderr, "{}\n", overlayNotChanged(changed));
+}
+
+}  // namespace
+
+// Once the action file stands the action is done: the organiser applies it, and a failed
+// overlay write only delays when the widget shows it.
+foundation::Outcome SharedStore::toggleTask(const std::string& taskId, bool done) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
+  const auto action = writeAction({{"type", "task.toggle"}, {"taskId", taskId}, {"done", done}});
+  if (!action) return actionNotSaved(action.error());
+  const auto& a = action.value();
+  logOverlayFailure(mutate([&](LocalState& state) { state.tasks[taskId] = LocalToggle{done, a.t, a.id}; }));
+  return {};
+}
+
+foundation::Outcome SharedStore::grade(const std::string& cardId, std::int64_t grade, bool wasNew) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
+  const std::int64_t limited = std::clamp<std::int64_t>(grade, 0, 3);
+  const auto written = writeAction({{"type", "card.grade"}, {"cardId", cardId}, {"grade", limited}});
+  if (!written) return actionNotSaved(written.error());
+  const auto* action = &written.value();
+  logOverlayFailure(mutate([&](LocalState& state) {
+    state.reviews.push_back(LocalReview{cardId, grade, action->t, action->id, wasNew});
+    if (state.reviews.size() > kReviewLimit) {
+      state.reviews.erase(state.reviews.begin(),
+                          state.reviews.end() - static_cast<std::ptrdiff_t>(kReviewLimit));
+    }
+    if (state.reveal == cardId) {  // grading turns the card back
+      state.reveal.reset();
+      state.revealAt.reset();
+    }
+  }));
+  return {};
+}
+
+foundation::Outcome SharedStore::toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
+                                                 const std::string& text) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
+  const auto written = writeAction({{"type", "note.check"},
+                                    {"noteId", noteId},
+                                    {"index", index},
+                                    {"checked", checked},
+                                    {"text", foundation::prefixOfGraphemes(text, kNoteTextLimit)}});
+  if (!written) return actionNotSaved(written.error());
+  const auto& action = written.value();
+  logOverlayFailure(mutate([&](LocalState& state) {
+    state.checks[noteId + "#" + std::to_string(index)] = LocalToggle{checked, action.t, action.id};
+  }));
+  return {};
+}
+
+foundation::Outcome SharedStore::toggleReveal(const std::string& cardId) {
+  if (!baseURL()) return {};  // without a shared folder nothing happens
+  // Local only: the overlay is all there is of it, so its write failing is the failure.
+  const auto changed = mutate([&](LocalState& state) {
+    if (state.reveal == cardId) {
+      state.reveal.reset();
+      state.revealAt.reset();
+    } else {
+      state.reveal = cardId;
+      state.revealAt = foundation::Date::now().millisecondsSince1970();
+    }
+  });
+  if (changed.failed()) return foundation::Outcome::failure(overlayNotChanged(changed));
+  return {};
 }
 
 }  // namespace velloquin

@@ -278,7 +278,7 @@ struct Snapshot {
 
 }  // namespace velloquin
 
-// Hashes cover every member, so equal records hash alike (defined in snapshot_hash.cpp).
+// Hashes cover every member, so equal records hash alike.
 #define VELLOQUIN_DECLARE_HASH(Type)                                      \
   template <>                                                             \
   struct std::hash<velloquin::Type> {                                     \

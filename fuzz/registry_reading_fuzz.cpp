@@ -2,6 +2,7 @@
 // parses is written back and must read back the same.
 #include "fuzz/fuzz_target.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetkit/installed_widgets_reading.hpp"
 
 VELLOQUIN_FUZZ_TARGET(registry_reading) {
   using namespace widgetkit;

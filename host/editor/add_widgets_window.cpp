@@ -1,5 +1,5 @@
-// "Widgets hinzufügen": every widget in bundle order with its name, description and a
-// live preview of each size; a click on a size places the widget there.
+#include "host/editor/add_widgets_window.hpp"
+
 #include <gtk/gtk.h>
 
 #include <iostream>
@@ -10,7 +10,6 @@
 
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/foundation/group_container.hpp"
-#include "host/editor/host_windows.hpp"
 #include "host/editor/widget_preview.hpp"
 #include "host/host_commands.hpp"
 #include "host/widget_catalogue.hpp"

@@ -1,6 +1,5 @@
-// "Widget bearbeiten …": a placed widget's size and settings, one row per parameter of
-// its configuration intent. Every change is stored at once (as `edit --set` stores it)
-// and the host is asked to redraw; the preview here follows.
+#include "host/editor/edit_widget_window.hpp"
+
 #include <gtk/gtk.h>
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/ui/c_handles.hpp"
 #include "host/configuration_form.hpp"
-#include "host/editor/host_windows.hpp"
 #include "host/editor/widget_preview.hpp"
 #include "host/host_configuration.hpp"
 #include "host/widget_catalogue.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/element_query.hpp"
-#include "platform/ui/layout/text_engine.hpp"
+#include "platform/ui/layout/symbol_fitting.hpp"
 #include "platform/ui/render/render_options.hpp"
 #include "platform/ui/render/renderer.hpp"
 #include "platform/ui/ui.hpp"

@@ -14,6 +14,7 @@
 #include "platform/foundation/environment_path.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetkit/installed_widgets_reading.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {

@@ -56,8 +56,6 @@ inline constexpr std::uint64_t kInstalledWidgetsSizeLimit = std::uint64_t{4} << 
 /// Absent when neither an absolute XDG_CONFIG_HOME nor an absolute HOME is set.
 std::optional<std::filesystem::path> installedWidgetsPath();
 
-/// `source` names the file in messages.
-LoadedInstalledWidgets parseInstalledWidgets(std::string_view json, const std::string& source);
 std::string serializeInstalledWidgets(const std::vector<InstalledWidget>& widgets);
 /// A configuration as compact JSON, the way the registry holds it.
 std::string configurationJSON(const ConfigurationTexts& configuration);

@@ -1,3 +1,5 @@
+#include "platform/widgetkit/installed_widgets_reading.hpp"
+
 #include <fmt/format.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string>
 
 #include "platform/foundation/json_on_demand.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
 
 namespace widgetkit {
 namespace {

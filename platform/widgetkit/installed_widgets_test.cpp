@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/testing/test_environment.hpp"
+#include "platform/widgetkit/installed_widgets_reading.hpp"
 
 namespace widgetkit {
 namespace {

@@ -1,60 +1,13 @@
 // The two calendar grids of the Calendar widget: the week strip (seven days of the
 // entry's week, up to two dots each) and the month grid (the entry's month from Monday
 // to Sunday with title, weekday header and one linked cell per day, up to three dots).
-// `DayCell` is one day of the month grid.
+// `DayCell` is one day of the month grid; the week numbers and weekday letters they
+// head with come from calendar_weeks.hpp.
 //
 //   WeekStrip{.entry = entry};
 //   MonthGrid{.entry = entry, .cell = 23, .showTitle = true};
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/foundation/date.hpp"
-#include "platform/ui/color.hpp"
-#include "platform/ui/view.hpp"
-#include "widgets/calendar/calendar_entry.hpp"
-
-namespace velloquin::calendar {
-
-struct WeekStrip {
-  CalendarEntry entry;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-};
-
-struct MonthGrid {
-  CalendarEntry entry;
-  /// The cell size: the day number is 0.44 of it, its circle 0.82, the row 2 more.
-  double cell = 0;
-  /// The month, year and week above the grid.
-  bool showTitle = false;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-};
-
-struct DayCell {
-  /// The start of the day.
-  foundation::Date day;
-  bool inMonth = false;
-  bool isToday = false;
-  bool isPast = false;
-  bool weekend = false;
-  /// The dots, at most three.
-  std::vector<ui::Color> colors;
-  double size = 0;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-};
-
-/// The week of the year of `date` in the shared calendar (ISO weeks: from Monday, at
-/// least four days in the first week); 1 January 2021 lies in week 53.
-int weekOfYear(foundation::Date date);
-
-/// The narrow stand-alone weekday names of the calendar's locale, Monday first.
-std::vector<std::string> weekdayLettersFromMonday();
-
-}  // namespace velloquin::calendar
+#include "widgets/calendar/calendar_weeks.hpp"
+#include "widgets/calendar/month_grid.hpp"
+#include "widgets/calendar/week_strip.hpp"

@@ -1,3 +1,5 @@
+#include "widgets/calendar/calendar_weeks.hpp"
+
 #include <unicode/dtfmtsym.h>
 #include <unicode/gregocal.h>
 #include <unicode/unistr.h>
@@ -5,7 +7,6 @@
 #include <memory>
 
 #include "data/date_kit.hpp"
-#include "widgets/calendar/calendar_grids.hpp"
 
 namespace velloquin::calendar {
 

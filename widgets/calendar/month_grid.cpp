@@ -1,3 +1,5 @@
+#include "widgets/calendar/month_grid.hpp"
+
 #include <cmath>
 #include <vector>
 
@@ -9,7 +11,7 @@
 #include "platform/ui/shape.hpp"
 #include "platform/ui/stacks.hpp"
 #include "platform/ui/text.hpp"
-#include "widgets/calendar/calendar_grids.hpp"
+#include "widgets/calendar/calendar_weeks.hpp"
 
 namespace velloquin::calendar {
 

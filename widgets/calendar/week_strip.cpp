@@ -1,3 +1,5 @@
+#include "widgets/calendar/week_strip.hpp"
+
 #include <vector>
 
 #include "data/date_kit.hpp"
@@ -6,7 +8,6 @@
 #include "platform/ui/shape.hpp"
 #include "platform/ui/stacks.hpp"
 #include "platform/ui/text.hpp"
-#include "widgets/calendar/calendar_grids.hpp"
 
 namespace velloquin::calendar {
 

@@ -1,6 +1,7 @@
+#include "widgets/project/next_steps.hpp"
+
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
-#include "widgets/project/project_views.hpp"
 #include "widgets/todo/task_row.hpp"
 
 namespace velloquin::project {

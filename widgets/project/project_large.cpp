@@ -1,9 +1,12 @@
+#include "widgets/project/project_large.hpp"
 
 #include "data/date_kit.hpp"
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
+#include "widgets/project/next_steps.hpp"
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
+#include "widgets/project/stat_tile.hpp"
 #include "platform/foundation/count_text.hpp"
 
 namespace velloquin::project {

@@ -1,3 +1,5 @@
+#include "widgets/project/project_list.hpp"
+
 #include "data/deep_link.hpp"
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"

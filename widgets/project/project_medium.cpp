@@ -1,5 +1,8 @@
+#include "widgets/project/project_medium.hpp"
+
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
+#include "widgets/project/next_steps.hpp"
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
 

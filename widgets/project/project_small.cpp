@@ -1,3 +1,4 @@
+#include "widgets/project/project_small.hpp"
 
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"

@@ -1,22 +1,19 @@
-// The building blocks of the Projects widget's view, and the rules they share: the
-// project's colour, its percentage and its title. Private to the widget.
+// The rules the Projects widget's faces share: the project's colour, its percentage,
+// its title and the progress ring that shows the percentage. Private to the widget.
 //
-//   ui::View small = ProjectSmall{.p = p, .project = *entry.selected, .now = entry.date};
-//   ui::View tile = StatTile{.p = p, .value = "62 %", .label = "geschrieben"};
+//   ui::View ring = percentRing(p, project, 58);
+//   titleText(project).foregroundStyle(projectColor(p, project));
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "data/snapshot.hpp"
 #include "design/palette.hpp"
-#include "platform/foundation/date.hpp"
 #include "platform/ui/color.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/view.hpp"
-#include "widgets/project/project_entry.hpp"
 
 namespace velloquin::project {
 
@@ -33,66 +30,5 @@ ui::Text titleText(const ProjectItem& project);
 
 /// The progress ring with the percentage (or "–") in its middle.
 ui::View percentRing(const Palette& p, const ProjectItem& project, double side);
-
-struct ProjectSmall {
-  Palette p;
-  ProjectItem project;
-  foundation::Date now;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-};
-
-struct ProjectMedium {
-  Palette p;
-  ProjectItem project;
-  ProjectEntry entry;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-};
-
-struct ProjectLarge {
-  Palette p;
-  ProjectItem project;
-  ProjectEntry entry;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-};
-
-struct ProjectList {
-  Palette p;
-  std::vector<ProjectItem> projects;
-  foundation::Date now;
-  std::size_t limit = 3;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-  ui::View row(const ProjectItem& project) const;
-};
-
-struct NextSteps {
-  Palette p;
-  ProjectItem project;
-  ProjectEntry entry;
-  std::size_t limit = 3;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-  /// The tasks behind the first `limit` briefs: the snapshot's task with the brief's id
-  /// (ticks applied), else an open task made from the brief alone.
-  std::vector<TaskItem> tasks() const;
-};
-
-struct StatTile {
-  Palette p;
-  std::string value;
-  std::string label;
-  std::optional<ui::Color> tint = std::nullopt;
-
-  ui::View body() const;
-  operator ui::View() const { return body(); }
-};
 
 }  // namespace velloquin::project

@@ -1,6 +1,7 @@
+#include "widgets/project/stat_tile.hpp"
+
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
-#include "widgets/project/project_views.hpp"
 
 namespace velloquin::project {
 

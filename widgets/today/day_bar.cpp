@@ -1,3 +1,5 @@
+#include "widgets/today/day_bar.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -9,7 +11,6 @@
 #include "widgets/today/clock_text.hpp"
 #include "widgets/today/day_plan_arithmetic.hpp"
 #include "widgets/today/slot_style.hpp"
-#include "widgets/today/today_blocks.hpp"
 
 namespace velloquin::today {
 

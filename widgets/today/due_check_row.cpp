@@ -1,3 +1,4 @@
+#include "widgets/today/due_check_row.hpp"
 
 #include "data/deep_link.hpp"
 #include "design/components/check_circle.hpp"
@@ -9,7 +10,6 @@
 #include "platform/ui/controls.hpp"
 #include "platform/ui/stacks.hpp"
 #include "platform/ui/text.hpp"
-#include "widgets/today/today_blocks.hpp"
 
 namespace velloquin::today {
 

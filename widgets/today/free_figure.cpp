@@ -1,3 +1,5 @@
+#include "widgets/today/free_figure.hpp"
+
 #include "data/date_kit.hpp"
 #include "design/components/numeric_transition.hpp"
 #include "design/palette_environment.hpp"
@@ -5,7 +7,6 @@
 #include "platform/ui/text.hpp"
 #include "widgets/today/clock_text.hpp"
 #include "widgets/today/day_plan_arithmetic.hpp"
-#include "widgets/today/today_blocks.hpp"
 
 namespace velloquin::today {
 

@@ -1,9 +1,10 @@
+#include "widgets/today/now_hero.hpp"
+
 #include "design/palette_environment.hpp"
 #include "platform/ui/stacks.hpp"
 #include "platform/ui/text.hpp"
 #include "widgets/today/clock_text.hpp"
 #include "widgets/today/slot_style.hpp"
-#include "widgets/today/today_blocks.hpp"
 #include "widgets/today/today_lines.hpp"
 
 namespace velloquin::today {

@@ -1,3 +1,5 @@
+#include "widgets/today/slot_row.hpp"
+
 #include "design/palette_environment.hpp"
 #include "platform/ui/shape.hpp"
 #include "platform/ui/stacks.hpp"
@@ -5,7 +7,6 @@
 #include "widgets/today/clock_text.hpp"
 #include "widgets/today/day_plan_arithmetic.hpp"
 #include "widgets/today/slot_style.hpp"
-#include "widgets/today/today_blocks.hpp"
 
 namespace velloquin::today {
 

@@ -1,3 +1,5 @@
+#include "platform/ui/layout/symbol_fitting.hpp"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/layout/node.hpp"
+#include "platform/ui/layout/symbol_fitting.hpp"
 #include "platform/ui/layout/text_engine.hpp"
 #include "platform/ui/text.hpp"
 

@@ -1,4 +1,4 @@
-// Measuring and shaping text with Pango: texts and symbols fitted to a proposal, cached.
+// Measuring and shaping text with Pango: texts fitted to a proposal, cached.
 //
 // A text is a list of styled runs. Given a proposal it wraps, shrinks and cuts as the
 // fitting search finds (text_fitting.hpp). A text never grows beyond its natural width;
@@ -45,17 +45,6 @@ inline constexpr std::size_t kTextCacheBudget = std::size_t{48} << 20;
 /// What this thread's cached texts weigh, estimated as the budget counts them.
 std::size_t textCacheBytes();
 
-/// A symbol glyph: a box as high as a line of text in `font`, the icon centred in it.
-struct SymbolFit {
-  Size size;
-  double baseline = 0;
-  bool glyphFound = false;
-  std::shared_ptr<const TextBlock> block;
-};
-
-/// `ligature` none: unknown symbol (an empty box of the same size).
-SymbolFit fitSymbol(const std::optional<std::string>& ligature, const Font& font, RGBA color);
-
 /// Forgets this thread's measured texts and symbols (they are rebuilt on demand) and the
 /// fonts loaded for them.
 void clearTextCache();
@@ -67,8 +56,5 @@ inline constexpr std::size_t kFontSizeLimit = 512;
 /// How many font sizes this thread's font map holds loaded; bounded, however many sizes
 /// the texts ask for.
 std::size_t fontSizesLoaded();
-
-/// Whether the symbol font turns `ligature` into one glyph.
-bool ligatureResolves(const std::string& ligature);
 
 }  // namespace ui::layout
