@@ -124,6 +124,95 @@ Placed nextCascadeStep(const DesktopOutput& output, const WidgetToArrange& widge
   return {&output, pulledInside({output.workArea.x, output.workArea.y, widget.width, widget.height}, output.workArea)};
 }
 
+/// Where a widget was remembered, on the output it was remembered on (the first one when
+/// that is gone) and inside its work area; displaced when it had to be moved for that or
+/// has changed since.
+struct RememberedPlace {
+  Placed at;
+  bool displaced = false;
+};
+
+RememberedPlace rememberedPlace(const std::vector<DesktopOutput>& outputs, const WidgetToArrange& widget,
+                                const WidgetPlace& place) {
+  Placed at;
+  bool displaced = widget.changed;
+  if (place.output.empty()) {
+    at.rect = {place.point.x, place.point.y, widget.width, widget.height};
+    at.output = outputShowing(outputs, at.rect);
+  } else if ((at.output = outputNamed(outputs, place.output))) {
+    at.rect = {at.output->geometry.x + place.point.x, at.output->geometry.y + place.point.y, widget.width,
+               widget.height};
+  }
+  if (!at.output) {
+    // Its output is gone: the same spot on the first one.
+    at.output = &outputs.front();
+    at.rect = {at.output->geometry.x + place.point.x, at.output->geometry.y + place.point.y, widget.width,
+               widget.height};
+    displaced = true;
+  }
+  if (!at.output->workArea.contains(at.rect)) {
+    at.rect = pulledInside(at.rect, at.output->workArea);
+    displaced = true;
+  }
+  return {at, displaced};
+}
+
+/// For a widget that has to move from `at`: the nearest clear spot on any output; when
+/// none is clear, the place it has when that is a cascade step of its own, else the next
+/// free step. `everywhere` holds where every widget is now, `at` among them.
+Placed movedPlace(const std::vector<DesktopOutput>& outputs, const WidgetToArrange& widget, Placed at,
+                  const std::vector<DesktopRect>& taken, const std::vector<DesktopRect>& everywhere) {
+  const DesktopRect before = at.rect;
+  long best = std::numeric_limits<long>::max();
+  std::optional<Placed> nearest;
+  if (clear(at.rect, taken)) nearest = at;
+  for (const auto& output : outputs) {
+    if (nearest && nearest->rect == at.rect) break;
+    forEachSpot(output, widget.width, widget.height, [&](const DesktopRect& spot) {
+      if (!clear(spot, taken)) return false;
+      const long dx = spot.x - at.rect.x, dy = spot.y - at.rect.y;
+      if (dx * dx + dy * dy < best) {
+        best = dx * dx + dy * dy;
+        nearest = Placed{&output, spot};
+      }
+      return false;
+    });
+  }
+  if (nearest) return *nearest;
+  std::vector<DesktopRect> others = everywhere;
+  others.erase(std::find(others.begin(), others.end(), before));
+  if (!isOwnCascadeStep(at, others)) at = nextCascadeStep(outputs.front(), widget, others);
+  return at;
+}
+
+/// For a widget placed for the first time: the first clear spot, output by output; the
+/// next free cascade step when the desktop is full.
+Placed freshPlace(const std::vector<DesktopOutput>& outputs, const WidgetToArrange& widget,
+                  const std::vector<DesktopRect>& taken) {
+  std::optional<Placed> spot;
+  for (const auto& output : outputs) {
+    forEachSpot(output, widget.width, widget.height, [&](const DesktopRect& rect) {
+      if (!clear(rect, taken)) return false;
+      spot = Placed{&output, rect};
+      return true;
+    });
+    if (spot) break;
+  }
+  if (!spot) return nextCascadeStep(outputs.front(), widget, taken);
+  return *spot;
+}
+
+/// Each widget's place on the whole desktop and relative to its output.
+Arrangement arrangementOf(const std::map<std::string, Placed>& placed) {
+  Arrangement arrangement;
+  for (const auto& [id, at] : placed) {
+    arrangement.onScreen[id] = {at.rect.x, at.rect.y};
+    arrangement.places[id] = {at.output->name,
+                              {at.rect.x - at.output->geometry.x, at.rect.y - at.output->geometry.y}};
+  }
+  return arrangement;
+}
+
 }  // namespace
 
 Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const std::vector<WidgetToArrange>& widgets,
@@ -143,27 +232,7 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
       fresh.push_back(&widget);
       continue;
     }
-    const WidgetPlace& place = remembered->second;
-    Placed at;
-    bool displaced = widget.changed;
-    if (place.output.empty()) {
-      at.rect = {place.point.x, place.point.y, widget.width, widget.height};
-      at.output = outputShowing(outputs, at.rect);
-    } else if ((at.output = outputNamed(outputs, place.output))) {
-      at.rect = {at.output->geometry.x + place.point.x, at.output->geometry.y + place.point.y, widget.width,
-                 widget.height};
-    }
-    if (!at.output) {
-      // Its output is gone: the same spot on the first one.
-      at.output = &outputs.front();
-      at.rect = {at.output->geometry.x + place.point.x, at.output->geometry.y + place.point.y, widget.width,
-                 widget.height};
-      displaced = true;
-    }
-    if (!at.output->workArea.contains(at.rect)) {
-      at.rect = pulledInside(at.rect, at.output->workArea);
-      displaced = true;
-    }
+    const auto [at, displaced] = rememberedPlace(outputs, widget, remembered->second);
     if (displaced) {
       toMove.emplace_back(&widget, at);
     } else if (isCascadeStep(at)) {
@@ -191,58 +260,20 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
 
   for (auto& [widget, at] : toMove) {
     const DesktopRect before = at.rect;
-    // The nearest clear spot on any output; when none is clear, the place it has when
-    // that is a cascade step of its own, else the next free step.
-    long best = std::numeric_limits<long>::max();
-    std::optional<Placed> nearest;
-    if (clear(at.rect, taken)) nearest = at;
-    for (const auto& output : outputs) {
-      if (nearest && nearest->rect == at.rect) break;
-      forEachSpot(output, widget->width, widget->height, [&](const DesktopRect& spot) {
-        if (!clear(spot, taken)) return false;
-        const long dx = spot.x - at.rect.x, dy = spot.y - at.rect.y;
-        if (dx * dx + dy * dy < best) {
-          best = dx * dx + dy * dy;
-          nearest = Placed{&output, spot};
-        }
-        return false;
-      });
-    }
-    if (nearest) {
-      at = *nearest;
-    } else {
-      std::vector<DesktopRect> others = everywhere;
-      others.erase(std::find(others.begin(), others.end(), before));
-      if (!isOwnCascadeStep(at, others)) at = nextCascadeStep(outputs.front(), *widget, others);
-    }
+    at = movedPlace(outputs, *widget, at, taken, everywhere);
     *std::find(everywhere.begin(), everywhere.end(), before) = at.rect;
     placed[widget->id] = at;
     taken.push_back(at.rect);
   }
 
   for (const auto* widget : fresh) {
-    std::optional<Placed> spot;
-    for (const auto& output : outputs) {
-      forEachSpot(output, widget->width, widget->height, [&](const DesktopRect& rect) {
-        if (!clear(rect, taken)) return false;
-        spot = Placed{&output, rect};
-        return true;
-      });
-      if (spot) break;
-    }
-    if (!spot) spot = nextCascadeStep(outputs.front(), *widget, taken);
-    placed[widget->id] = *spot;
-    taken.push_back(spot->rect);
-    everywhere.push_back(spot->rect);
+    const Placed spot = freshPlace(outputs, *widget, taken);
+    placed[widget->id] = spot;
+    taken.push_back(spot.rect);
+    everywhere.push_back(spot.rect);
   }
 
-  Arrangement arrangement;
-  for (const auto& [id, at] : placed) {
-    arrangement.onScreen[id] = {at.rect.x, at.rect.y};
-    arrangement.places[id] = {at.output->name,
-                              {at.rect.x - at.output->geometry.x, at.rect.y - at.output->geometry.y}};
-  }
-  return arrangement;
+  return arrangementOf(placed);
 }
 
 }  // namespace host::desktop

@@ -248,6 +248,80 @@ GtkWidget* control(EditWindow& window, const FormRow& row) {
   return textField(window, row);
 }
 
+/// Opens the window: the preview, the size menu, one row per setting (or a note that
+/// there are none) and the status line.
+GtkWidget* openEditWindow(EditWindow& window, const std::optional<ConfigurationForm>& form) {
+  GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(top),
+                       fmt::format("Widget bearbeiten – {}", window.widget->declaration().displayName).c_str());
+  gtk_window_set_default_size(GTK_WINDOW(top), 520, -1);
+  g_signal_connect(top, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+  GtkWidget* outer = gtk_box_new(GTK_ORIENTATION_VERTICAL, 12);
+  gtk_container_set_border_width(GTK_CONTAINER(outer), 16);
+  window.previewFrame = gtk_frame_new(nullptr);
+  gtk_frame_set_shadow_type(GTK_FRAME(window.previewFrame), GTK_SHADOW_NONE);
+  gtk_box_pack_start(GTK_BOX(outer), window.previewFrame, FALSE, FALSE, 0);
+
+  GtkWidget* grid = gtk_grid_new();
+  gtk_grid_set_row_spacing(GTK_GRID(grid), 10);
+  gtk_grid_set_column_spacing(GTK_GRID(grid), 16);
+  int line = 0;
+  gtk_grid_attach(GTK_GRID(grid), label("Größe"), 0, line, 1, 1);
+  gtk_grid_attach(GTK_GRID(grid), sizeMenu(window), 1, line++, 1, 1);
+  if (form) {
+    for (const auto& row : form->rows) {
+      GtkWidget* title = label(row.title);
+      gtk_widget_set_valign(title, GTK_ALIGN_START);
+      gtk_grid_attach(GTK_GRID(grid), title, 0, line, 1, 1);
+      GtkWidget* edit = control(window, row);
+      gtk_widget_set_hexpand(edit, TRUE);
+      gtk_grid_attach(GTK_GRID(grid), edit, 1, line++, 1, 1);
+    }
+  } else {
+    gtk_grid_attach(GTK_GRID(grid), label("Dieses Widget hat keine Einstellungen."), 0, line++, 2, 1);
+  }
+  gtk_box_pack_start(GTK_BOX(outer), grid, FALSE, FALSE, 0);
+  window.status = label("Änderungen gelten sofort.");
+  gtk_style_context_add_class(gtk_widget_get_style_context(window.status), "dim-label");
+  gtk_box_pack_start(GTK_BOX(outer), window.status, FALSE, FALSE, 0);
+  gtk_container_add(GTK_CONTAINER(top), outer);
+  window.showPreview();
+  gtk_widget_show_all(top);
+  return top;
+}
+
+/// Runs the toolkit until the window is closed, or until the widget `id` is gone from
+/// `registry`: removed elsewhere (the desktop's menu, `remove`), nothing is left to edit.
+void runUntilClosedOrRemoved(const std::filesystem::path& registry, const std::string& id, GtkWidget* top) {
+  struct Watch {
+    std::filesystem::path registry;
+    std::string id;
+    GtkWidget* top;
+  } watch{registry, id, top};
+  const ui::GObjectPtr<GFile> file(g_file_new_for_path(registry.c_str()));
+  const ui::GObjectPtr<GFileMonitor> monitor(g_file_monitor_file(file.get(), G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr));
+  if (monitor) {
+    auto changed = +[](GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer data) {
+      auto* seen = static_cast<Watch*>(data);
+      bool present = true;
+      try {
+        const auto now = widgetkit::loadInstalledWidgets(seen->registry);
+        // A damaged list says nothing about our widget.
+        present = now.error || std::any_of(now.widgets.begin(), now.widgets.end(),
+                                           [&](const widgetkit::InstalledWidget& w) { return w.id == seen->id; });
+      } catch (...) {  // nothing may unwind into the toolkit
+      }
+      if (present || !seen->top) return;
+      std::cerr << "Das Widget wurde entfernt; „Widget bearbeiten“ schließt sich.\n";
+      gtk_widget_destroy(std::exchange(seen->top, nullptr));
+    };
+    g_signal_connect(monitor.get(), "changed", G_CALLBACK(changed), &watch);
+  }
+  gtk_main();
+  if (monitor) g_signal_handlers_disconnect_by_data(monitor.get(), &watch);
+}
+
 }  // namespace
 
 int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string& id, const WindowLook& look) {
@@ -296,71 +370,8 @@ int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string
   window.widget = widget.value();
   window.registry = registry.value();
   window.placed = *found;
-  GtkWidget* top = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_title(GTK_WINDOW(top),
-                       fmt::format("Widget bearbeiten – {}", widget.value()->declaration().displayName).c_str());
-  gtk_window_set_default_size(GTK_WINDOW(top), 520, -1);
-  g_signal_connect(top, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-
-  GtkWidget* outer = gtk_box_new(GTK_ORIENTATION_VERTICAL, 12);
-  gtk_container_set_border_width(GTK_CONTAINER(outer), 16);
-  window.previewFrame = gtk_frame_new(nullptr);
-  gtk_frame_set_shadow_type(GTK_FRAME(window.previewFrame), GTK_SHADOW_NONE);
-  gtk_box_pack_start(GTK_BOX(outer), window.previewFrame, FALSE, FALSE, 0);
-
-  GtkWidget* grid = gtk_grid_new();
-  gtk_grid_set_row_spacing(GTK_GRID(grid), 10);
-  gtk_grid_set_column_spacing(GTK_GRID(grid), 16);
-  int line = 0;
-  gtk_grid_attach(GTK_GRID(grid), label("Größe"), 0, line, 1, 1);
-  gtk_grid_attach(GTK_GRID(grid), sizeMenu(window), 1, line++, 1, 1);
-  if (form) {
-    for (const auto& row : form->rows) {
-      GtkWidget* title = label(row.title);
-      gtk_widget_set_valign(title, GTK_ALIGN_START);
-      gtk_grid_attach(GTK_GRID(grid), title, 0, line, 1, 1);
-      GtkWidget* edit = control(window, row);
-      gtk_widget_set_hexpand(edit, TRUE);
-      gtk_grid_attach(GTK_GRID(grid), edit, 1, line++, 1, 1);
-    }
-  } else {
-    gtk_grid_attach(GTK_GRID(grid), label("Dieses Widget hat keine Einstellungen."), 0, line++, 2, 1);
-  }
-  gtk_box_pack_start(GTK_BOX(outer), grid, FALSE, FALSE, 0);
-  window.status = label("Änderungen gelten sofort.");
-  gtk_style_context_add_class(gtk_widget_get_style_context(window.status), "dim-label");
-  gtk_box_pack_start(GTK_BOX(outer), window.status, FALSE, FALSE, 0);
-  gtk_container_add(GTK_CONTAINER(top), outer);
-  window.showPreview();
-  gtk_widget_show_all(top);
-
-  // Removed elsewhere (the desktop's menu, `remove`): nothing is left to edit.
-  struct Watch {
-    std::filesystem::path registry;
-    std::string id;
-    GtkWidget* top;
-  } watch{registry.value(), id, top};
-  const ui::GObjectPtr<GFile> file(g_file_new_for_path(registry.value().c_str()));
-  const ui::GObjectPtr<GFileMonitor> monitor(g_file_monitor_file(file.get(), G_FILE_MONITOR_WATCH_MOVES, nullptr, nullptr));
-  if (monitor) {
-    auto changed = +[](GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer data) {
-      auto* seen = static_cast<Watch*>(data);
-      bool present = true;
-      try {
-        const auto now = widgetkit::loadInstalledWidgets(seen->registry);
-        // A damaged list says nothing about our widget.
-        present = now.error || std::any_of(now.widgets.begin(), now.widgets.end(),
-                                           [&](const widgetkit::InstalledWidget& w) { return w.id == seen->id; });
-      } catch (...) {  // nothing may unwind into the toolkit
-      }
-      if (present || !seen->top) return;
-      std::cerr << "Das Widget wurde entfernt; „Widget bearbeiten“ schließt sich.\n";
-      gtk_widget_destroy(std::exchange(seen->top, nullptr));
-    };
-    g_signal_connect(monitor.get(), "changed", G_CALLBACK(changed), &watch);
-  }
-  gtk_main();
-  if (monitor) g_signal_handlers_disconnect_by_data(monitor.get(), &watch);
+  GtkWidget* top = openEditWindow(window, form);
+  runUntilClosedOrRemoved(registry.value(), id, top);
   return window.exitStatus;
 }
 

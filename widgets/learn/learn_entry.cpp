@@ -52,28 +52,28 @@ struct DueCard {
   double dueMs;
 };
 
-}  // namespace
-
-LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& config,
-                            foundation::Date now) {
-  const LearnData* learn = data.snapshot && data.snapshot->learn ? &*data.snapshot->learn : nullptr;
-  const std::optional<DeckEntity> chosen = config.deck.value();
-  const std::optional<std::string> deck = chosen ? std::optional(chosen->id) : std::nullopt;
-
+/// The cards of the chosen deck, or all cards without a choice.
+std::vector<const CardItem*> cardsOfDeck(const LearnData* learn, const std::optional<std::string>& deck) {
   std::vector<const CardItem*> pool;
   if (learn && learn->cards) {
     for (const CardItem& card : *learn->cards) {
       if (!deck || deckName(card) == *deck) pool.push_back(&card);
     }
   }
+  return pool;
+}
 
-  const double nowMs = now.millisecondsSince1970();
-  const double dayStartMs = DateKit::calendar().startOfDay(now).millisecondsSince1970();
-  const auto latest = latestReviews(data.state.reviews);
-
+/// The cards due now, the new cards, and when the next card not yet due will be.
+struct CardQueues {
   std::vector<DueCard> dueCards;
   std::vector<const CardItem*> newCards;
   std::optional<double> earliestLaterMs;
+};
+
+CardQueues queueCards(const std::vector<const CardItem*>& pool,
+                      const std::map<std::string, const LocalReview*>& latest, double nowMs) {
+  CardQueues queues;
+  auto& [dueCards, newCards, earliestLaterMs] = queues;
   for (const CardItem* card : pool) {
     double effectiveDueMs = 0;
     const auto review = latest.find(card->id);
@@ -94,19 +94,29 @@ LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& con
       earliestLaterMs = effectiveDueMs;
     }
   }
+  return queues;
+}
 
-  // New cards graded today use up the day's room once each, in whatever deck.
+/// What was graded in the widget since `dayStartMs`: how many gradings, and which new
+/// cards.
+struct TodaysReviews {
   std::set<std::string> newToday;
   std::int64_t reviewsToday = 0;
-  for (const LocalReview& review : data.state.reviews) {
-    if (review.t < dayStartMs) continue;
-    ++reviewsToday;
-    if (review.wasNew) newToday.insert(review.card);
-  }
-  const std::int64_t room = std::max<std::int64_t>(
-      0, saturatingSub(learn && learn->newRoom ? *learn->newRoom : kDefaultNewRoom,
-                       static_cast<std::int64_t>(newToday.size())));
+};
 
+TodaysReviews todaysReviews(const std::vector<LocalReview>& reviews, double dayStartMs) {
+  TodaysReviews today;
+  for (const LocalReview& review : reviews) {
+    if (review.t < dayStartMs) continue;
+    ++today.reviewsToday;
+    if (review.wasNew) today.newToday.insert(review.card);
+  }
+  return today;
+}
+
+/// Due cards by when they fell due; new cards by when they were made, as many as `room`
+/// allows.
+void orderQueues(std::vector<DueCard>& dueCards, std::vector<const CardItem*>& newCards, std::int64_t room) {
   std::stable_sort(newCards.begin(), newCards.end(), [](const CardItem* a, const CardItem* b) {
     return a->created.value_or(0) < b->created.value_or(0);
   });
@@ -115,6 +125,31 @@ LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& con
   }
   std::stable_sort(dueCards.begin(), dueCards.end(),
                    [](const DueCard& a, const DueCard& b) { return a.dueMs < b.dueMs; });
+}
+
+}  // namespace
+
+LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& config,
+                            foundation::Date now) {
+  const LearnData* learn = data.snapshot && data.snapshot->learn ? &*data.snapshot->learn : nullptr;
+  const std::optional<DeckEntity> chosen = config.deck.value();
+  const std::optional<std::string> deck = chosen ? std::optional(chosen->id) : std::nullopt;
+
+  const std::vector<const CardItem*> pool = cardsOfDeck(learn, deck);
+
+  const double nowMs = now.millisecondsSince1970();
+  const double dayStartMs = DateKit::calendar().startOfDay(now).millisecondsSince1970();
+  const auto latest = latestReviews(data.state.reviews);
+
+  CardQueues queues = queueCards(pool, latest, nowMs);
+
+  // New cards graded today use up the day's room once each, in whatever deck.
+  const auto [newToday, reviewsToday] = todaysReviews(data.state.reviews, dayStartMs);
+  const std::int64_t room = std::max<std::int64_t>(
+      0, saturatingSub(learn && learn->newRoom ? *learn->newRoom : kDefaultNewRoom,
+                       static_cast<std::int64_t>(newToday.size())));
+  orderQueues(queues.dueCards, queues.newCards, room);
+  const auto& [dueCards, newCards, earliestLaterMs] = queues;
 
   LearnEntry entry;
   entry.date = now;

@@ -3,10 +3,10 @@
 #include "data/date_kit.hpp"
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
+#include "widgets/project/stat_tile.hpp"
 #include "widgets/project/next_steps.hpp"
 #include "widgets/project/project_texts.hpp"
 #include "widgets/project/project_views.hpp"
-#include "widgets/project/stat_tile.hpp"
 #include "platform/foundation/count_text.hpp"
 
 namespace velloquin::project {
@@ -41,27 +41,40 @@ ui::View sessionDetails(const SessionBrief& session, foundation::Date now) {
 }  // namespace
 
 ui::View ProjectLarge::body() const {
-  const std::optional<int> dd = DateKit::daysFromToday(project.due, entry.date);
+  const std::optional<int> daysToDue = DateKit::daysFromToday(project.due, entry.date);
+  return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 11},
+                    {
+                        titleRow(),
+                        figureTiles(daysToDue),
+                        progressBlock(daysToDue),
+                        sessionBox(),
+                        NextSteps{.p = p, .project = project, .entry = entry, .limit = project.session ? 4u : 5u},
+                        ui::Spacer(0),
+                    });
+}
+
+ui::View ProjectLarge::titleRow() const {
+  return ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 9},
+                    {
+                        ProjectIcon{.icon = project.icon, .size = 30, .tint = projectColor(p, project)},
+                        ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 1},
+                                   {
+                                       titleText(project)
+                                           .font(Font::system(15, Font::Weight::semibold, Font::Design::serif))
+                                           .lineLimit(1),
+                                       (project.kind == "course" ? ui::Text("Seminar") : ui::Text("Projekt"))
+                                           .font(Font::system(10, Font::Weight::medium))
+                                           .foregroundStyle(p.muted),
+                                   }),
+                        ui::Spacer(),
+                    });
+}
+
+ui::View ProjectLarge::figureTiles(std::optional<int> daysToDue) const {
   const std::optional<std::int64_t> percent = percentage(project);
   const std::int64_t overdue = project.overdue.value_or(0);
 
-  const ui::View header =
-      ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 9},
-                 {
-                     ProjectIcon{.icon = project.icon, .size = 30, .tint = projectColor(p, project)},
-                     ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 1},
-                                {
-                                    titleText(project)
-                                        .font(Font::system(15, Font::Weight::semibold, Font::Design::serif))
-                                        .lineLimit(1),
-                                    (project.kind == "course" ? ui::Text("Seminar") : ui::Text("Projekt"))
-                                        .font(Font::system(10, Font::Weight::medium))
-                                        .foregroundStyle(p.muted),
-                                }),
-                     ui::Spacer(),
-                 });
-
-  const ui::View figures = ui::HStack(
+  return ui::HStack(
       {.alignment = ui::VerticalAlignment::center, .spacing = 7},
       {
           StatTile{.p = p,
@@ -73,22 +86,24 @@ ui::View ProjectLarge::body() const {
                    .label = "überfällig",
                    .tint = overdue >= 1 ? std::optional(p.danger) : std::nullopt},
           StatTile{.p = p,
-                   .value = dd && *dd >= 0 ? foundation::countText(*dd) : "–",
-                   .label = !dd ? "keine Abgabe" : *dd == 1 ? "Tag bis Abgabe" : "Tage bis Abgabe",
-                   .tint = dd && *dd >= 0 && *dd <= 3 ? std::optional(p.danger) : std::nullopt},
+                   .value = daysToDue && *daysToDue >= 0 ? foundation::countText(*daysToDue) : "–",
+                   .label = !daysToDue ? "keine Abgabe" : *daysToDue == 1 ? "Tag bis Abgabe" : "Tage bis Abgabe",
+                   .tint = daysToDue && *daysToDue >= 0 && *daysToDue <= 3 ? std::optional(p.danger) : std::nullopt},
       })
       .fixedSize(false, true);
+}
 
-  ui::View progressBlock;
+ui::View ProjectLarge::progressBlock(std::optional<int> daysToDue) const {
+  ui::View block;
   if (const std::optional<std::string> caption = progressCaption(project)) {
     ui::View deadline;
     const std::optional<foundation::Date> dueDay = DateKit::day(project.due);
-    if (dueDay && dd && *dd >= 0) {
+    if (dueDay && daysToDue && *daysToDue >= 0) {
       deadline = ui::Text(ui::LocalizedStringKey("Abgabe %@", {DateKit::format(*dueDay, "EEEdMMM")}))
                      .font(Font::system(10, Font::Weight::medium))
                      .foregroundStyle(p.muted);
     }
-    progressBlock = ui::VStack(
+    block = ui::VStack(
         {.alignment = HorizontalAlignment::leading, .spacing = 4},
         {
             ProgressBar{.value = project.fraction(), .tint = p.accent, .height = 5},
@@ -100,10 +115,13 @@ ui::View ProjectLarge::body() const {
                        }),
         });
   }
+  return block;
+}
 
-  ui::View sessionBox;
+ui::View ProjectLarge::sessionBox() const {
+  ui::View box;
   if (project.session) {
-    sessionBox =
+    box =
         ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 8},
                    {
                        ui::Image("graduationcap.fill")
@@ -125,16 +143,7 @@ ui::View ProjectLarge::body() const {
             .padding(8)
             .background(ui::RoundedRectangle(10, ui::CornerStyle::continuous).fill(p.accentSoft));
   }
-
-  return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 11},
-                    {
-                        header,
-                        figures,
-                        progressBlock,
-                        sessionBox,
-                        NextSteps{.p = p, .project = project, .entry = entry, .limit = project.session ? 4u : 5u},
-                        ui::Spacer(0),
-                    });
+  return box;
 }
 
 }  // namespace velloquin::project

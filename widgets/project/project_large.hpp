@@ -4,6 +4,8 @@
 //   ui::View large = ProjectLarge{.p = p, .project = *entry.selected, .entry = entry};
 #pragma once
 
+#include <optional>
+
 #include "data/snapshot.hpp"
 #include "design/palette.hpp"
 #include "platform/ui/view.hpp"
@@ -18,6 +20,15 @@ struct ProjectLarge {
 
   ui::View body() const;
   operator ui::View() const { return body(); }
+
+  /// The project's icon, title and kind.
+  ui::View titleRow() const;
+  /// Progress, open and overdue tasks and the days until the deadline, as tiles.
+  ui::View figureTiles(std::optional<int> daysToDue) const;
+  /// The progress bar with its caption and the deadline; empty without a caption.
+  ui::View progressBlock(std::optional<int> daysToDue) const;
+  /// The next session, highlighted; empty without one.
+  ui::View sessionBox() const;
 };
 
 }  // namespace velloquin::project

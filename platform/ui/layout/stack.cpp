@@ -52,6 +52,12 @@ StackNode::StackNode(Axis axis, HorizontalAlignment h, VerticalAlignment v, doub
       spacing_(spacing),
       children_(flattenChildren(std::move(children))) {}
 
+/// Each child's offset across the stack and the stack's thickness.
+struct StackNode::Across {
+  std::vector<double> offsets;
+  double thickness = 0;
+};
+
 StackArrangement StackNode::arrange(const ProposedSize& p, const Context& ctx) const {
   const std::size_t n = children_.size();
   StackArrangement out;
@@ -59,6 +65,16 @@ StackArrangement StackNode::arrange(const ProposedSize& p, const Context& ctx) c
   out.proposals.resize(n);
   if (n == 0) return out;
 
+  const std::vector<Size> sizes = measureAlong(p, ctx, out.proposals);
+  const Across placement = alignAcross(sizes, ctx, out);
+  lineUp(sizes, placement, out);
+  if (!out.firstBaseline) out.firstBaseline = firstChildBaseline(ctx, out);
+  return out;
+}
+
+std::vector<Size> StackNode::measureAlong(const ProposedSize& p, const Context& ctx,
+                                          std::vector<ProposedSize>& proposals) const {
+  const std::size_t n = children_.size();
   const Axis cross = otherAxis(axis_);
   const std::optional<double> mainProposal = p.along(axis_);
   const std::optional<double> crossProposal = p.along(cross);
@@ -73,8 +89,8 @@ StackArrangement StackNode::arrange(const ProposedSize& p, const Context& ctx) c
   }
 
   auto measure = [&](std::size_t i, std::optional<double> along) {
-    out.proposals[i] = ProposedSize::make(axis_, along, crossProposal);
-    sizes[i] = ctx.size(children_[i], out.proposals[i]);
+    proposals[i] = ProposedSize::make(axis_, along, crossProposal);
+    sizes[i] = ctx.size(children_[i], proposals[i]);
   };
 
   if (!mainProposal) {
@@ -86,15 +102,7 @@ StackArrangement StackNode::arrange(const ProposedSize& p, const Context& ctx) c
     double reserved = 0;
     for (std::size_t i : spacers) reserved += *children_[i].node()->spacerMinLength();
 
-    std::vector<double> flexibility(n, 0);
-    for (std::size_t i : others) {
-      const auto least = ctx.size(children_[i], ProposedSize::make(axis_, 0.0, crossProposal));
-      const auto most =
-          ctx.size(children_[i], ProposedSize::make(axis_, infinity, crossProposal));
-      flexibility[i] = along(most, axis_) - along(least, axis_);
-    }
-    std::stable_sort(others.begin(), others.end(),
-                     [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+    sortLeastFlexibleFirst(others, crossProposal, ctx);
 
     double remaining = available - reserved;
     std::size_t left = others.size();
@@ -120,7 +128,25 @@ StackArrangement StackNode::arrange(const ProposedSize& p, const Context& ctx) c
   for (std::size_t i : spacers) {
     sizes[i] = axis_ == Axis::horizontal ? Size{spacerLength[i], 0} : Size{0, spacerLength[i]};
   }
+  return sizes;
+}
 
+void StackNode::sortLeastFlexibleFirst(std::vector<std::size_t>& children,
+                                       std::optional<double> crossProposal, const Context& ctx) const {
+  std::vector<double> flexibility(children_.size(), 0);
+  for (std::size_t i : children) {
+    const auto least = ctx.size(children_[i], ProposedSize::make(axis_, 0.0, crossProposal));
+    const auto most =
+        ctx.size(children_[i], ProposedSize::make(axis_, infinity, crossProposal));
+    flexibility[i] = along(most, axis_) - along(least, axis_);
+  }
+  std::stable_sort(children.begin(), children.end(),
+                   [&](std::size_t a, std::size_t b) { return flexibility[a] < flexibility[b]; });
+}
+
+StackNode::Across StackNode::alignAcross(const std::vector<Size>& sizes, const Context& ctx,
+                                         StackArrangement& out) const {
+  const std::size_t n = children_.size();
   // Across: alignment (or baselines) decide each child's offset.
   std::vector<double> crossOffset(n, 0);
   double thickness = 0;
@@ -152,26 +178,26 @@ StackArrangement StackNode::arrange(const ProposedSize& p, const Context& ctx) c
       }
     }
   }
+  return {std::move(crossOffset), thickness};
+}
 
+void StackNode::lineUp(const std::vector<Size>& sizes, const Across& placement, StackArrangement& out) const {
   double cursor = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
     if (i > 0) cursor += spacing_;
-    out.frames[i] = axis_ == Axis::horizontal ? Rect{{cursor, crossOffset[i]}, sizes[i]}
-                                              : Rect{{crossOffset[i], cursor}, sizes[i]};
+    out.frames[i] = axis_ == Axis::horizontal ? Rect{{cursor, placement.offsets[i]}, sizes[i]}
+                                              : Rect{{placement.offsets[i], cursor}, sizes[i]};
     cursor += along(sizes[i], axis_);
   }
-  out.size = axis_ == Axis::horizontal ? Size{cursor, thickness} : Size{thickness, cursor};
+  out.size = axis_ == Axis::horizontal ? Size{cursor, placement.thickness} : Size{placement.thickness, cursor};
+}
 
-  if (!out.firstBaseline) {
-    for (std::size_t i = 0; i < n; ++i) {
-      if (children_[i].node()->spacerMinLength()) continue;
-      if (auto b = ctx.baseline(children_[i], out.proposals[i])) {
-        out.firstBaseline = out.frames[i].minY() + *b;
-        break;
-      }
-    }
+std::optional<double> StackNode::firstChildBaseline(const Context& ctx, const StackArrangement& out) const {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].node()->spacerMinLength()) continue;
+    if (auto b = ctx.baseline(children_[i], out.proposals[i])) return out.frames[i].minY() + *b;
   }
-  return out;
+  return std::nullopt;
 }
 
 Size StackNode::sizeThatFits(const ProposedSize& p, const Context& ctx) const {

@@ -37,7 +37,22 @@ class StackNode final : public Node {
   StackArrangement arrange(const ProposedSize& p, const Context& ctx) const;
 
  private:
+  struct Across;
+
   std::vector<double> lengths(const ProposedSize& p, const Context& ctx) const;
+  /// Along the axis: each child's proposal (into `proposals`) and size, spacers last.
+  std::vector<Size> measureAlong(const ProposedSize& p, const Context& ctx,
+                                 std::vector<ProposedSize>& proposals) const;
+  /// Orders the indices of `children` by how much their length can vary, least first.
+  void sortLeastFlexibleFirst(std::vector<std::size_t>& children, std::optional<double> crossProposal,
+                              const Context& ctx) const;
+  /// Across the axis: each child's offset by alignment, or by first baselines, which then
+  /// set `out.firstBaseline`.
+  Across alignAcross(const std::vector<Size>& sizes, const Context& ctx, StackArrangement& out) const;
+  /// The children one after another along the axis: `out.frames` and `out.size`.
+  void lineUp(const std::vector<Size>& sizes, const Across& placement, StackArrangement& out) const;
+  /// The first baseline of the first child that has one, in the stack.
+  std::optional<double> firstChildBaseline(const Context& ctx, const StackArrangement& out) const;
 
   Axis axis_;
   HorizontalAlignment hAlign_;
