@@ -16,9 +16,6 @@
 
 namespace ui {
 
-/// Size a shape takes when its proposal is unspecified.
-inline constexpr double kDefaultShapeSize = 10;
-
 class Shape : public View {
  public:
   explicit Shape(ShapeGeometry geometry, double trimFrom = 0, double trimTo = 1);

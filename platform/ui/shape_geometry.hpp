@@ -12,6 +12,9 @@
 
 namespace ui {
 
+/// Size a shape takes when its proposal is unspecified.
+inline constexpr double kDefaultShapeSize = 10;
+
 enum class ShapeKind {
   rectangle,
   roundedRectangle,

@@ -3,7 +3,7 @@
 #include "platform/ui/layout/context.hpp"
 #include "platform/ui/layout/frame.hpp"
 #include "platform/ui/layout/modifiers.hpp"
-#include "platform/ui/shape.hpp"
+#include "platform/ui/layout/shape_node.hpp"
 
 namespace ui {
 
@@ -29,6 +29,11 @@ View wrapEnvironment(const View& v, EnvironmentChange change) {
 
 View wrap(const View& v, ElementKind kind, std::function<void(Element&)> decorate) {
   return View(std::make_shared<layout::WrappingNode>(v, kind, std::move(decorate)));
+}
+
+/// A rectangle filled with `paint`, drawn as `Rectangle().fill(paint)` draws it.
+View filledRectangle(const Paint& paint) {
+  return View(layout::shapeNode(ShapeGeometry{ShapeKind::rectangle}, 0, 1, paint, std::nullopt, {}, false, false));
 }
 
 }  // namespace
@@ -84,7 +89,7 @@ View View::background(const View& content, Alignment alignment) const {
   return View(std::make_shared<layout::DecorationNode>(*this, content, alignment, true));
 }
 
-View View::background(const Paint& paint) const { return background(Rectangle().fill(paint)); }
+View View::background(const Paint& paint) const { return background(filledRectangle(paint)); }
 
 View View::overlay(const View& content, Alignment alignment) const {
   return View(std::make_shared<layout::DecorationNode>(*this, content, alignment, false));
@@ -171,7 +176,7 @@ View View::containerBackground(const View& background) const {
 }
 
 View View::containerBackground(const Paint& paint) const {
-  return containerBackground(Rectangle().fill(paint));
+  return containerBackground(filledRectangle(paint));
 }
 
 }  // namespace ui

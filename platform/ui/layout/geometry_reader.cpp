@@ -1,7 +1,7 @@
 #include "platform/ui/layout/geometry_reader.hpp"
 
 #include "platform/ui/layout/context.hpp"
-#include "platform/ui/shape.hpp"
+#include "platform/ui/shape_geometry.hpp"
 
 namespace ui::layout {
 
