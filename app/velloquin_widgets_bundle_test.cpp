@@ -26,6 +26,7 @@
 #include "host/host_configuration.hpp"
 #include "host/host_drawing.hpp"
 #include "host/host_entry.hpp"
+#include "platform/testing/fixed_clock.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/key_texts.hpp"
 #include "widgets/testing/legibility.hpp"
@@ -91,14 +92,7 @@ class BundleFit : public SharedStoreFixture {
  protected:
   static void SetUpTestSuite() { registerAppIntents(appintents::IntentRegistry::shared()); }
 
-  void SetUp() override {
-    SharedStoreFixture::SetUp();
-    foundation::Date::setFixedNow(berlin("2026-03-02T10:15"));
-  }
-  void TearDown() override {
-    foundation::Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  platform::testing::FixedClock clock{berlin("2026-03-02T10:15")};
 
   /// Faults of every setup × family × scheme × mode, each named by where it was found.
   /// `preview` shows the sample (no snapshot is written then). With `names` (the names of
@@ -195,7 +189,7 @@ TEST_F(BundleFit, LongNamesGiveWayToTimesAndFigures) {
 
 TEST_F(BundleFit, LongNamesFitDuringTheNightSlot) {
   // 23:15: the night slot runs as the hero, the overnight event runs into tomorrow.
-  foundation::Date::setFixedNow(berlin("2026-03-02T23:15"));
+  clock.set(berlin("2026-03-02T23:15"));
   writeShared("snapshot.json", longNames());
   expectNone(faultsOfAll("long-night", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
 }

@@ -12,6 +12,7 @@
 #include "data/widget_data.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/group_container.hpp"
+#include "platform/testing/fixed_clock.hpp"
 
 namespace velloquin {
 namespace {
@@ -61,13 +62,9 @@ class DemoContainer : public SharedStoreFixture {
  protected:
   void SetUp() override {
     SharedStoreFixture::SetUp();
-    foundation::Date::setFixedNow(kNow);
     scratch_ = dataHome_ / "scratch";
   }
-  void TearDown() override {
-    foundation::Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  platform::testing::FixedClock clock{kNow};
   fs::path scratch_;
 };
 

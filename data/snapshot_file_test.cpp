@@ -8,6 +8,7 @@
 #include "data/widget_data.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/read_round.hpp"
+#include "platform/testing/fixed_clock.hpp"
 
 namespace velloquin {
 namespace {
@@ -18,16 +19,13 @@ class SnapshotFile : public SharedStoreFixture {
  protected:
   void SetUp() override {
     SharedStoreFixture::SetUp();
-    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(kNow));
     // A tick the snapshot reports applied, which the next change prunes away.
     LocalState state;
     state.tasks = {{"old", LocalToggle{true, kNow - 1000, "applied"}}};
     writeShared("widget-state.json", state.encoded());
   }
-  void TearDown() override {
-    foundation::Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+
+  platform::testing::FixedClock clock{foundation::Date::fromMilliseconds(kNow)};
 
   LocalState overlay() const {
     return LocalState::decode(foundation::readFile(shared() / "widget-state.json").value());

@@ -8,6 +8,7 @@
 #include "data/shared_store.hpp"
 #include "data/shared_store_fixture.hpp"
 #include "platform/foundation/file_read.hpp"
+#include "platform/testing/fixed_clock.hpp"
 
 namespace velloquin {
 namespace {
@@ -23,14 +24,7 @@ struct ActionFile {
 
 class StoreActions : public SharedStoreFixture {
  protected:
-  void SetUp() override {
-    SharedStoreFixture::SetUp();
-    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(kNow));
-  }
-  void TearDown() override {
-    foundation::Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  platform::testing::FixedClock clock{foundation::Date::fromMilliseconds(kNow)};
 
   /// The action files, oldest name first.
   std::vector<ActionFile> actions() const {

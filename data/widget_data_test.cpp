@@ -12,6 +12,7 @@
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/read_round.hpp"
 #include "platform/foundation/time_zone.hpp"
+#include "platform/testing/fixed_clock.hpp"
 
 namespace velloquin {
 namespace {
@@ -22,14 +23,15 @@ class WidgetDataLoad : public SharedStoreFixture {
  protected:
   void SetUp() override {
     SharedStoreFixture::SetUp();
-    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(kNow));
     foundation::TimeZone::setCurrent(foundation::TimeZone::named("Europe/Berlin"));
   }
   void TearDown() override {
     foundation::TimeZone::setCurrent(std::nullopt);
-    foundation::Date::setFixedNow(std::nullopt);
     SharedStoreFixture::TearDown();
   }
+
+  platform::testing::FixedClock clock{foundation::Date::fromMilliseconds(kNow)};
+
   static std::string overlayWith(double t) {
     LocalState state;
     state.tasks = {{"a", LocalToggle{true, t, "A"}}};
@@ -221,7 +223,7 @@ TEST_F(WidgetDataLoad, ThePrunedOverlayFollowsTheClockWhileNoFileChanges) {
       {kNow + LocalState::kMaxAgeMs, 0, false},
   };
   for (const Step& step : steps) {
-    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(step.at));
+    clock.set(foundation::Date::fromMilliseconds(step.at));
     const WidgetData data = WidgetData::load(false);
     EXPECT_EQ(data.state.tasks.size(), step.tasks) << step.at - kNow;
     EXPECT_EQ(data.state.reveal.has_value(), step.revealed) << step.at - kNow;

@@ -28,6 +28,7 @@
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/foundation/group_container.hpp"
 #include "platform/foundation/iso8601.hpp"
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/testing/test_environment.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
@@ -37,6 +38,7 @@
 namespace host::fixture {
 
 using foundation::Date;
+using platform::testing::FixedClock;
 using platform::testing::ScopedEnvironment;
 using platform::testing::ScopedHostIdentity;
 using platform::testing::TemporaryFolder;
@@ -204,10 +206,7 @@ class HostCommands : public testing::Test {
     environment.set("XDG_CONFIG_HOME", (folder.path() / "config").string());
     environment.set("XDG_RUNTIME_DIR", (folder.path() / "run").string());
   }
-  void TearDown() override {
-    Date::setFixedNow(std::nullopt);
-    foundation::TimeZone::setCurrent(std::nullopt);
-  }
+  void TearDown() override { foundation::TimeZone::setCurrent(std::nullopt); }
 
   Outcome run(const std::vector<std::string>& words) {
     std::ostringstream out, err;
@@ -224,6 +223,8 @@ class HostCommands : public testing::Test {
     return nlohmann::json::parse(in, nullptr, false);
   }
 
+  // `--now` pins the clock for the whole process; the test's end gives it back.
+  FixedClock clock{std::nullopt};
   ScopedHostIdentity identity;
   TemporaryFolder folder;
   ScopedEnvironment environment;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <sstream>
 
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/ui/ui.hpp"
 #include "host/picture_folder.hpp"
 #include "platform/testing/test_environment.hpp"
@@ -16,6 +17,7 @@ namespace host {
 namespace {
 
 using foundation::Date;
+using platform::testing::FixedClock;
 using platform::testing::TemporaryFolder;
 
 std::atomic<int> timelinesAsked{0};
@@ -45,13 +47,11 @@ class LiveHostRounds : public testing::Test {
  protected:
   void SetUp() override {
     timelinesAsked = 0;
-    Date::setFixedNow(Date{10});
     ASSERT_TRUE(widgetkit::saveInstalledWidgets(registry(), {{"w1", "Takt", widgetkit::WidgetFamily::systemSmall, {}},
                                                   {"../w2", "Takt", widgetkit::WidgetFamily::systemSmall, {}},
                                                   {"w3", "Unbekannt", widgetkit::WidgetFamily::systemSmall, {}}})
                     .ok());
   }
-  void TearDown() override { Date::setFixedNow(std::nullopt); }
 
   std::filesystem::path registry() const { return folder.path() / "installed.json"; }
   std::size_t draws() const {
@@ -61,6 +61,7 @@ class LiveHostRounds : public testing::Test {
     return count;
   }
 
+  FixedClock clock{Date{10}};
   TemporaryFolder folder;
   std::ostringstream log, err;
   widgetkit::WidgetBundle bundle = tickBundle();
@@ -79,16 +80,16 @@ TEST_F(LiveHostRounds, DrawsLaterEntriesAtTheirDatesAndAsksAgainAtTheReloadDate)
   EXPECT_NE(err.str().find("unbekannte Art Unbekannt"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "w2.png"));
 
-  Date::setFixedNow(Date{50});
+  clock.set(Date{50});
   host.step();
   EXPECT_EQ(draws(), 1u);  // still the first entry
 
-  Date::setFixedNow(Date{100});
+  clock.set(Date{100});
   host.step();
   EXPECT_EQ(draws(), 2u);
   EXPECT_EQ(host.nextWake(), Date{200});
 
-  Date::setFixedNow(Date{310});
+  clock.set(Date{310});
   host.step();
   EXPECT_EQ(timelinesAsked, 2);
   EXPECT_EQ(draws(), 3u);  // a new timeline is always drawn
@@ -112,13 +113,13 @@ TEST_F(LiveHostRounds, RequestsReloadOnlyTheirKindAndPickUpRegistryChanges) {
 
 TEST_F(LiveHostRounds, APastReloadDateIsAskedAgainOnlyAfterTheRetryInterval) {
   host.step(widgetkit::ReloadRequest{});
-  Date::setFixedNow(Date{400});  // past the reload date: ask once
+  clock.set(Date{400});  // past the reload date: ask once
   host.step();
   EXPECT_EQ(timelinesAsked, 2);
   host.step();  // the new timeline's reload date is past as well
   EXPECT_EQ(timelinesAsked, 2);
   EXPECT_EQ(host.nextWake(), Date{400 + LiveHost::kRetryInterval.count()});
-  Date::setFixedNow(Date{400 + LiveHost::kRetryInterval.count()});
+  clock.set(Date{400 + LiveHost::kRetryInterval.count()});
   host.step();
   EXPECT_EQ(timelinesAsked, 3);
 }

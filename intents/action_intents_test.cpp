@@ -15,6 +15,7 @@
 #include "intents/toggle_note_check_intent.hpp"
 #include "intents/toggle_task_intent.hpp"
 #include "platform/foundation/date.hpp"
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
 namespace velloquin {
@@ -35,16 +36,16 @@ class ActionIntents : public SharedStoreFixture {
  protected:
   void SetUp() override {
     SharedStoreFixture::SetUp();
-    foundation::Date::setFixedNow(foundation::Date::fromMilliseconds(1'714'561'200'123.4));
     widgetkit::WidgetCenter::shared().setSink(reloads);
     registerAppIntents(registry);
     writeShared("snapshot.json", "{}");
   }
   void TearDown() override {
     widgetkit::WidgetCenter::shared().setSink(nullptr);
-    foundation::Date::setFixedNow(std::nullopt);
     SharedStoreFixture::TearDown();
   }
+
+  platform::testing::FixedClock clock{foundation::Date::fromMilliseconds(1'714'561'200'123.4)};
 
   std::vector<nlohmann::json> actionFiles() const {
     std::vector<nlohmann::json> files;

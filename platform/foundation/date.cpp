@@ -21,4 +21,10 @@ void Date::setFixedNow(std::optional<Date> fixed) {
   fixedSeconds.store(fixed ? fixed->secondsSince1970 : std::nan(""), std::memory_order_relaxed);
 }
 
+std::optional<Date> Date::fixedNow() {
+  const double fixed = fixedSeconds.load(std::memory_order_relaxed);
+  if (std::isnan(fixed)) return std::nullopt;
+  return Date{fixed};
+}
+
 }  // namespace foundation

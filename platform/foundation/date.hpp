@@ -20,6 +20,8 @@ struct Date {
   static Date fromMilliseconds(double ms) { return Date{ms / 1000.0}; }
   /// Fixes what `now()` returns for the whole process; `std::nullopt` restores the system clock.
   static void setFixedNow(std::optional<Date> fixed);
+  /// The moment `setFixedNow` pinned, absent while the system clock runs.
+  static std::optional<Date> fixedNow();
 
   double millisecondsSince1970() const { return secondsSince1970 * 1000.0; }
   Date addingSeconds(double seconds) const { return Date{secondsSince1970 + seconds}; }

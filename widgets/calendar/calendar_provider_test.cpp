@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/shared_store_fixture.hpp"
+#include "platform/testing/fixed_clock.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 
 namespace velloquin::calendar {
@@ -11,10 +12,8 @@ namespace {
 
 class CalendarProviderTest : public SharedStoreFixture {
  protected:
-  void TearDown() override {
-    foundation::Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  // Each test pins the moment it looks at.
+  platform::testing::FixedClock clock{std::nullopt};
 
   static widgetkit::TimelineProviderContext context(bool preview = false) {
     return widgetkit::TimelineProviderContext::make(widgetkit::WidgetFamily::systemLarge, preview);
@@ -80,7 +79,7 @@ TEST_F(CalendarProviderTest, EntriesAtEachTimedStartAndEndLaterTodayAndAfterMidn
   for (const auto& c : cases) {
     writeShared("snapshot.json", snapshotWith(c.events));
     const foundation::Date now = berlin(c.now);
-    foundation::Date::setFixedNow(now);
+    clock.set(now);
     const auto timeline = CalendarProvider{}.timeline(CalendarConfigIntent(), context());
 
     std::vector<foundation::Date> want;
@@ -97,7 +96,7 @@ TEST_F(CalendarProviderTest, EntriesAtEachTimedStartAndEndLaterTodayAndAfterMidn
 
   // Twenty events back to back make 21 distinct boundaries; only the first 18 get entries.
   writeShared("snapshot.json", snapshotWith(twentyOneBoundaries));
-  foundation::Date::setFixedNow(berlin("2025-03-30T08:00"));
+  clock.set(berlin("2025-03-30T08:00"));
   const auto busy = CalendarProvider{}.timeline(CalendarConfigIntent(), context());
   ASSERT_EQ(busy.entries.size(), 20u);
   EXPECT_EQ(busy.entries.front().date, berlin("2025-03-30T08:00"));
@@ -108,7 +107,7 @@ TEST_F(CalendarProviderTest, EntriesAtEachTimedStartAndEndLaterTodayAndAfterMidn
 }
 
 TEST_F(CalendarProviderTest, TimelineReadsNoSampleAndHonoursTheConfiguration) {
-  foundation::Date::setFixedNow(berlin("2025-03-12T10:00"));
+  clock.set(berlin("2025-03-12T10:00"));
   const auto empty = CalendarProvider{}.timeline(CalendarConfigIntent(), context(true));
   ASSERT_EQ(empty.entries.size(), 2u);
   EXPECT_FALSE(empty.entries.front().connected);
@@ -128,7 +127,7 @@ TEST_F(CalendarProviderTest, TimelineReadsNoSampleAndHonoursTheConfiguration) {
 }
 
 TEST_F(CalendarProviderTest, SnapshotUsesTheSampleOnlyInPreviewsAndPlaceholderNeverReads) {
-  foundation::Date::setFixedNow(berlin("2025-03-12T10:00"));
+  clock.set(berlin("2025-03-12T10:00"));
   const CalendarEntry preview = CalendarProvider{}.snapshot(CalendarConfigIntent(), context(true));
   EXPECT_TRUE(preview.connected);
   EXPECT_FALSE(preview.occurrences.empty());

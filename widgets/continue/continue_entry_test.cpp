@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/testing/fixed_clock.hpp"
+
 namespace velloquin::continue_ {
 namespace {
 
@@ -13,8 +15,7 @@ const Date kNow{1741770000};
 
 class ContinueEntryTest : public ::testing::Test {
  protected:
-  void SetUp() override { Date::setFixedNow(kNow); }
-  void TearDown() override { Date::setFixedNow(std::nullopt); }
+  platform::testing::FixedClock clock{kNow};
 };
 
 PaperItem paper(Text id, Opt<double> updatedAt) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/shared_store_fixture.hpp"
+#include "platform/testing/fixed_clock.hpp"
 
 namespace velloquin::continue_ {
 namespace {
@@ -17,14 +18,7 @@ const Date kNow{1741770000};
 
 class ContinueProviderTest : public SharedStoreFixture {
  protected:
-  void SetUp() override {
-    SharedStoreFixture::SetUp();
-    Date::setFixedNow(kNow);
-  }
-  void TearDown() override {
-    Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  platform::testing::FixedClock clock{kNow};
 
   const TimelineProviderContext placed_ = TimelineProviderContext::make(WidgetFamily::systemMedium);
   const TimelineProviderContext preview_ =

@@ -9,6 +9,7 @@
 
 #include "data/samples.hpp"
 #include "design/palette.hpp"
+#include "platform/testing/fixed_clock.hpp"
 #include "platform/ui/element_query.hpp"
 #include "platform/ui/render/render_options.hpp"
 #include "platform/ui/render/renderer.hpp"
@@ -46,13 +47,11 @@ ui::LaidOutWidget lay(const ContinueEntry& entry, WidgetFamily family,
 }
 
 ContinueEntry sampleEntry() {
-  Date::setFixedNow(kNow);
+  const platform::testing::FixedClock clock(kNow);
   WidgetData data;
   data.snapshot = Samples::snapshot(kNow);
   data.isSample = true;
-  ContinueEntry entry = ContinueEntry::make(data);
-  Date::setFixedNow(std::nullopt);
-  return entry;
+  return ContinueEntry::make(data);
 }
 
 WorkItem paper(const std::string& id, std::optional<double> fraction = std::nullopt) {

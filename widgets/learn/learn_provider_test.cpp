@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/shared_store_fixture.hpp"
+#include "platform/testing/fixed_clock.hpp"
 
 namespace velloquin::learn {
 namespace {
@@ -20,14 +21,7 @@ constexpr double kMinute = 60;
 
 class LearnProviderTest : public SharedStoreFixture {
  protected:
-  void SetUp() override {
-    SharedStoreFixture::SetUp();
-    Date::setFixedNow(kNow);
-  }
-  void TearDown() override {
-    Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  platform::testing::FixedClock clock{kNow};
 
   /// A snapshot whose scheduled cards fall due at the given dates.
   void writeCardsDueAt(const std::vector<Date>& dueDates) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/shared_store_fixture.hpp"
+#include "platform/testing/fixed_clock.hpp"
 
 namespace velloquin::project {
 namespace {
@@ -25,10 +26,8 @@ const Date kMonday0001{1743372060};     // 2025-03-31 00:01
 
 class ProjectProviderTest : public SharedStoreFixture {
  protected:
-  void TearDown() override {
-    Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  // Each test pins the moment it looks at.
+  platform::testing::FixedClock clock{std::nullopt};
 
   void writeProjects() {
     writeShared("snapshot.json",
@@ -56,7 +55,7 @@ TEST_F(ProjectProviderTest, OneEntryReloadedWithinTheHourOrJustAfterMidnight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Date::setFixedNow(c.now);
+    clock.set(c.now);
     const auto timeline = ProjectProvider().timeline(
         ProjectConfigIntent(), TimelineProviderContext::make(WidgetFamily::systemMedium));
     ASSERT_EQ(timeline.entries.size(), 1u);
@@ -69,7 +68,7 @@ TEST_F(ProjectProviderTest, OneEntryReloadedWithinTheHourOrJustAfterMidnight) {
 
 TEST_F(ProjectProviderTest, TimelineFollowsTheConfigurationAndFamily) {
   writeProjects();
-  Date::setFixedNow(kWednesday10);
+  clock.set(kWednesday10);
   ProjectConfigIntent config;
   config.project = ProjectEntity{"p2", "Referat", std::nullopt};
   const auto chosen =
@@ -86,7 +85,7 @@ TEST_F(ProjectProviderTest, TimelineFollowsTheConfigurationAndFamily) {
 }
 
 TEST_F(ProjectProviderTest, WithoutSnapshotOnlyPreviewsShowSamples) {
-  Date::setFixedNow(kWednesday10);
+  clock.set(kWednesday10);
   const auto placed = TimelineProviderContext::make(WidgetFamily::systemMedium);
   const auto preview = TimelineProviderContext::make(WidgetFamily::systemMedium, true);
   EXPECT_FALSE(ProjectProvider().snapshot(ProjectConfigIntent(), placed).connected);
@@ -99,7 +98,7 @@ TEST_F(ProjectProviderTest, WithoutSnapshotOnlyPreviewsShowSamples) {
 
 TEST_F(ProjectProviderTest, PlaceholderShowsTheSampleWithoutReadingFiles) {
   writeProjects();
-  Date::setFixedNow(kWednesday10);
+  clock.set(kWednesday10);
   const ProjectEntry overview = ProjectProvider().placeholder(
       TimelineProviderContext::make(WidgetFamily::systemMedium));
   EXPECT_EQ(overview.date, kWednesday10);

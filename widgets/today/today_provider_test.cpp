@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/shared_store_fixture.hpp"
+#include "platform/testing/fixed_clock.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 
 namespace velloquin::today {
@@ -10,10 +11,8 @@ namespace {
 
 class TodayProviderTest : public SharedStoreFixture {
  protected:
-  void TearDown() override {
-    foundation::Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  // Each test pins the moment it looks at.
+  platform::testing::FixedClock clock{std::nullopt};
 
   widgetkit::Timeline<TodayEntry> timeline(bool preview = false) const {
     std::optional<widgetkit::Timeline<TodayEntry>> result;
@@ -48,7 +47,7 @@ TEST_F(TodayProviderTest, SixteenQuarterHoursFromOneReadAcrossTheSpringForwardNi
   writeShared("snapshot.json", R"({"today": {"date": "2025-03-29", "from": "8:00", "to": "17:00",
       "tomorrow": {"date": "2025-03-30", "off": true}}})");
   const foundation::Date now = berlin("2025-03-29T23:00");
-  foundation::Date::setFixedNow(now);
+  clock.set(now);
 
   const auto result = timeline();
   ASSERT_EQ(result.entries.size(), 16u);
@@ -68,14 +67,14 @@ TEST_F(TodayProviderTest, SixteenQuarterHoursFromOneReadAcrossTheSpringForwardNi
 }
 
 TEST_F(TodayProviderTest, TimelineIgnoresThePreviewFlagAndShowsNotConnectedWithoutSnapshot) {
-  foundation::Date::setFixedNow(berlin("2025-10-26T01:00"));
+  clock.set(berlin("2025-10-26T01:00"));
   const auto result = timeline(/*preview=*/true);
   ASSERT_EQ(result.entries.size(), 16u);
   for (const TodayEntry& entry : result.entries) EXPECT_FALSE(entry.connected);
 }
 
 TEST_F(TodayProviderTest, SnapshotFallsBackToTheSampleOnlyInPreviews) {
-  foundation::Date::setFixedNow(berlin("2025-03-12T10:00"));
+  clock.set(berlin("2025-03-12T10:00"));
   const TodayEntry preview = snapshotEntry(true);
   EXPECT_TRUE(preview.connected);
   ASSERT_TRUE(preview.plan.has_value());
@@ -87,7 +86,7 @@ TEST_F(TodayProviderTest, SnapshotFallsBackToTheSampleOnlyInPreviews) {
 
 TEST_F(TodayProviderTest, PlaceholderShowsTheSampleDayWithoutReadingTheSharedFolder) {
   writeShared("snapshot.json", R"({"today": {"date": "1999-01-01"}})");
-  foundation::Date::setFixedNow(berlin("2025-03-12T10:00"));
+  clock.set(berlin("2025-03-12T10:00"));
   const TodayEntry entry = TodayProvider{}.placeholder(
       widgetkit::TimelineProviderContext::make(widgetkit::WidgetFamily::systemSmall));
   EXPECT_TRUE(entry.connected);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/shared_store_fixture.hpp"
+#include "platform/testing/fixed_clock.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 
 namespace velloquin::todo {
@@ -10,10 +11,8 @@ namespace {
 
 class TodoProviderTest : public SharedStoreFixture {
  protected:
-  void TearDown() override {
-    foundation::Date::setFixedNow(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
+  // Each test pins the moment it looks at.
+  platform::testing::FixedClock clock{std::nullopt};
 
   static widgetkit::TimelineProviderContext context(bool preview = false) {
     return widgetkit::TimelineProviderContext::make(widgetkit::WidgetFamily::systemMedium, preview);
@@ -47,7 +46,7 @@ TEST_F(TodoProviderTest, NowAndJustAfterMidnightReloadingAtTheEarlierOfFortyFive
        berlin("2025-10-26T02:30").addingSeconds(45 * 60)},
   };
   for (const auto& c : cases) {
-    foundation::Date::setFixedNow(berlin(c.now));
+    clock.set(berlin(c.now));
     const auto timeline = TodoProvider{}.timeline(TodoConfigIntent(), context());
     ASSERT_EQ(timeline.entries.size(), 2u) << c.name;
     EXPECT_EQ(timeline.entries[0].date, berlin(c.now)) << c.name;
@@ -56,7 +55,7 @@ TEST_F(TodoProviderTest, NowAndJustAfterMidnightReloadingAtTheEarlierOfFortyFive
   }
 
   // The entry after midnight sees the same tasks from the new day.
-  foundation::Date::setFixedNow(berlin("2025-03-29T23:30"));
+  clock.set(berlin("2025-03-29T23:30"));
   const auto timeline = TodoProvider{}.timeline(TodoConfigIntent(), context());
   EXPECT_EQ(openIds(timeline.entries[0]), std::vector<std::string>{"sat"});
   EXPECT_EQ(timeline.entries[0].overdue, 0);
@@ -65,7 +64,7 @@ TEST_F(TodoProviderTest, NowAndJustAfterMidnightReloadingAtTheEarlierOfFortyFive
 }
 
 TEST_F(TodoProviderTest, TimelineNeverUsesTheSampleSnapshotDoesInPreviewAndPlaceholderAlways) {
-  foundation::Date::setFixedNow(berlin("2025-03-12T10:00"));
+  clock.set(berlin("2025-03-12T10:00"));
   const auto timeline = TodoProvider{}.timeline(TodoConfigIntent(), context(true));
   ASSERT_EQ(timeline.entries.size(), 2u);
   EXPECT_FALSE(timeline.entries[0].connected);
