@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "data/shared_store_fixture.hpp"
+#include "data/local_state.hpp"
 #include "data/widget_data.hpp"
 #include "design/widget_shell.hpp"
 #include "intents/intent_registration.hpp"
@@ -27,6 +28,7 @@
 #include "host/host_drawing.hpp"
 #include "host/host_entry.hpp"
 #include "platform/testing/fixed_clock.hpp"
+#include "widgets/learn/learn_entry.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/key_texts.hpp"
 #include "widgets/testing/legibility.hpp"
@@ -150,6 +152,7 @@ class BundleFit : public SharedStoreFixture {
                                                                          : "vibrant");
             for (const auto& f : vt::fitFaults(laid.value(), margin)) faults.push_back(where + ": " + f);
             for (const auto& f : vt::placementFaults(laid.value(), margin)) faults.push_back(where + ": " + f);
+            for (const auto& f : vt::markFaults(laid.value(), margin)) faults.push_back(where + ": " + f);
             for (const auto& f : vt::contrastFaults(laid.value(), options)) faults.push_back(where + ": " + f);
             for (const auto& f : vt::lineBreakFaults(laid.value())) faults.push_back(where + ": " + f);
             if (ink && scheme == ui::ColorScheme::light && mode == ui::WidgetRenderingMode::fullColor) {
@@ -192,6 +195,40 @@ TEST_F(BundleFit, LongNamesFitDuringTheNightSlot) {
   clock.set(berlin("2026-03-02T23:15"));
   writeShared("snapshot.json", longNames());
   expectNone(faultsOfAll("long-night", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
+}
+
+// A card turned over (a cloze card, a question with its source) and a finished round
+// (every card due later) are states neither day reaches by itself.
+TEST_F(BundleFit, TurnedOverAndFinishedCardsFitAndReadEverywhere) {
+  const double now = foundation::Date::now().millisecondsSince1970();
+  nlohmann::json finished = nlohmann::json::parse(busyDay());
+  for (auto& card : finished["learn"]["cards"]) card["due"] = now + 3 * 3'600'000.0;
+  const struct {
+    const char* name;
+    std::string snapshot;
+    std::optional<std::string> turnedOver;
+  } cases[] = {
+      {"cloze-turned", busyDay(), "b-k1"},
+      {"question-turned", longNames(), "l-k1"},
+      {"finished", finished.dump(), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeShared("snapshot.json", c.snapshot);
+    LocalState state;
+    state.reveal = c.turnedOver;
+    if (c.turnedOver) state.revealAt = now;
+    writeShared("widget-state.json", state.encoded());
+    const learn::LearnEntry entry = learn::LearnEntry::make(WidgetData::load(false), {}, foundation::Date::now());
+    if (c.turnedOver) {
+      ASSERT_TRUE(entry.card && entry.revealed);
+      EXPECT_EQ(entry.card->id, *c.turnedOver);
+    } else {
+      EXPECT_FALSE(entry.card);
+      EXPECT_TRUE(entry.nextDue);
+    }
+    expectNone(faultsOfAll(c.name, false, {{"VelloquinLernen", {}}}, vt::namesIn(nlohmann::json::parse(c.snapshot))));
+  }
 }
 
 TEST_F(BundleFit, SampleFitsAndReadsEverywhere) {

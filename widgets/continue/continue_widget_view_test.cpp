@@ -337,39 +337,5 @@ TEST(ContinueWidgetView, TintedModesKeepTheButtonLabelReadableOnTheAccentCapsule
   EXPECT_TRUE(ui::findKind(*button, ElementKind::shape)->accentable);
 }
 
-/// Every family in every look: nothing is drawn past the shell's margins, and the PNG is
-/// written where VELLOQUIN_PICTURES names (for looking at it).
-TEST(ContinueWidgetViewRendering, SampleFitsInsideTheMarginsInEveryFamilyAndLook) {
-  const ContinueEntry entry = sampleEntry();
-  for (const WidgetFamily family : {WidgetFamily::systemSmall, WidgetFamily::systemMedium,
-                                    WidgetFamily::systemLarge}) {
-    for (const ColorScheme scheme : {ColorScheme::light, ColorScheme::dark}) {
-      for (const WidgetRenderingMode mode : {WidgetRenderingMode::fullColor, WidgetRenderingMode::accented}) {
-        const ui::RenderOptions o = options(family, scheme, mode);
-        const ui::LaidOutWidget w = ui::layoutWidget(ContinueWidgetView{.entry = entry}, o);
-        const ui::Rect inner{{16, 16}, {o.size.width - 32, o.size.height - 32}};
-        for (const Element* e : ui::findAll(w.root, [](const Element& el) {
-               return el.kind == ElementKind::text || el.kind == ElementKind::symbol ||
-                      el.kind == ElementKind::link;
-             })) {
-          EXPECT_GE(e->frame.minX(), inner.minX() - 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
-          EXPECT_GE(e->frame.minY(), inner.minY() - 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
-          EXPECT_LE(e->frame.maxX(), inner.maxX() + 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
-          EXPECT_LE(e->frame.maxY(), inner.maxY() + 1e-6) << e->text << " " << ui::widgetFamilyName(o.family);
-        }
-        for (const Element* symbol : ofKind(w.root, ElementKind::symbol)) {
-          EXPECT_TRUE(symbol->glyph) << "no glyph for the symbol " << symbol->text;
-        }
-        const std::vector<unsigned char> png = ui::renderPNG(w, o);
-        EXPECT_FALSE(png.empty());
-        const std::string picture = fmt::format("weiter-{}-{}-{}", widgetkit::shortFamilyName(family),
-                                                scheme == ColorScheme::dark ? "dunkel" : "hell",
-                                                mode == WidgetRenderingMode::fullColor ? "farbig" : "akzent");
-        testing::writePictureIfAsked(w, o, picture);
-      }
-    }
-  }
-}
-
 }  // namespace
 }  // namespace velloquin::continue_

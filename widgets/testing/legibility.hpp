@@ -1,5 +1,6 @@
 // Test support for whether a drawn widget fits and reads: what sticks out of the widget
-// or is cut at its edge, which texts sit in a margin or on each other, and which texts and
+// or is cut at its edge, which texts, marks and controls sit in a margin or on each other,
+// which marks have no glyph to draw, and which texts and
 // marks lack contrast against the fill drawn directly behind them. Colours are taken as the
 // renderer draws them (scheme, rendering mode, accentable parts, opacities), composited
 // over the host's ground in tinted modes.
@@ -8,6 +9,7 @@
 //   EXPECT_EQ(vt::fitFaults(w, 16), std::vector<std::string>{});
 //   EXPECT_EQ(vt::contrastFaults(w, options, 3.0), std::vector<std::string>{});
 //   EXPECT_EQ(vt::placementFaults(w, 16), std::vector<std::string>{});
+//   EXPECT_EQ(vt::markFaults(w, 16), std::vector<std::string>{});
 #pragma once
 
 #include <fmt/format.h>
@@ -204,6 +206,27 @@ inline std::vector<std::string> placementFaults(const ui::LaidOutWidget& widget,
       if (!apart) faults.push_back(fmt::format("overlap: \"{}\" / \"{}\"", texts[i]->text, texts[j]->text));
     }
   }
+  return faults;
+}
+
+/// Marks and controls a user would find misplaced or missing: a symbol, button or link
+/// reaching into any margin of `margin` points, and a symbol with no glyph to draw.
+inline std::vector<std::string> markFaults(const ui::LaidOutWidget& widget, double margin) {
+  std::vector<std::string> faults;
+  const ui::Rect bounds = widget.root.frame;
+  constexpr double slack = 0.5;
+  legibility_detail::collectInOrder(widget.root, bounds, [&](const ui::Element& e, const ui::Rect&) {
+    const bool mark = e.kind == ui::ElementKind::symbol;
+    if (!mark && e.kind != ui::ElementKind::button && e.kind != ui::ElementKind::link) return;
+    if (e.frame.width() <= 0 || e.frame.height() <= 0) return;
+    if (e.frame.minX() < bounds.minX() + margin - slack || e.frame.minY() < bounds.minY() + margin - slack ||
+        e.frame.maxX() > bounds.maxX() - margin + slack || e.frame.maxY() > bounds.maxY() - margin + slack) {
+      faults.push_back(fmt::format("{} \"{}\" in a margin at ({:.1f}, {:.1f}, {:.1f}×{:.1f})",
+                                   ui::elementKindName(e.kind), e.text, e.frame.minX(), e.frame.minY(),
+                                   e.frame.width(), e.frame.height()));
+    }
+    if (mark && !e.glyph) faults.push_back(fmt::format("symbol \"{}\" has no glyph", e.text));
+  });
   return faults;
 }
 
