@@ -7,7 +7,7 @@
 #include "platform/ui/element_query.hpp"
 #include "platform/ui/layout/text_engine.hpp"
 #include "platform/ui/render/renderer.hpp"
-#include "platform/ui/render/sample_views.hpp"
+#include "platform/testing/sample_views.hpp"
 #include "data/samples.hpp"
 #include "data/widget_data.hpp"
 #include "intents/calendar_config_intent.hpp"
@@ -60,8 +60,8 @@ void BM_MediumCalendarWidgetToPNG(benchmark::State& state) {
   const ui::RenderOptions o = mediumOptions();
   const foundation::Date now = *o.entryDate;
   const velloquin::WidgetData data{velloquin::Samples::snapshot(now), velloquin::LocalState{}, true};
-  const ui::View view =
-      velloquin::CalendarWidgetView{velloquin::CalendarEntry::make(data, velloquin::CalendarConfigIntent(), now)};
+  const ui::View view = velloquin::calendar::CalendarWidgetView{
+      velloquin::calendar::CalendarEntry::make(data, velloquin::CalendarConfigIntent(), now)};
   drawToPNG(state, view, o, true);
 }
 BENCHMARK(BM_MediumCalendarWidgetToPNG)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

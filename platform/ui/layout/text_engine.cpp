@@ -1,12 +1,11 @@
 #include "platform/ui/layout/text_engine.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <unordered_map>
 
 #include "platform/ui/layout/overlong_text.hpp"
 #include "platform/ui/layout/pango_shaping.hpp"
 #include "platform/ui/layout/pango_text_measurer.hpp"
+#include "platform/ui/layout/text_cache.hpp"
 #include "platform/ui/layout/text_cache_key.hpp"
 #include "platform/ui/layout/text_decorations.hpp"
 #include "platform/ui/layout/text_fitting.hpp"
@@ -22,26 +21,6 @@ constexpr std::size_t kShapedBytesPerTextByte = 48;
 constexpr std::size_t kFitOverheadBytes = 1024;
 // Slack for comparing lengths that went through Pango units.
 constexpr double kEpsilon = 0.01;
-
-struct TextCache {
-  std::uint64_t generation = 0;
-  std::unordered_map<std::string, TextFit> texts;
-  std::size_t bytes = 0;
-
-  void clear() {
-    texts.clear();
-    bytes = 0;
-  }
-};
-
-TextCache& textCache() {
-  thread_local TextCache cache;
-  if (cache.generation != shapingContext().generation()) {
-    cache.clear();
-    cache.generation = shapingContext().generation();
-  }
-  return cache;
-}
 
 std::optional<RGBA> uniformColor(const std::vector<TextRunSpec>& runs) {
   if (runs.empty()) return std::nullopt;
@@ -139,10 +118,6 @@ TextFit fitText(const TextSpec& request, const ProposedSize& proposal) {
   return fit;
 }
 
-std::size_t textCacheBytes() { return textCache().bytes; }
-
 void clearTextCache() { shapingContext().restart(); }
-
-std::size_t fontSizesLoaded() { return shapingContext().fontSizes(); }
 
 }  // namespace ui::layout

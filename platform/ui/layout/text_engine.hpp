@@ -42,8 +42,6 @@ struct TextFit {
 TextFit fitText(const TextSpec& request, const ProposedSize& proposal);
 
 inline constexpr std::size_t kTextCacheBudget = std::size_t{48} << 20;
-/// What this thread's cached texts weigh, estimated as the budget counts them.
-std::size_t textCacheBytes();
 
 /// Forgets this thread's measured texts and symbols (they are rebuilt on demand) and the
 /// fonts loaded for them.
@@ -53,8 +51,5 @@ void clearTextCache();
 // shrinking texts ask for a new size at every step. Past this many sizes the map starts
 // afresh, with the cached texts.
 inline constexpr std::size_t kFontSizeLimit = 512;
-/// How many font sizes this thread's font map holds loaded; bounded, however many sizes
-/// the texts ask for.
-std::size_t fontSizesLoaded();
 
 }  // namespace ui::layout

@@ -12,6 +12,8 @@
 
 #include "platform/ui/layout/drawn_lines.hpp"
 #include "platform/ui/layout/hyphenation.hpp"
+#include "platform/ui/layout/pango_shaping.hpp"
+#include "platform/ui/layout/text_cache.hpp"
 
 namespace ui::layout {
 namespace {
@@ -114,15 +116,15 @@ TEST(TextCache, StaysWithinItsByteBudgetWhateverTheTextLength) {
   const std::string text = paragraph(8'000);
   const TextFit first = fitText(textSpec(text, std::nullopt), {1000.0, std::nullopt});
   ASSERT_EQ(first.displayed, text);  // cached whole, with the glyphs it holds
-  EXPECT_GT(textCacheBytes(), 8'000u * 32);
+  EXPECT_GT(textCache().bytes, 8'000u * 32);
   // Distinct texts worth well over the budget (200 × 8 KB shaped), as a host meets them
   // over a long day.
   for (int i = 0; i < 200; ++i) {
     fitText(textSpec(std::to_string(i) + text, std::nullopt), {1000.0, std::nullopt});
-    ASSERT_LE(textCacheBytes(), kTextCacheBudget) << i;
+    ASSERT_LE(textCache().bytes, kTextCacheBudget) << i;
   }
   clearTextCache();
-  EXPECT_EQ(textCacheBytes(), 0u);
+  EXPECT_EQ(textCache().bytes, 0u);
 }
 
 TEST(TextCache, FontsLoadedForDistinctSizesStayBounded) {
@@ -135,7 +137,7 @@ TEST(TextCache, FontsLoadedForDistinctSizesStayBounded) {
     TextSpec request = textSpec("Hausarbeit", std::nullopt);
     request.runs.front().font = Font::system(8 + i / 64.0);
     fitText(request, {std::nullopt, std::nullopt});
-    ASSERT_LE(fontSizesLoaded(), kFontSizeLimit + 64) << i;
+    ASSERT_LE(shapingContext().fontSizes(), kFontSizeLimit + 64) << i;
   }
   // About 25 KB a size when the font map keeps them all: 50 MB here.
   const std::size_t grown = mallinfo2().uordblks - std::min(heapBefore, mallinfo2().uordblks);

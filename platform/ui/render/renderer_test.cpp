@@ -10,7 +10,7 @@
 #include "platform/ui/element_query.hpp"
 #include "platform/ui/render/layout_dump.hpp"
 #include "platform/ui/render/renderer.hpp"
-#include "platform/ui/render/sample_views.hpp"
+#include "platform/testing/sample_views.hpp"
 #include "platform/ui/text.hpp"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "platform/ui/render/sample_views.hpp"
+#include "platform/testing/sample_views.hpp"
 
 #include <string>
 #include <vector>
