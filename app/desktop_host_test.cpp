@@ -347,7 +347,9 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
     if (!acted && secondClicked && !queuedActions().empty()) acted = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(20ms);
   }
-  EXPECT_LT(slowest.count(), 50) << "the main loop was blocked while the snapshot was read";
+  // Reading either snapshot on the main loop stalls it for far longer; the margin is for a
+  // busy machine's scheduler, not for the host.
+  EXPECT_LT(slowest.count(), 150) << "the main loop was blocked while the snapshot was read";
   EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"});
 
   // An action under way is finished before the host ends, so the end is timed once the

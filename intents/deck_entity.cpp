@@ -2,6 +2,7 @@
 
 #include "data/shared_store.hpp"
 #include "intents/entity_resolution.hpp"
+#include "platform/foundation/count_text.hpp"
 
 namespace velloquin {
 
@@ -12,7 +13,7 @@ const appintents::TypeDisplayRepresentation& DeckEntity::typeDisplayRepresentati
 
 appintents::DisplayRepresentation DeckEntity::displayRepresentation() const {
   appintents::DisplayRepresentation shown{id, std::nullopt};
-  if (total) shown.subtitle = std::to_string(*total) + " Karten";
+  if (total) shown.subtitle = foundation::countText(*total) + " Karten";
   return shown;
 }
 

@@ -89,6 +89,7 @@ TEST(EntityDisplay, ShowsIconsSubtitlesAndCounts) {
       {PaperEntity{"a2", "Unbenannte Arbeit", ""}.displayRepresentation(), {"Unbenannte Arbeit", std::nullopt}},
       {DeckEntity{"Latein", 12}.displayRepresentation(), {"Latein", "12 Karten"}},
       {DeckEntity{"Leer", 0}.displayRepresentation(), {"Leer", "0 Karten"}},
+      {DeckEntity{"Vokabeln", 1200}.displayRepresentation(), {"Vokabeln", "1.200 Karten"}},
       {DeckEntity{"Ohne", std::nullopt}.displayRepresentation(), {"Ohne", std::nullopt}},
       {NoteEntity{"n3", "Favorit der Woche", "★ Favorit"}.displayRepresentation(), {"Favorit der Woche", "★ Favorit"}},
       {NoteEntity{"n2", "Unbenannte Notiz", std::nullopt}.displayRepresentation(), {"Unbenannte Notiz", std::nullopt}},

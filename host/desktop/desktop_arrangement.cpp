@@ -270,7 +270,6 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
     const Placed spot = freshPlace(outputs, *widget, taken);
     placed[widget->id] = spot;
     taken.push_back(spot.rect);
-    everywhere.push_back(spot.rect);
   }
 
   return arrangementOf(placed);

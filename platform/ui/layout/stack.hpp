@@ -39,7 +39,6 @@ class StackNode final : public Node {
  private:
   struct Across;
 
-  std::vector<double> lengths(const ProposedSize& p, const Context& ctx) const;
   /// Along the axis: each child's proposal (into `proposals`) and size, spacers last.
   std::vector<Size> measureAlong(const ProposedSize& p, const Context& ctx,
                                  std::vector<ProposedSize>& proposals) const;
