@@ -45,14 +45,15 @@ ExitStatus CommandContext::delivered() {
   return failAtRunTime(fmt::format("Die Ausgabe kann nicht geschrieben werden: {}", widgetkit::systemErrorText(error)));
 }
 
-std::optional<HostError> CommandContext::expectArguments(const HostOptions& options, std::size_t least,
-                                                         std::size_t most, std::string_view usage) const {
+HostOutcome CommandContext::expectArguments(const HostOptions& options, std::size_t least, std::size_t most,
+                                            std::string_view usage) const {
   const auto count = options.arguments.size();
-  if (count >= least && count <= most) return std::nullopt;
+  if (count >= least && count <= most) return {};
   if (count > most) {
-    return HostError{fmt::format("Zu viele Angaben: {} (Aufruf: {} {})", options.arguments[most], program(), usage)};
+    return HostOutcome::failure(
+        HostError{fmt::format("Zu viele Angaben: {} (Aufruf: {} {})", options.arguments[most], program(), usage)});
   }
-  return HostError{fmt::format("Angaben fehlen (Aufruf: {} {})", program(), usage)};
+  return HostOutcome::failure(HostError{fmt::format("Angaben fehlen (Aufruf: {} {})", program(), usage)});
 }
 
 HostResult<ShownWidget> CommandContext::resolveShown(const HostOptions& options) const {

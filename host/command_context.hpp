@@ -3,7 +3,8 @@
 // it names and turn failures into German messages with their exit status.
 //
 //   ExitStatus removeCommand(CommandContext& context, const HostOptions& options) {
-//     if (auto error = context.expectArguments(options, 1, 1, "remove KENNUNG")) return context.fail(*error);
+//     const auto counted = context.expectArguments(options, 1, 1, "remove KENNUNG");
+//     if (counted.failed()) return context.fail(counted.error());
 //     …
 //     return ExitStatus::ok;
 //   }
@@ -51,10 +52,10 @@ struct CommandContext {
   /// disk, a closed pipe) is a failure like any other.
   ExitStatus delivered();
 
-  /// Absent when the command got between `least` and `most` arguments; else what to say,
+  /// Success when the command got between `least` and `most` arguments; else what to say,
   /// with the command's `usage`.
-  std::optional<HostError> expectArguments(const HostOptions& options, std::size_t least, std::size_t most,
-                                           std::string_view usage) const;
+  [[nodiscard]] HostOutcome expectArguments(const HostOptions& options, std::size_t least, std::size_t most,
+                                            std::string_view usage) const;
   /// The widget the first argument names, in the size and with the settings asked for.
   HostResult<ShownWidget> resolveShown(const HostOptions& options) const;
   /// The kinds, actions and entities a command's help lists.

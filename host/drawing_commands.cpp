@@ -17,26 +17,25 @@ namespace {
 using foundation::Date;
 
 /// Files are only written into folders that are there: a typo must not leave new folders behind.
-std::optional<HostError> expectFolderOf(const std::filesystem::path& file) {
+HostOutcome expectFolderOf(const std::filesystem::path& file) {
   const auto folder = file.parent_path();
   std::error_code error;
-  if (folder.empty() || std::filesystem::is_directory(folder, error)) return std::nullopt;
-  return HostError::failure(fmt::format("Den Ordner {} gibt es nicht; {} wird nicht geschrieben", folder.string(),
-                                        file.filename().string()));
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return {};
+  return HostOutcome::failure(HostError::failure(fmt::format(
+      "Den Ordner {} gibt es nicht; {} wird nicht geschrieben", folder.string(), file.filename().string())));
 }
 
 }  // namespace
 
 ExitStatus renderCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 1, 1, "render ART --out DATEI [Optionen]")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 1, 1, "render ART --out DATEI [Optionen]");
+  if (counted.failed()) return context.fail(counted.error());
   if (!options.out) return context.fail("render braucht --out DATEI");
   if (!isDrawingFile(*options.out)) {
     return context.fail(
         fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", options.out->string()));
   }
-  if (auto error = expectFolderOf(*options.out)) return context.fail(*error);
+  if (const auto folder = expectFolderOf(*options.out); folder.failed()) return context.fail(folder.error());
   auto shown = context.resolveShown(options);
   if (!shown) return context.fail(shown.error());
   const auto& s = shown.value();
@@ -44,14 +43,14 @@ ExitStatus renderCommand(CommandContext& context, const HostOptions& options) {
   if (!entry) return context.fail(entry.error());
   // One drawing reads no more documents: the parser's memory goes back before drawing.
   foundation::json::releaseThreadBuffers();
-  if (auto error = drawEntry(*s.widget, entry.value(), drawingOptions(options, s.family), *options.out)) {
-    return context.fail(*error);
-  }
+  const auto drawn = drawEntry(*s.widget, entry.value(), drawingOptions(options, s.family), *options.out);
+  if (drawn.failed()) return context.fail(drawn.error());
   return ExitStatus::ok;
 }
 
 ExitStatus timelineCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 1, 1, "timeline ART [Optionen]")) return context.fail(*error);
+  const auto counted = context.expectArguments(options, 1, 1, "timeline ART [Optionen]");
+  if (counted.failed()) return context.fail(counted.error());
   if (options.source != EntrySource::timeline || options.entry) {
     return context.fail("timeline zeigt die ganze Zeitleiste; --preview, --placeholder und --entry gelten hier nicht");
   }
@@ -70,9 +69,8 @@ ExitStatus timelineCommand(CommandContext& context, const HostOptions& options) 
     }
     for (std::size_t i = 0; i < t.entries().size(); ++i) {
       const auto file = *options.out / fmt::format("{}-{}-{}.png", s.widget->kind(), widgetkit::shortFamilyName(s.family), i);
-      if (auto error = drawEntry(*s.widget, t.entries()[i], drawingOptions(options, s.family), file)) {
-        return context.fail(*error);
-      }
+      const auto drawn = drawEntry(*s.widget, t.entries()[i], drawingOptions(options, s.family), file);
+      if (drawn.failed()) return context.fail(drawn.error());
       report.files.push_back(foundation::validUTF8(file.string()));  // a folder name may be any bytes
     }
   }
@@ -81,9 +79,8 @@ ExitStatus timelineCommand(CommandContext& context, const HostOptions& options) 
 }
 
 ExitStatus galleryCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 0, 0, "gallery [--out ORDNER] [--preview] [--now ZEIT]")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 0, 0, "gallery [--out ORDNER] [--preview] [--now ZEIT]");
+  if (counted.failed()) return context.fail(counted.error());
   GalleryOptions gallery;
   gallery.folder = options.out.value_or("gallery");
   gallery.source = options.source;

@@ -110,14 +110,16 @@ HostResult<std::vector<GalleryPicture>> writeGallery(const widgetkit::WidgetBund
         for (const auto mode : kModes) {
           GalleryPicture picture{widget.kind(), family, scheme, mode, galleryFileName(widget.kind(), family, scheme, mode)};
           const DrawingOptions drawing{family, scheme, mode, options.scale};
-          if (auto error = drawEntry(widget, entry.value(), drawing, options.folder / picture.fileName)) return *error;
+          const auto drawn = drawEntry(widget, entry.value(), drawing, options.folder / picture.fileName);
+          if (drawn.failed()) return drawn.error();
           pictures.push_back(std::move(picture));
         }
       }
     }
   }
   const auto index = options.folder / "index.html";
-  if (const auto written = foundation::writeFileAtomically(index, galleryIndex(bundle, pictures, options.now)); written.failed()) {
+  const auto written = foundation::writeFileAtomically(index, galleryIndex(bundle, pictures, options.now));
+  if (written.failed()) {
     return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), widgetkit::systemErrorText(written.error().code)));
   }
   return pictures;

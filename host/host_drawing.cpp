@@ -42,25 +42,29 @@ bool isDrawingFile(const std::filesystem::path& path) {
   return std::find(endings.begin(), endings.end(), ending) != endings.end();
 }
 
-std::optional<HostError> drawEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, const DrawingOptions& options,
-                                   const std::filesystem::path& path) try {
+HostOutcome drawEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, const DrawingOptions& options,
+                      const std::filesystem::path& path) try {
   if (!isDrawingFile(path)) {
-    return HostError{fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", path.string())};
+    return HostOutcome::failure(
+        HostError{fmt::format("Unbekanntes Dateiformat: {} (.png, .svg, .pdf oder .json)", path.string())});
   }
   auto laidOut = layOutEntry(widget, entry, options);
-  if (!laidOut) return laidOut.error();
+  if (!laidOut) return HostOutcome::failure(laidOut.error());
   const auto render = renderOptions(widget, entry, options);
   // Every format is drawn whole first and then replaces the file atomically: a viewer of the
   // live host's pictures never reads half a file, and a full disk leaves no torn one behind.
   const auto bytes = ui::renderFileContent(laidOut.value(), render, path);
-  if (!bytes) return HostError::failure(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
-  if (const auto written = foundation::writeFileAtomically(path, *bytes); written.failed()) {
-    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code)));
+  if (!bytes) {
+    return HostOutcome::failure(HostError::failure(fmt::format("{} konnte nicht gezeichnet werden", widget.kind())));
   }
-  return std::nullopt;
+  if (const auto written = foundation::writeFileAtomically(path, *bytes); written.failed()) {
+    return HostOutcome::failure(HostError::failure(
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code))));
+  }
+  return {};
 } catch (...) {
   // Running out of memory while drawing one widget must not end the live host.
-  return failureInFlight(fmt::format("{} konnte nicht gezeichnet werden", widget.kind()));
+  return HostOutcome::failure(failureInFlight(fmt::format("{} konnte nicht gezeichnet werden", widget.kind())));
 }
 
 }  // namespace host

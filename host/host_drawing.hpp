@@ -4,7 +4,7 @@
 //
 //   host::DrawingOptions options{WidgetFamily::systemMedium, ui::ColorScheme::dark};
 //   auto laidOut = host::layOutEntry(widget, entry, options);
-//   host::drawEntry(widget, entry, options, "today.png");   // .png .svg .pdf .json
+//   auto drawn = host::drawEntry(widget, entry, options, "today.png");   // .png .svg .pdf .json
 #pragma once
 
 #include <filesystem>
@@ -41,7 +41,7 @@ bool isDrawingFile(const std::filesystem::path& path);
 
 /// Writes the drawn entry; the format follows the file's ending. PNG and layout dumps
 /// replace the file atomically.
-std::optional<HostError> drawEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, const DrawingOptions& options,
-                                   const std::filesystem::path& path);
+[[nodiscard]] HostOutcome drawEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry,
+                                   const DrawingOptions& options, const std::filesystem::path& path);
 
 }  // namespace host

@@ -37,19 +37,20 @@ std::optional<double> parseNumber(std::string_view text) {
   return value;
 }
 
-HostError invalid(std::string_view option, std::string_view value, std::string_view expected) {
-  return {fmt::format("Ungültiger Wert für {}: „{}“ (erwartet: {})", option, value, expected)};
+HostOutcome invalid(std::string_view option, std::string_view value, std::string_view expected) {
+  return HostOutcome::failure(
+      HostError{fmt::format("Ungültiger Wert für {}: „{}“ (erwartet: {})", option, value, expected)});
 }
 
-std::optional<HostError> apply(HostOptions& options, std::string_view command, HostOption option, std::string_view name,
-                               std::string_view value) {
+HostOutcome apply(HostOptions& options, std::string_view command, HostOption option, std::string_view name,
+                  std::string_view value) {
   switch (option) {
     case HostOption::json: options.json = true; break;
     case HostOption::preview:
     case HostOption::placeholder: {
       const auto source = option == HostOption::preview ? EntrySource::preview : EntrySource::placeholder;
       if (options.source != EntrySource::timeline && options.source != source) {
-        return HostError{"--preview und --placeholder schließen einander aus"};
+        return HostOutcome::failure(HostError{"--preview und --placeholder schließen einander aus"});
       }
       options.source = source;
       break;
@@ -117,7 +118,7 @@ std::optional<HostError> apply(HostOptions& options, std::string_view command, H
       break;
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
@@ -166,7 +167,8 @@ HostResult<HostOptions> parseHostOptions(std::string_view command, const std::ve
     } else if (equals != std::string::npos) {
       return HostError{fmt::format("{} nimmt keinen Wert", name)};
     }
-    if (auto error = apply(options, command, known->option, name, value)) return *error;
+    const auto applied = apply(options, command, known->option, name, value);
+    if (applied.failed()) return applied.error();
   }
   return options;
 }

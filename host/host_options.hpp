@@ -18,29 +18,12 @@
 #include <vector>
 
 #include "platform/foundation/date.hpp"
-#include "platform/foundation/result.hpp"
 #include "platform/ui/color.hpp"
+#include "host/host_error.hpp"
 #include "host/rendering_mode.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
 namespace host {
-
-/// A command that cannot be carried out: the German message for standard error.
-struct HostError {
-  enum class Kind {
-    /// The request itself is wrong (unknown command, option, kind, size or setting).
-    badRequest,
-    /// The request was sound but carrying it out failed (a file, a link, the registry).
-    failure,
-  };
-  std::string message;
-  Kind kind = Kind::badRequest;
-
-  static HostError failure(std::string message) { return {std::move(message), Kind::failure}; }
-};
-
-template <class T>
-using HostResult = foundation::Result<T, HostError>;
 
 /// Which entry of the widget is shown.
 enum class EntrySource {

@@ -4,19 +4,19 @@
 
 namespace host {
 
-std::optional<HostError> runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
-                                           std::shared_ptr<widgetkit::ReloadSink> sink) {
+HostOutcome runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
+                               std::shared_ptr<widgetkit::ReloadSink> sink) {
   auto intent = appintents::IntentRegistry::shared().make(type, parameters);
-  if (!intent) return HostError{intent.error().message};
+  if (!intent) return HostOutcome::failure(HostError{intent.error().message});
   const auto result = [&] {
     widgetkit::ScopedReloadSink reporting(std::move(sink));
     return intent.value().perform();
   }();
-  if (!result) return HostError::failure(result.error().message);
-  return std::nullopt;
+  if (!result) return HostOutcome::failure(HostError::failure(result.error().message));
+  return {};
 }
 
-std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<widgetkit::ReloadSink> sink) {
+HostOutcome runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<widgetkit::ReloadSink> sink) {
   const appintents::ParameterAssignments parameters(intent.parameters.begin(), intent.parameters.end());
   return runIntentWithSink(intent.type, parameters, std::move(sink));
 }

@@ -2,11 +2,10 @@
 // intent runs in this process with its reload requests passed on; links go to the
 // desktop's opener.
 //
-//   auto reloads = host::runTappedIntent(*hit->intent, sink);   // error or nothing
+//   const auto ran = host::runTappedIntent(*hit->intent, sink);   // success or the error
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,11 +17,11 @@
 namespace host {
 
 /// Runs the button's intent; its reload requests go to `sink` while it runs.
-std::optional<HostError> runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<widgetkit::ReloadSink> sink);
+[[nodiscard]] HostOutcome runTappedIntent(const ui::IntentDescription& intent, std::shared_ptr<widgetkit::ReloadSink> sink);
 
 /// Runs the intent named `type` with the given parameters, its reloads going to `sink`.
-std::optional<HostError> runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
-                                           std::shared_ptr<widgetkit::ReloadSink> sink);
+[[nodiscard]] HostOutcome runIntentWithSink(std::string_view type, const appintents::ParameterAssignments& parameters,
+                                             std::shared_ptr<widgetkit::ReloadSink> sink);
 
 /// False for links that cannot be handed to the opener as one argument: empty, or
 /// starting with "-" (it would read as an option).

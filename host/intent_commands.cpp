@@ -31,8 +31,8 @@ class ReportingReloadSink final : public widgetkit::ReloadSink {
   std::shared_ptr<widgetkit::ReloadSink> delivery_ = widgetkit::makeDefaultReloadSink();
 };
 
-ExitStatus report(CommandContext& context, const std::optional<HostError>& error, const ReportingReloadSink& sink) {
-  if (error) return context.fail(*error);
+ExitStatus report(CommandContext& context, const HostOutcome& ran, const ReportingReloadSink& sink) {
+  if (ran.failed()) return context.fail(ran.error());
   for (const auto& kind : sink.requests()) context.out << foundation::terminalSafe(kind) << '\n';
   return ExitStatus::ok;
 }
@@ -56,9 +56,8 @@ ExitStatus performCommand(CommandContext& context, const HostOptions& options) {
 }
 
 ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 1, 1, "tap ART --x X --y Y [Optionen]")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 1, 1, "tap ART --x X --y Y [Optionen]");
+  if (counted.failed()) return context.fail(counted.error());
   if (!options.x || !options.y) return context.fail("tap braucht --x und --y");
   auto shown = context.resolveShown(options);
   if (!shown) return context.fail(shown.error());
@@ -89,7 +88,7 @@ ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
     return report(context, runTappedIntent(*hit->intent, sink), *sink);
   }
   if (!options.print) {
-    if (auto error = openLink(*hit->url)) return context.fail(*error);
+    if (const auto opened = openLink(*hit->url); opened.failed()) return context.fail(opened.error());
   }
   context.out << foundation::terminalSafe(*hit->url) << '\n';
   return ExitStatus::ok;

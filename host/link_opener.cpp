@@ -15,22 +15,22 @@ extern char** environ;
 
 namespace host {
 
-std::optional<HostError> openLink(const std::string& url) {
-  if (!isOpenableLink(url)) return HostError{fmt::format("Ungültiger Link: „{}“", url)};
+HostOutcome openLink(const std::string& url) {
+  if (!isOpenableLink(url)) return HostOutcome::failure(HostError{fmt::format("Ungültiger Link: „{}“", url)});
   std::string program = "xdg-open";
   std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
   pid_t child = 0;
   if (const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ)) {
-    return HostError::failure(
-        fmt::format("Der Link {} kann nicht geöffnet werden: xdg-open fehlt ({})", url, std::strerror(error)));
+    return HostOutcome::failure(HostError::failure(
+        fmt::format("Der Link {} kann nicht geöffnet werden: xdg-open fehlt ({})", url, std::strerror(error))));
   }
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return HostError::failure(fmt::format("Der Link {} konnte nicht geöffnet werden", url));
+    return HostOutcome::failure(HostError::failure(fmt::format("Der Link {} konnte nicht geöffnet werden", url)));
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace host

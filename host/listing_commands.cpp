@@ -11,13 +11,15 @@
 namespace host {
 
 ExitStatus widgetsCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 0, 0, "widgets [--json]")) return context.fail(*error);
+  const auto counted = context.expectArguments(options, 0, 0, "widgets [--json]");
+  if (counted.failed()) return context.fail(counted.error());
   printWidgets(context.out, context.bundle, options.json);
   return ExitStatus::ok;
 }
 
 ExitStatus choicesCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 1, 1, "choices ENTITÄT")) return context.fail(*error);
+  const auto counted = context.expectArguments(options, 1, 1, "choices ENTITÄT");
+  if (counted.failed()) return context.fail(counted.error());
   auto found = appintents::IntentRegistry::shared().suggestedEntities(options.arguments[0]);
   if (!found) return context.fail(found.error().message);
   printEntities(context.out, found.value());
@@ -25,9 +27,8 @@ ExitStatus choicesCommand(CommandContext& context, const HostOptions& options) {
 }
 
 ExitStatus resolveCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 2, SIZE_MAX, "resolve ENTITÄT KENNUNG …")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 2, SIZE_MAX, "resolve ENTITÄT KENNUNG …");
+  if (counted.failed()) return context.fail(counted.error());
   const std::vector<std::string> ids(options.arguments.begin() + 1, options.arguments.end());
   auto found = appintents::IntentRegistry::shared().entities(options.arguments[0], ids);
   if (!found) return context.fail(found.error().message);

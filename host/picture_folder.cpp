@@ -14,8 +14,8 @@ std::filesystem::path PictureFolder::pictureFile(const widgetkit::InstalledWidge
 bool PictureFolder::show(const widgetkit::InstalledWidget& placed, const widgetkit::Widget& widget, const widgetkit::AnyTimelineEntry& entry, bool) {
   const DrawingOptions drawing{placed.family, ui::ColorScheme::light, WidgetRenderingMode::fullColor, scale_};
   const auto file = pictureFile(placed);
-  if (auto error = drawEntry(widget, entry, drawing, file)) {
-    err_ << foundation::terminalSafe(error->message) << '\n' << std::flush;
+  if (const auto drawn = drawEntry(widget, entry, drawing, file); drawn.failed()) {
+    err_ << foundation::terminalSafe(drawn.error().message) << '\n' << std::flush;
     return false;
   }
   log_ << fmt::format("{} ({}) gezeichnet: {}\n", placed.kind, placed.id, foundation::terminalSafe(file.string()))

@@ -33,9 +33,8 @@ ExitStatus addCommand(CommandContext& context, const HostOptions& options) {
     }
     return ExitStatus{context.services.addWidgetsWindow(context.bundle, WindowLook{options.scheme, options.mode})};
   }
-  if (auto error = context.expectArguments(options, 1, 1, "add ART --family GRÖSSE [--set NAME=WERT …]")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 1, 1, "add ART --family GRÖSSE [--set NAME=WERT …]");
+  if (counted.failed()) return context.fail(counted.error());
   if (!options.family) return context.fail("add braucht --family GRÖSSE");
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
@@ -47,9 +46,8 @@ ExitStatus addCommand(CommandContext& context, const HostOptions& options) {
 }
 
 ExitStatus editCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 1, 1, "edit KENNUNG [--family GRÖSSE] [--set NAME=WERT …]")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 1, 1, "edit KENNUNG [--family GRÖSSE] [--set NAME=WERT …]");
+  if (counted.failed()) return context.fail(counted.error());
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
   const std::string& id = options.arguments[0];
@@ -68,7 +66,8 @@ ExitStatus editCommand(CommandContext& context, const HostOptions& options) {
 }
 
 ExitStatus removeCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 1, 1, "remove KENNUNG")) return context.fail(*error);
+  const auto counted = context.expectArguments(options, 1, 1, "remove KENNUNG");
+  if (counted.failed()) return context.fail(counted.error());
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
   const std::string& id = options.arguments[0];
@@ -86,7 +85,8 @@ ExitStatus removeCommand(CommandContext& context, const HostOptions& options) {
 }
 
 ExitStatus installedCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 0, 0, "installed [--json]")) return context.fail(*error);
+  const auto counted = context.expectArguments(options, 0, 0, "installed [--json]");
+  if (counted.failed()) return context.fail(counted.error());
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
   auto loaded = widgetkit::loadInstalledWidgets(path.value());

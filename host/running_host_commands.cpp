@@ -25,9 +25,8 @@ ExitStatus refuse(CommandContext& context, const widgetkit::ReloadListener::Open
 }  // namespace
 
 ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 0, 0, "host [--out ORDNER] [--now ZEIT] [--scale S]")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 0, 0, "host [--out ORDNER] [--now ZEIT] [--scale S]");
+  if (counted.failed()) return context.fail(counted.error());
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
   auto opened = widgetkit::ReloadListener::open();
@@ -59,9 +58,8 @@ std::vector<std::string> lookPassedOn(const HostOptions& options) {
 }  // namespace
 
 ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
-  if (auto error = context.expectArguments(options, 0, 0, "desktop [--preview] [--scheme S] [--mode M]")) {
-    return context.fail(*error);
-  }
+  const auto counted = context.expectArguments(options, 0, 0, "desktop [--preview] [--scheme S] [--mode M]");
+  if (counted.failed()) return context.fail(counted.error());
   const auto& runner = context.services.desktopRunner;
   if (!runner) return context.fail("Dieses Programm wurde ohne Schreibtisch-Host gebaut; „host“ schreibt Bilder");
   auto path = installedWidgetsRegistry();

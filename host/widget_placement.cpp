@@ -76,27 +76,27 @@ HostResult<widgetkit::InstalledWidget> changePlacedWidget(const widgetkit::Widge
                                                const appintents::ParameterAssignments& changes,
                                                const appintents::IntentRegistry& intents) {
   // Checked inside the lock, so a change made meanwhile by another process is the one built on.
-  std::optional<HostError> refused;
+  HostOutcome refused;
   std::optional<widgetkit::InstalledWidget> changed;
   const auto updated = widgetkit::updateInstalledWidgets(registry, [&](std::vector<widgetkit::InstalledWidget>& widgets) {
     auto it = std::find_if(widgets.begin(), widgets.end(), [&](const widgetkit::InstalledWidget& w) { return w.id == id; });
     if (it == widgets.end()) {
-      refused = HostError{fmt::format("Kein platziertes Widget mit der Kennung {}", id)};
+      refused = HostOutcome::failure(HostError{fmt::format("Kein platziertes Widget mit der Kennung {}", id)});
       return;
     }
     auto widget = findWidgetKind(bundle, it->kind);
     if (!widget) {
-      refused = widget.error();
+      refused = HostOutcome::failure(widget.error());
       return;
     }
     auto checked = checkedFamily(*widget.value(), family.value_or(it->family));
     if (!checked) {
-      refused = checked.error();
+      refused = HostOutcome::failure(checked.error());
       return;
     }
     const auto settings = mergeSettings(settingsFromRegistry(it->configuration), changes);
     if (auto configuration = makeConfiguration(*widget.value(), settings, intents); !configuration) {
-      refused = configuration.error();
+      refused = HostOutcome::failure(configuration.error());
       return;
     }
     it->family = checked.value();
@@ -104,7 +104,7 @@ HostResult<widgetkit::InstalledWidget> changePlacedWidget(const widgetkit::Widge
     changed = *it;
   });
   if (updated.failed()) return HostError::failure(updated.error());
-  if (refused) return *refused;
+  if (refused.failed()) return refused.error();
   widgetkit::WidgetCenter::shared().reloadTimelines(changed->kind);
   return *changed;
 }

@@ -155,7 +155,8 @@ void BackgroundRounds::work() {
       }
       if (stopped) break;
       try {
-        if (auto error = runTappedIntent(action.intent, sink)) output.outcome.messages.push_back(error->message);
+        const auto ran = runTappedIntent(action.intent, sink);
+        if (ran.failed()) output.outcome.messages.push_back(ran.error().message);
       } catch (...) {
         output.outcome.messages.push_back(failureInFlight("Die Aktion ist abgebrochen").message);
       }

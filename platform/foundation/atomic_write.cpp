@@ -16,16 +16,16 @@
 namespace foundation {
 namespace {
 
-std::optional<FileError> writeAll(int fd, std::string_view bytes) {
+FileOutcome writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return FileError::posix(errno);
+      return FileOutcome::failure(FileError::posix(errno));
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return std::nullopt;
+  return {};
 }
 
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -98,13 +98,14 @@ FileOutcome writeFileAtomically(const std::filesystem::path& path, std::string_v
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return FileOutcome::failure(FileError::posix(errno));
 
-  std::optional<FileError> error = writeAll(fd, bytes);
-  if (!error && ::fsync(fd) != 0) error = FileError::posix(errno);
-  if (::close(fd) != 0 && !error) error = FileError::posix(errno);
-  if (!error && ::rename(temporary.c_str(), path.c_str()) != 0) error = FileError::posix(errno);
-  if (error) {
+  // The first failure is the one reported; the file is closed whatever happened.
+  FileOutcome written = writeAll(fd, bytes);
+  if (written.ok() && ::fsync(fd) != 0) written = FileOutcome::failure(FileError::posix(errno));
+  if (::close(fd) != 0 && written.ok()) written = FileOutcome::failure(FileError::posix(errno));
+  if (written.ok() && ::rename(temporary.c_str(), path.c_str()) != 0) written = FileOutcome::failure(FileError::posix(errno));
+  if (written.failed()) {
     ::unlink(temporary.c_str());
-    return FileOutcome::failure(*std::move(error));
+    return written;
   }
   syncFolder(folder);
   return {};
