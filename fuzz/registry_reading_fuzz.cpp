@@ -7,7 +7,7 @@
 VELLOQUIN_FUZZ_TARGET(registry_reading) {
   using namespace widgetkit;
   const LoadedInstalledWidgets loaded = parseInstalledWidgets(bytes, "installed.json");
-  if (loaded.error) return;
-  const LoadedInstalledWidgets again = parseInstalledWidgets(serializeInstalledWidgets(loaded.widgets), "installed.json");
-  if (again.error || again.widgets.size() != loaded.widgets.size()) velloquin::fuzz::broken();
+  if (!loaded) return;
+  const LoadedInstalledWidgets again = parseInstalledWidgets(serializeInstalledWidgets(loaded.value()), "installed.json");
+  if (!again || again.value().size() != loaded.value().size()) velloquin::fuzz::broken();
 }

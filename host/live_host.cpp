@@ -29,16 +29,17 @@ LiveHost::LiveHost(const widgetkit::WidgetBundle& bundle, LiveHostOptions option
 
 void LiveHost::syncRegistry() {
   auto loaded = widgetkit::loadInstalledWidgets(options_.registry);
-  if (loaded.error) {
+  if (!loaded) {
     // A damaged list keeps what is shown; say so once, not at every request.
-    if (lastRegistryError_ != loaded.error) err_ << foundation::terminalSafe(*loaded.error) << '\n' << std::flush;
-    lastRegistryError_ = loaded.error;
+    const auto& problem = loaded.error().localizedDescription;
+    if (lastRegistryError_ != problem) err_ << foundation::terminalSafe(problem) << '\n' << std::flush;
+    lastRegistryError_ = problem;
     return;
   }
   lastRegistryError_.reset();
 
   std::set<std::string> present;
-  for (auto& installed : loaded.widgets) {
+  for (auto& installed : loaded.value()) {
     if (!isSafePictureName(installed.id)) {
       err_ << fmt::format("Widget mit unbrauchbarer Kennung „{}“ übergangen\n", foundation::terminalSafe(installed.id))
            << std::flush;

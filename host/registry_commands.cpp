@@ -90,13 +90,13 @@ ExitStatus installedCommand(CommandContext& context, const HostOptions& options)
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
   auto loaded = widgetkit::loadInstalledWidgets(path.value());
-  if (loaded.error) return context.failAtRunTime(*loaded.error);
+  if (!loaded) return context.failAtRunTime(loaded.error().localizedDescription);
   if (options.json) {
-    context.out << widgetkit::serializeInstalledWidgets(loaded.widgets);
+    context.out << widgetkit::serializeInstalledWidgets(loaded.value());
     return ExitStatus::ok;
   }
-  if (loaded.widgets.empty()) context.out << "Keine Widgets platziert\n";
-  for (const auto& w : loaded.widgets) {
+  if (loaded.value().empty()) context.out << "Keine Widgets platziert\n";
+  for (const auto& w : loaded.value()) {
     // The registry is a file anyone may have edited: nothing in it may steer the terminal.
     context.out << fmt::format("{}  {}  {}  {}\n", foundation::terminalSafe(w.id), foundation::terminalSafe(w.kind),
                                widgetkit::shortFamilyName(w.family),

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
@@ -55,11 +54,9 @@ void runMainLoopUntil(Clock::time_point deadline) { std::this_thread::sleep_unti
 }
 
 void printConfigurations(widgetkit::CurrentConfigurations result) {
-  if (const auto* error = std::get_if<widgetkit::WidgetCenterError>(&result)) {
-    fail("WidgetKit: " + error->localizedDescription);
-  }
+  if (!result) fail("WidgetKit: " + result.error().localizedDescription);
   nlohmann::json list = nlohmann::json::array();
-  for (const auto& widget : std::get<std::vector<widgetkit::WidgetInfo>>(result)) {
+  for (const auto& widget : result.value()) {
     list.push_back({{"kind", widget.kind}, {"family", std::string(widgetkit::familyName(widget.family))}});
   }
   std::string output;

@@ -251,7 +251,10 @@ class DesktopHost final : public TileOwner {
   /// Widgets in the order new ones are placed: the bundle's, then the registry's.
   std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& changed) const {
     std::vector<std::string> ids;
-    for (const auto& placed : widgetkit::loadInstalledWidgets(request_.registry).widgets) ids.push_back(placed.id);
+    // An unreadable list places the widgets in the bundle's order alone.
+    if (const auto loaded = widgetkit::loadInstalledWidgets(request_.registry)) {
+      for (const auto& placed : loaded.value()) ids.push_back(placed.id);
+    }
     const auto bundleIndex = [&](const DesktopTile& tile) {
       const auto& all = bundle_.widgets();
       for (std::size_t i = 0; i < all.size(); ++i) {

@@ -308,8 +308,8 @@ void runUntilClosedOrRemoved(const std::filesystem::path& registry, const std::s
       try {
         const auto now = widgetkit::loadInstalledWidgets(seen->registry);
         // A damaged list says nothing about our widget.
-        present = now.error || std::any_of(now.widgets.begin(), now.widgets.end(),
-                                           [&](const widgetkit::InstalledWidget& w) { return w.id == seen->id; });
+        present = !now || std::any_of(now.value().begin(), now.value().end(),
+                                      [&](const widgetkit::InstalledWidget& w) { return w.id == seen->id; });
       } catch (...) {  // nothing may unwind into the toolkit
       }
       if (present || !seen->top) return;
@@ -331,13 +331,13 @@ int runEditWidgetWindow(const widgetkit::WidgetBundle& bundle, const std::string
     return 2;
   }
   auto loaded = widgetkit::loadInstalledWidgets(registry.value());
-  if (loaded.error) {
-    std::cerr << foundation::terminalSafe(*loaded.error) << '\n';
+  if (!loaded) {
+    std::cerr << foundation::terminalSafe(loaded.error().localizedDescription) << '\n';
     return 1;
   }
-  auto found = std::find_if(loaded.widgets.begin(), loaded.widgets.end(),
+  auto found = std::find_if(loaded.value().begin(), loaded.value().end(),
                             [&](const widgetkit::InstalledWidget& w) { return w.id == id; });
-  if (found == loaded.widgets.end()) {
+  if (found == loaded.value().end()) {
     std::cerr << "Kein platziertes Widget mit der Kennung " << foundation::terminalSafe(id) << '\n';
     return 2;
   }

@@ -95,9 +95,10 @@ LoadedInstalledWidgets loadInstalledWidgets(const fs::path& path) {
   // Read like the snapshot: regular files only, opened without blocking, size checked first.
   const auto contents = foundation::readFile(path, kInstalledWidgetsSizeLimit);
   if (!contents) {
-    if (contents.error().code == ENOENT) return {};  // nothing installed yet
-    return {{}, fmt::format("Die Liste der installierten Widgets ({}) kann nicht gelesen werden: {}", path.string(),
-                            readProblem(contents.error().code))};
+    if (contents.error().code == ENOENT) return std::vector<InstalledWidget>{};  // nothing installed yet
+    return WidgetCenterError{fmt::format("Die Liste der installierten Widgets ({}) kann nicht gelesen werden: {}",
+                                         path.string(), readProblem(contents.error().code)),
+                             WidgetCenterError::Kind::unreadable};
   }
   return parseInstalledWidgets(contents.value(), path.string());
 }
@@ -122,9 +123,9 @@ foundation::Outcome updateInstalledWidgets(const fs::path& path,
         systemErrorText(errno)));
   }
   auto loaded = loadInstalledWidgets(path);
-  if (loaded.error) return foundation::Outcome::failure(*loaded.error);
-  change(loaded.widgets);
-  return saveInstalledWidgets(path, loaded.widgets);
+  if (!loaded) return foundation::Outcome::failure(loaded.error().localizedDescription);
+  change(loaded.value());
+  return saveInstalledWidgets(path, loaded.value());
 }
 
 }  // namespace widgetkit

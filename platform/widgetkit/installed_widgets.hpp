@@ -8,7 +8,7 @@
 //
 //   auto path = widgetkit::installedWidgetsPath();
 //   auto loaded = widgetkit::loadInstalledWidgets(*path);
-//   if (loaded.error) std::cerr << *loaded.error;
+//   if (!loaded) std::cerr << loaded.error().localizedDescription;
 //   auto updated = widgetkit::updateInstalledWidgets(*path, [](auto& widgets) { widgets.push_back(placed); });
 //   if (updated.failed()) std::cerr << updated.error();
 #pragma once
@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "platform/foundation/outcome.hpp"
+#include "platform/foundation/result.hpp"
+#include "platform/widgetkit/widget_center_error.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
 namespace widgetkit {
@@ -41,11 +43,8 @@ struct InstalledWidget {
   friend bool operator==(const InstalledWidget&, const InstalledWidget&) = default;
 };
 
-struct LoadedInstalledWidgets {
-  std::vector<InstalledWidget> widgets;
-  /// German description of why the list could not be read; `widgets` is empty then.
-  std::optional<std::string> error;
-};
+/// The placed widgets in the registry's order, or why the list could not be read.
+using LoadedInstalledWidgets = foundation::Result<std::vector<InstalledWidget>, WidgetCenterError>;
 
 /// Deepest nesting of lists and objects a registry may hold (the list itself is level 1);
 /// deeper files count as damaged, so no reader recurses without bound.

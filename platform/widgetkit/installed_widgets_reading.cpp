@@ -163,9 +163,9 @@ bool readConfiguration(Value& value, int level, ConfigurationTexts& configuratio
 }  // namespace
 
 LoadedInstalledWidgets parseInstalledWidgets(std::string_view text, const std::string& source) {
-  const auto damaged = [&](const std::string& why) {
-    return LoadedInstalledWidgets{
-        {}, fmt::format("Die Liste der installierten Widgets ({}) ist beschädigt: {}", source, why)};
+  const auto damaged = [&](const std::string& why) -> LoadedInstalledWidgets {
+    return WidgetCenterError{fmt::format("Die Liste der installierten Widgets ({}) ist beschädigt: {}", source, why),
+                             WidgetCenterError::Kind::damaged};
   };
   std::vector<InstalledWidget> widgets;
   std::optional<std::string> problem;
@@ -218,7 +218,7 @@ LoadedInstalledWidgets parseInstalledWidgets(std::string_view text, const std::s
                                                                                       : "erwartet wird eine Liste");
   }
   if (problem) return damaged(*problem);
-  return {std::move(widgets), std::nullopt};
+  return widgets;
 }
 
 }  // namespace widgetkit

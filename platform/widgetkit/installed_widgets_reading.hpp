@@ -2,7 +2,7 @@
 // first damaged one (or a fault anywhere in the text) named in a German error.
 //
 //   LoadedInstalledWidgets loaded = widgetkit::parseInstalledWidgets(text, path.string());
-//   if (loaded.error) std::cerr << *loaded.error;
+//   if (!loaded) std::cerr << loaded.error().localizedDescription;
 #pragma once
 
 #include <string>

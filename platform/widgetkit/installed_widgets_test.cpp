@@ -56,8 +56,8 @@ TEST_F(InstalledWidgets, PathFollowsConfigHomeThenHome) {
 
 TEST_F(InstalledWidgets, MissingFileIsAnEmptyList) {
   const auto loaded = loadInstalledWidgets(path);
-  EXPECT_EQ(loaded.error, std::nullopt);
-  EXPECT_TRUE(loaded.widgets.empty());
+  ASSERT_TRUE(loaded) << loaded.error().localizedDescription;
+  EXPECT_TRUE(loaded.value().empty());
 }
 
 TEST_F(InstalledWidgets, SavedListReadsBackInOrder) {
@@ -68,8 +68,8 @@ TEST_F(InstalledWidgets, SavedListReadsBackInOrder) {
   };
   ASSERT_EQ(saveInstalledWidgets(path, widgets).error(), "");  // creates the folder too
   const auto loaded = loadInstalledWidgets(path);
-  ASSERT_EQ(loaded.error, std::nullopt);
-  EXPECT_EQ(loaded.widgets, widgets);
+  ASSERT_TRUE(loaded) << loaded.error().localizedDescription;
+  EXPECT_EQ(loaded.value(), widgets);
 
   const auto document = nlohmann::json::parse(readAll(path));
   EXPECT_EQ(document[1]["family"], "systemExtraLarge");
@@ -82,10 +82,10 @@ TEST_F(InstalledWidgets, AcceptsShortFamilyNamesAndAbsentConfiguration) {
   const auto loaded = parseInstalledWidgets(
       R"([{"id":"x","kind":"K","family":"medium"},{"id":"y","kind":"K","family":"systemSmall","configuration":null}])",
       "t");
-  ASSERT_EQ(loaded.error, std::nullopt);
-  ASSERT_EQ(loaded.widgets.size(), 2u);
-  EXPECT_EQ(loaded.widgets[0].family, WidgetFamily::systemMedium);
-  EXPECT_TRUE(loaded.widgets[1].configuration.empty());
+  ASSERT_TRUE(loaded) << loaded.error().localizedDescription;
+  ASSERT_EQ(loaded.value().size(), 2u);
+  EXPECT_EQ(loaded.value()[0].family, WidgetFamily::systemMedium);
+  EXPECT_TRUE(loaded.value()[1].configuration.empty());
 }
 
 TEST_F(InstalledWidgets, ConfigurationValuesAreKeptAsTexts) {
@@ -94,11 +94,11 @@ TEST_F(InstalledWidgets, ConfigurationValuesAreKeptAsTexts) {
       R"({"filter":"woche","showDone":true,"limit":3,"ratio":2.0,"gone":null,"quote":"a\"b","list":[1, {"a" : "\n"}],)"
       R"("limit":4}}])",
       "t");
-  ASSERT_EQ(loaded.error, std::nullopt);
-  ASSERT_EQ(loaded.widgets.size(), 1u);
+  ASSERT_TRUE(loaded) << loaded.error().localizedDescription;
+  ASSERT_EQ(loaded.value().size(), 1u);
   const ConfigurationTexts expected{{"filter", "woche"}, {"showDone", "true"}, {"limit", "4"},
                                     {"ratio", "2.0"},    {"quote", "a\"b"},    {"list", R"([1,{"a":"\n"}])"}};
-  EXPECT_EQ(loaded.widgets[0].configuration, expected);
+  EXPECT_EQ(loaded.value()[0].configuration, expected);
 }
 
 TEST_F(InstalledWidgets, DamagedFileIsAnErrorInGerman) {
@@ -111,7 +111,7 @@ TEST_F(InstalledWidgets, DamagedFileIsAnErrorInGerman) {
            std::string(levels, ']') + "}}]";
   };
   const std::string deepest = nested(kInstalledWidgetsMaxDepth - 3);
-  EXPECT_EQ(parseInstalledWidgets(deepest, "t").error, std::nullopt);
+  EXPECT_TRUE(parseInstalledWidgets(deepest, "t"));
   const Case cases[] = {
       {nested(kInstalledWidgetsMaxDepth - 2), "tiefer als 64 Ebenen verschachtelt"},
       {nested(100'000), "tiefer als 64 Ebenen verschachtelt"},  // would overflow the stack when copied
@@ -136,20 +136,21 @@ TEST_F(InstalledWidgets, DamagedFileIsAnErrorInGerman) {
   for (const auto& c : cases) {
     writeAll(path, c.json);
     const auto loaded = loadInstalledWidgets(path);
-    ASSERT_TRUE(loaded.error) << c.json;
-    EXPECT_TRUE(loaded.widgets.empty());
+    ASSERT_FALSE(loaded) << c.json;
+    EXPECT_EQ(loaded.error().kind, WidgetCenterError::Kind::damaged) << c.json;
     const std::string expected =
         "Die Liste der installierten Widgets (" + path.string() + ") ist beschädigt: " + c.reason;
-    EXPECT_TRUE(loaded.error->starts_with(expected)) << *loaded.error;
+    EXPECT_TRUE(loaded.error().localizedDescription.starts_with(expected)) << loaded.error().localizedDescription;
   }
 }
 
 TEST_F(InstalledWidgets, UnreadableFileIsAnError) {
   fs::create_directories(path);  // a folder where the file should be
   const auto loaded = loadInstalledWidgets(path);
-  ASSERT_TRUE(loaded.error);
-  EXPECT_EQ(*loaded.error, "Die Liste der installierten Widgets (" + path.string() +
-                               ") kann nicht gelesen werden: ist ein Ordner");
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error(), (WidgetCenterError{"Die Liste der installierten Widgets (" + path.string() +
+                                                   ") kann nicht gelesen werden: ist ein Ordner",
+                                               WidgetCenterError::Kind::unreadable}));
 }
 
 TEST_F(InstalledWidgets, OnlyARegularFileOfSensibleSizeIsRead) {
@@ -166,9 +167,10 @@ TEST_F(InstalledWidgets, OnlyARegularFileOfSensibleSizeIsRead) {
     fs::remove(path);
     fs::create_symlink(target, path);
     const auto loaded = loadInstalledWidgets(path);
-    ASSERT_TRUE(loaded.error) << target;
-    EXPECT_EQ(*loaded.error,
-              "Die Liste der installierten Widgets (" + path.string() + ") kann nicht gelesen werden: " + reason);
+    ASSERT_FALSE(loaded) << target;
+    EXPECT_EQ(loaded.error(), (WidgetCenterError{"Die Liste der installierten Widgets (" + path.string() +
+                                                     ") kann nicht gelesen werden: " + reason,
+                                                 WidgetCenterError::Kind::unreadable}));
   }
 }
 
@@ -213,8 +215,8 @@ TEST_F(InstalledWidgets, ConcurrentUpdatesKeepEveryChange) {
   }
   for (auto& thread : threads) thread.join();
   const auto loaded = loadInstalledWidgets(path);
-  ASSERT_EQ(loaded.error, std::nullopt);
-  EXPECT_EQ(loaded.widgets.size(), static_cast<std::size_t>(writers * addsEach));
+  ASSERT_TRUE(loaded) << loaded.error().localizedDescription;
+  EXPECT_EQ(loaded.value().size(), static_cast<std::size_t>(writers * addsEach));
 }
 
 }  // namespace

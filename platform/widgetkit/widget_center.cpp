@@ -29,14 +29,14 @@ std::shared_ptr<ReloadSink> makeDefaultReloadSink() { return std::make_shared<So
 CurrentConfigurations readCurrentConfigurations() {
   const auto path = installedWidgetsPath();
   if (!path) {
-    return WidgetCenterError{
-        "Der Ordner für Einstellungen ist unbekannt: weder XDG_CONFIG_HOME noch HOME ist gesetzt."};
+    return WidgetCenterError{"Der Ordner für Einstellungen ist unbekannt: weder XDG_CONFIG_HOME noch HOME ist gesetzt.",
+                             WidgetCenterError::Kind::unknownFolder};
   }
   auto loaded = loadInstalledWidgets(*path);
-  if (loaded.error) return WidgetCenterError{*loaded.error};
+  if (!loaded) return loaded.error();
   std::vector<WidgetInfo> widgets;
-  widgets.reserve(loaded.widgets.size());
-  for (auto& w : loaded.widgets) widgets.push_back({std::move(w.kind), w.family});
+  widgets.reserve(loaded.value().size());
+  for (auto& w : loaded.value()) widgets.push_back({std::move(w.kind), w.family});
   return widgets;
 }
 
@@ -53,7 +53,8 @@ void WidgetCenter::getCurrentConfigurations(std::function<void(CurrentConfigurat
   try {
     std::thread([completion] { completion(readCurrentConfigurations()); }).detach();
   } catch (const std::system_error&) {  // no thread to be had: answer here instead
-    completion(WidgetCenterError{"Die Abfrage der installierten Widgets konnte nicht starten."});
+    completion(WidgetCenterError{"Die Abfrage der installierten Widgets konnte nicht starten.",
+                                 WidgetCenterError::Kind::notStarted});
   }
 }
 

@@ -15,7 +15,7 @@
 // thread; the completion runs there:
 //
 //   widgetkit::WidgetCenter::shared().getCurrentConfigurations([](widgetkit::CurrentConfigurations result) {
-//     if (auto* widgets = std::get_if<std::vector<widgetkit::WidgetInfo>>(&result)) { … }
+//     if (result) show(result.value()); else say(result.error().localizedDescription);
 //   });
 #pragma once
 
@@ -24,9 +24,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
+#include "platform/foundation/result.hpp"
+#include "platform/widgetkit/widget_center_error.hpp"
 #include "platform/widgetkit/widget_family.hpp"
 
 namespace widgetkit {
@@ -57,12 +58,8 @@ struct WidgetInfo {
   friend bool operator==(const WidgetInfo&, const WidgetInfo&) = default;
 };
 
-struct WidgetCenterError {
-  /// German, for the user.
-  std::string localizedDescription;
-};
-
-using CurrentConfigurations = std::variant<std::vector<WidgetInfo>, WidgetCenterError>;
+/// The placed widgets, or why they could not be read.
+using CurrentConfigurations = foundation::Result<std::vector<WidgetInfo>, WidgetCenterError>;
 
 class WidgetCenter {
  public:

@@ -55,36 +55,35 @@ TEST_F(CurrentConfigurationsTest, ListsTheRegistryOnAnotherThread) {
             "");
   const Answer answer = askForConfigurations();
   EXPECT_NE(answer.thread, std::this_thread::get_id());
-  const auto* widgets = std::get_if<std::vector<WidgetInfo>>(&answer.result);
-  ASSERT_NE(widgets, nullptr);
-  EXPECT_EQ(*widgets, (std::vector<WidgetInfo>{{"BoardCards", WidgetFamily::systemMedium},
+  ASSERT_TRUE(answer.result) << answer.result.error().localizedDescription;
+  EXPECT_EQ(answer.result.value(), (std::vector<WidgetInfo>{{"BoardCards", WidgetFamily::systemMedium},
                                                {"BoardToday", WidgetFamily::systemExtraLarge},
                                                {"BoardCards", WidgetFamily::systemMedium}}));
 }
 
 TEST_F(CurrentConfigurationsTest, NothingInstalledIsAnEmptyList) {
   const Answer answer = askForConfigurations();
-  const auto* widgets = std::get_if<std::vector<WidgetInfo>>(&answer.result);
-  ASSERT_NE(widgets, nullptr);
-  EXPECT_TRUE(widgets->empty());
+  ASSERT_TRUE(answer.result) << answer.result.error().localizedDescription;
+  EXPECT_TRUE(answer.result.value().empty());
 }
 
 TEST_F(CurrentConfigurationsTest, ReportsADamagedRegistryOrAnUnknownHome) {
   const auto path = *installedWidgetsPath();
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path) << "{\"kaputt\": ";
-  auto answer = askForConfigurations();
-  const auto* error = std::get_if<WidgetCenterError>(&answer.result);
-  ASSERT_NE(error, nullptr);
-  EXPECT_EQ(error->localizedDescription,
-            "Die Liste der installierten Widgets (" + path.string() + ") ist beschädigt: kein gültiges JSON");
+  const Answer damaged = askForConfigurations();
+  ASSERT_FALSE(damaged.result);
+  EXPECT_EQ(damaged.result.error(),
+            (WidgetCenterError{
+                "Die Liste der installierten Widgets (" + path.string() + ") ist beschädigt: kein gültiges JSON",
+                WidgetCenterError::Kind::damaged}));
 
   environment.set("XDG_CONFIG_HOME", std::nullopt);
   environment.set("HOME", std::nullopt);
-  answer = askForConfigurations();
-  error = std::get_if<WidgetCenterError>(&answer.result);
-  ASSERT_NE(error, nullptr);
-  EXPECT_NE(error->localizedDescription.find("XDG_CONFIG_HOME"), std::string::npos);
+  const Answer homeless = askForConfigurations();
+  ASSERT_FALSE(homeless.result);
+  EXPECT_EQ(homeless.result.error().kind, WidgetCenterError::Kind::unknownFolder);
+  EXPECT_NE(homeless.result.error().localizedDescription.find("XDG_CONFIG_HOME"), std::string::npos);
 }
 
 TEST(RecordingReloadSink, KeepsRequestsInOrder) {
