@@ -63,9 +63,18 @@ class DesktopHost final : public TileOwner {
     }
     if (auto path = widgetPositionsPath()) {
       positionsFile_ = *path;
-      auto loaded = loadWidgetPositions(*path, formerWidgetPositionsPath());
-      if (loaded.error) err_ << foundation::terminalSafe(*loaded.error) << '\n' << std::flush;
-      positions_ = std::move(loaded.places);
+      const auto former = formerWidgetPositionsPath();
+      if (former) {
+        if (const auto moved = moveFormerWidgetPositions(*path, *former); moved.failed()) {
+          err_ << foundation::terminalSafe(moved.error().message) << '\n' << std::flush;
+        }
+      }
+      auto loaded = loadWidgetPositions(*path, former);
+      if (loaded) {
+        positions_ = std::move(loaded).value();
+      } else {
+        err_ << foundation::terminalSafe(loaded.error().message) << '\n' << std::flush;
+      }
       savedPositions_ = positions_;
     }
     if (const auto limitation = surfaceLimitation(surface_); !limitation.empty()) err_ << limitation << '\n' << std::flush;
@@ -320,7 +329,7 @@ class DesktopHost final : public TileOwner {
   void savePositions() {
     if (positionsFile_.empty()) return;
     if (const auto saved = saveWidgetPositions(positionsFile_, positions_); saved.failed()) {
-      err_ << foundation::terminalSafe(saved.error()) << '\n' << std::flush;
+      err_ << foundation::terminalSafe(saved.error().message) << '\n' << std::flush;
     }
     savedPositions_ = positions_;  // tried once per change, not again at every move
   }

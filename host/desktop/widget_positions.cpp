@@ -1,5 +1,9 @@
 #include "host/desktop/widget_positions.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -72,40 +76,50 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
   auto text = foundation::readFile(path, kWidgetPositionsSizeLimit);
   if (!text) {
     if (text.error().code == ENOENT && formerPath) {
-      auto former = loadWidgetPositions(*formerPath);
-      // Moved once: from now on the new place is read, whatever becomes of the old file.
-      if (!former.error && !former.places.empty()) {
-        if (auto saved = saveWidgetPositions(path, former.places); saved.failed()) former.error = saved.error();
-      }
-      return former;
+      return loadWidgetPositions(*formerPath);
     }
-    if (text.error().code == ENOENT) return {};
+    if (text.error().code == ENOENT) return WidgetPlaces{};
     if (text.error().code == EFBIG) {
-      return {{}, fmt::format("{} ist größer als {} MiB; die Widgets werden neu verteilt", path.string(),
-                              kWidgetPositionsSizeLimit >> 20)};
+      return DesktopError{fmt::format("{} ist größer als {} MiB; die Widgets werden neu verteilt", path.string(),
+                                      kWidgetPositionsSizeLimit >> 20),
+                          DesktopError::Kind::unreadable};
     }
     if (text.error().code == EINVAL) {  // a pipe, a device: nothing to read places from
-      return {{}, fmt::format("{} ist keine gewöhnliche Datei; die Widgets werden neu verteilt", path.string())};
+      return DesktopError{fmt::format("{} ist keine gewöhnliche Datei; die Widgets werden neu verteilt", path.string()),
+                          DesktopError::Kind::unreadable};
     }
-    return {{}, fmt::format("{} kann nicht gelesen werden: {}", path.string(), widgetkit::systemErrorText(text.error().code))};
+    return DesktopError{
+        fmt::format("{} kann nicht gelesen werden: {}", path.string(), widgetkit::systemErrorText(text.error().code)),
+        DesktopError::Kind::unreadable};
   }
-  LoadedWidgetPositions loaded;
+  WidgetPlaces places;
   const auto read = json::readObjectDocument(text.value(), [&](json::Value& root) {
     json::forEachField(root, [&](std::string_view id, json::Value& value) {
       // One odd entry costs that widget its place, not the others theirs.
       if (auto place = readPlace(value)) {
-        loaded.places[std::string(id)] = std::move(*place);
+        places[std::string(id)] = std::move(*place);
       } else {
-        loaded.places.erase(std::string(id));
+        places.erase(std::string(id));
       }
     });
   });
-  if (read.failed()) return {{}, fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string())};
-  return loaded;
+  if (read.failed()) {
+    return DesktopError{fmt::format("{} ist beschädigt; die Widgets werden neu verteilt", path.string()),
+                        DesktopError::Kind::damaged};
+  }
+  return places;
 }
 
-foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
-                                        const std::map<std::string, WidgetPlace>& places) {
+DesktopOutcome moveFormerWidgetPositions(const std::filesystem::path& path, const std::filesystem::path& formerPath) {
+  // Only where reading would find nothing at the new place (the same test as reading's).
+  struct stat seen {};
+  if (::stat(path.c_str(), &seen) == 0 || errno != ENOENT) return {};
+  const auto former = loadWidgetPositions(formerPath);
+  if (!former || former.value().empty()) return {};
+  return saveWidgetPositions(path, former.value());
+}
+
+DesktopOutcome saveWidgetPositions(const std::filesystem::path& path, const WidgetPlaces& places) {
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [id, place] : places) {
     auto& entry = document[id];
@@ -115,8 +129,9 @@ foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
   }
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (const auto written = foundation::writeFileAtomically(path, text); written.failed()) {
-    return foundation::Outcome::failure(
-        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code)));
+    return DesktopOutcome::failure(DesktopError{
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code)),
+        DesktopError::Kind::notWritten});
   }
   return {};
 }

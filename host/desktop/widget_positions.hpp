@@ -4,10 +4,11 @@
 // installed-widget registry; it is read from there once and written to the new place.
 // Files of older hosts, with a place on the whole desktop and no output, are still read.
 //
-//   auto positions = host::desktop::loadWidgetPositions(*widgetPositionsPath(), formerWidgetPositionsPath());
-//   // damaged: empty, error set
-//   positions.places["id"] = {"HDMI-1", {40, 60}};
-//   if (auto saved = host::desktop::saveWidgetPositions(path, positions.places); saved.failed()) log(saved.error());
+//   host::desktop::moveFormerWidgetPositions(path, *formerWidgetPositionsPath());   // once, at the start
+//   auto loaded = host::desktop::loadWidgetPositions(path, formerWidgetPositionsPath());
+//   WidgetPlaces places = loaded ? loaded.value() : WidgetPlaces{};   // damaged: the error says why
+//   places["id"] = {"HDMI-1", {40, 60}};
+//   if (auto saved = host::desktop::saveWidgetPositions(path, places); saved.failed()) log(saved.error().message);
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/outcome.hpp"
+#include "platform/foundation/result.hpp"
+#include "host/desktop/desktop_error.hpp"
 
 namespace host::desktop {
 
@@ -45,11 +47,11 @@ struct WidgetPlace {
   friend bool operator==(const WidgetPlace&, const WidgetPlace&) = default;
 };
 
-struct LoadedWidgetPositions {
-  std::map<std::string, WidgetPlace> places;
-  /// German description of why the file could not be read; `places` is empty then.
-  std::optional<std::string> error;
-};
+/// Places by widget id.
+using WidgetPlaces = std::map<std::string, WidgetPlace>;
+
+/// The places of a file, or why it could not be read.
+using LoadedWidgetPositions = foundation::Result<WidgetPlaces, DesktopError>;
 
 /// The largest positions.json read; a larger one is set aside like a damaged one.
 inline constexpr std::uint64_t kWidgetPositionsSizeLimit = std::uint64_t{4} << 20;
@@ -61,12 +63,18 @@ std::optional<std::filesystem::path> widgetPositionsPath();
 std::optional<std::filesystem::path> formerWidgetPositionsPath();
 
 /// A missing file is no error: nothing was moved yet. While `path` is missing, the file at
-/// `formerPath` is read instead and its places are written to `path`.
-LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
-                                          const std::optional<std::filesystem::path>& formerPath = std::nullopt);
+/// `formerPath` is read instead.
+[[nodiscard]] LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
+                                                        const std::optional<std::filesystem::path>& formerPath = std::nullopt);
+
+/// While `path` is missing, writes the places of the file at `formerPath` there, so that from
+/// then on the new place is read whatever becomes of the old file. Fails only when they
+/// cannot be written: a missing, empty or damaged former file has nothing to move (reading
+/// reports the damage).
+[[nodiscard]] DesktopOutcome moveFormerWidgetPositions(const std::filesystem::path& path,
+                                                       const std::filesystem::path& formerPath);
 
 /// Replaces the file atomically; fails with a German description.
-foundation::Outcome saveWidgetPositions(const std::filesystem::path& path,
-                                        const std::map<std::string, WidgetPlace>& places);
+[[nodiscard]] DesktopOutcome saveWidgetPositions(const std::filesystem::path& path, const WidgetPlaces& places);
 
 }  // namespace host::desktop

@@ -21,15 +21,15 @@ TEST(WidgetPositions, RoundTripAndMissingFile) {
   TemporaryFolder folder;
   const auto path = folder.path() / "positions.json";
   auto missing = loadWidgetPositions(path);
-  EXPECT_TRUE(missing.places.empty());
-  EXPECT_FALSE(missing.error);
+  ASSERT_TRUE(missing) << missing.error().message;
+  EXPECT_TRUE(missing.value().empty());
 
   const std::map<std::string, WidgetPlace> places{
       {"a", {"DP-1", {16, 16}}}, {"b", {"HDMI-1", {-40, 900}}}, {"c", {"", {3, 4}}}, {"d", {"Bildschirm „2“", {1, 2}}}};
   ASSERT_TRUE(saveWidgetPositions(path, places).ok());
   auto loaded = loadWidgetPositions(path);
-  EXPECT_FALSE(loaded.error);
-  EXPECT_EQ(loaded.places, places);
+  ASSERT_TRUE(loaded) << loaded.error().message;
+  EXPECT_EQ(loaded.value(), places);
 }
 
 TEST(WidgetPositions, OddContentCostsOnlyTheOddEntries) {
@@ -69,8 +69,10 @@ TEST(WidgetPositions, OddContentCostsOnlyTheOddEntries) {
     const auto path = folder.path() / "positions.json";
     std::ofstream(path) << c.text;
     const auto loaded = loadWidgetPositions(path);
-    EXPECT_EQ(loaded.places, c.expected);
-    EXPECT_EQ(loaded.error.has_value(), c.damaged);
+    ASSERT_EQ(!loaded, c.damaged);
+    if (loaded) {
+      EXPECT_EQ(loaded.value(), c.expected);
+    }
   }
 }
 
@@ -98,22 +100,42 @@ TEST(WidgetPositions, ThoseOfTheFormerPlaceAreReadOnceAndMoved) {
   const std::map<std::string, WidgetPlace> old{{"a", {"DP-1", {16, 16}}}};
   ASSERT_TRUE(saveWidgetPositions(former, old).ok());
 
-  auto moved = loadWidgetPositions(path, former);
-  EXPECT_FALSE(moved.error);
-  EXPECT_EQ(moved.places, old);
-  EXPECT_EQ(loadWidgetPositions(path).places, old) << "not written to the new place";
+  // Before they are moved (or when moving them failed) they are read from there.
+  const auto unmoved = loadWidgetPositions(path, former);
+  ASSERT_TRUE(unmoved) << unmoved.error().message;
+  EXPECT_EQ(unmoved.value(), old);
 
-  // Once the new file is there, the former one is no longer read.
+  ASSERT_TRUE(moveFormerWidgetPositions(path, former).ok());
+  const auto moved = loadWidgetPositions(path);
+  ASSERT_TRUE(moved) << "not written to the new place: " << moved.error().message;
+  EXPECT_EQ(moved.value(), old);
+
+  // Once the new file is there, the former one is neither read nor moved again.
   const std::map<std::string, WidgetPlace> now{{"a", {"DP-1", {300, 16}}}};
   ASSERT_TRUE(saveWidgetPositions(path, now).ok());
-  EXPECT_EQ(loadWidgetPositions(path, former).places, now);
+  ASSERT_TRUE(moveFormerWidgetPositions(path, former).ok());
+  const auto kept = loadWidgetPositions(path, former);
+  ASSERT_TRUE(kept) << kept.error().message;
+  EXPECT_EQ(kept.value(), now);
 
-  // A damaged former file costs the places and writes nothing.
+  // Places that cannot be written to the new place are still read from the former file.
+  const auto nowhere = folder.path() / "nowhere";
+  std::filesystem::create_symlink(folder.path() / "gone" / "folder", nowhere);
+  const auto unwritable = nowhere / "positions.json";
+  const auto unmovable = moveFormerWidgetPositions(unwritable, former);
+  ASSERT_TRUE(unmovable.failed());
+  EXPECT_EQ(unmovable.error().kind, DesktopError::Kind::notWritten);
+  const auto stillRead = loadWidgetPositions(unwritable, former);
+  ASSERT_TRUE(stillRead) << stillRead.error().message;
+  EXPECT_EQ(stillRead.value(), old);
+
+  // A damaged former file costs the places and writes nothing; reading says why.
   const auto elsewhere = folder.path() / "other" / "positions.json";
   std::ofstream(former) << "{";
-  auto damaged = loadWidgetPositions(elsewhere, former);
-  EXPECT_TRUE(damaged.error);
-  EXPECT_TRUE(damaged.places.empty());
+  EXPECT_TRUE(moveFormerWidgetPositions(elsewhere, former).ok());
+  const auto damaged = loadWidgetPositions(elsewhere, former);
+  ASSERT_FALSE(damaged);
+  EXPECT_EQ(damaged.error().kind, DesktopError::Kind::damaged);
   EXPECT_FALSE(std::filesystem::exists(elsewhere));
 }
 
@@ -125,9 +147,9 @@ TEST(WidgetPositions, APipeOrADeviceIsNamedSoInGerman) {
   std::filesystem::create_symlink("/dev/zero", device);
   for (const auto& path : {fifo, device}) {
     const auto loaded = loadWidgetPositions(path);
-    EXPECT_TRUE(loaded.places.empty());
-    ASSERT_TRUE(loaded.error) << path;
-    EXPECT_NE(loaded.error->find("keine gewöhnliche Datei"), std::string::npos) << *loaded.error;
+    ASSERT_FALSE(loaded) << path;
+    EXPECT_EQ(loaded.error().kind, DesktopError::Kind::unreadable);
+    EXPECT_NE(loaded.error().message.find("keine gewöhnliche Datei"), std::string::npos) << loaded.error().message;
   }
 }
 
