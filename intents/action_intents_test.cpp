@@ -22,7 +22,6 @@ namespace velloquin {
 namespace {
 
 using appintents::IntentDescription;
-using appintents::IntentResult;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
@@ -92,7 +91,8 @@ TEST_F(ActionIntents, ATapOnATaskRecordsItAndReloadsEveryTaskWidget) {
 }
 
 TEST_F(ActionIntents, GradingPassesTheGradeUnchangedToTheStore) {
-  EXPECT_EQ(GradeCardIntent("c1", 7, true).perform(), IntentResult::result());
+  const auto graded = GradeCardIntent("c1", 7, true).perform();
+  ASSERT_TRUE(graded) << graded.error().message;
 
   const auto files = actionFiles();
   ASSERT_THAT(files, SizeIs(1));
@@ -109,11 +109,11 @@ TEST_F(ActionIntents, GradingPassesTheGradeUnchangedToTheStore) {
 
 TEST_F(ActionIntents, RevealingTurnsTheCardOverAndBackWithoutAnActionFile) {
   const RevealCardIntent reveal("c1");
-  reveal.perform();
+  ASSERT_TRUE(reveal.perform());
   EXPECT_EQ(overlay().reveal, "c1");
   ASSERT_TRUE(overlay().revealAt);
   EXPECT_NEAR(*overlay().revealAt, 1'714'561'200'123.4, 0.01);
-  reveal.perform();
+  ASSERT_TRUE(reveal.perform());
   EXPECT_EQ(overlay().reveal, std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(shared() / "Aktionen"));
   EXPECT_THAT(reloads->requests(), ElementsAre("VelloquinLernen", "VelloquinLernen"));

@@ -11,11 +11,11 @@ GradeCardIntent::GradeCardIntent(std::string cardIdValue, std::int64_t gradeValu
   wasNew = wasNewValue;
 }
 
-appintents::IntentResult GradeCardIntent::perform() const {
+appintents::Result<appintents::IntentResult> GradeCardIntent::perform() const {
   const foundation::Outcome stored = SharedStore::grade(cardId.value(), grade.value(), wasNew.value());
   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinLernen");
   // The widgets are redrawn either way: after a failure they show the state unchanged.
-  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
+  if (stored.failed()) return appintents::IntentError{stored.error()};
   return appintents::IntentResult::result();
 }
 

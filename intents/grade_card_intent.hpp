@@ -33,7 +33,7 @@ struct GradeCardIntent {
   GradeCardIntent() = default;
   GradeCardIntent(std::string cardIdValue, std::int64_t gradeValue, bool wasNewValue);
 
-  appintents::IntentResult perform() const;
+  appintents::Result<appintents::IntentResult> perform() const;
 };
 
 }  // namespace velloquin

@@ -7,11 +7,11 @@ namespace velloquin {
 
 RevealCardIntent::RevealCardIntent(std::string cardIdValue) { cardId = std::move(cardIdValue); }
 
-appintents::IntentResult RevealCardIntent::perform() const {
+appintents::Result<appintents::IntentResult> RevealCardIntent::perform() const {
   const foundation::Outcome stored = SharedStore::toggleReveal(cardId.value());
   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinLernen");
   // The widgets are redrawn either way: after a failure they show the state unchanged.
-  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
+  if (stored.failed()) return appintents::IntentError{stored.error()};
   return appintents::IntentResult::result();
 }
 

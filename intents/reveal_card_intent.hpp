@@ -26,7 +26,7 @@ struct RevealCardIntent {
   RevealCardIntent() = default;
   explicit RevealCardIntent(std::string cardIdValue);
 
-  appintents::IntentResult perform() const;
+  appintents::Result<appintents::IntentResult> perform() const;
 };
 
 }  // namespace velloquin

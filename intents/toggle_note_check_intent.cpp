@@ -5,12 +5,12 @@
 
 namespace velloquin {
 
-appintents::IntentResult ToggleNoteCheckIntent::perform() const {
+appintents::Result<appintents::IntentResult> ToggleNoteCheckIntent::perform() const {
   const foundation::Outcome stored = SharedStore::toggleNoteCheck(noteId.value(), index.value(), checked.value(), text.value());
   // Asked even though this extension declares no note widget: one may be installed.
   widgetkit::WidgetCenter::shared().reloadTimelines("VelloquinNotiz");
   // The widgets are redrawn either way: after a failure they show the state unchanged.
-  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
+  if (stored.failed()) return appintents::IntentError{stored.error()};
   return appintents::IntentResult::result();
 }
 

@@ -33,7 +33,7 @@ struct ToggleNoteCheckIntent {
                       &ToggleNoteCheckIntent::text};
   }
 
-  appintents::IntentResult perform() const;
+  appintents::Result<appintents::IntentResult> perform() const;
 };
 
 }  // namespace velloquin

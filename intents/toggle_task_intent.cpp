@@ -10,7 +10,7 @@ ToggleTaskIntent::ToggleTaskIntent(std::string taskIdValue, bool doneValue) {
   done = doneValue;
 }
 
-appintents::IntentResult ToggleTaskIntent::perform() const {
+appintents::Result<appintents::IntentResult> ToggleTaskIntent::perform() const {
   const foundation::Outcome stored = SharedStore::toggleTask(taskId.value(), done.value());
   // Every widget that lists tasks or counts them; asked whatever the store managed.
   auto& center = widgetkit::WidgetCenter::shared();
@@ -19,7 +19,7 @@ appintents::IntentResult ToggleTaskIntent::perform() const {
   center.reloadTimelines("VelloquinProjekte");
   center.reloadTimelines("VelloquinHeute");
   // The widgets are redrawn either way: after a failure they show the state unchanged.
-  if (stored.failed()) return appintents::IntentResult::failure(stored.error());
+  if (stored.failed()) return appintents::IntentError{stored.error()};
   return appintents::IntentResult::result();
 }
 

@@ -28,7 +28,7 @@ struct ToggleTaskIntent {
   ToggleTaskIntent() = default;
   ToggleTaskIntent(std::string taskIdValue, bool doneValue);
 
-  appintents::IntentResult perform() const;
+  appintents::Result<appintents::IntentResult> perform() const;
 };
 
 }  // namespace velloquin

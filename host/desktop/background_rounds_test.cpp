@@ -45,8 +45,8 @@ struct RefusedIntent {
     return text;
   }
   static auto parameters() { return std::tuple{}; }
-  appintents::IntentResult perform() const {
-    return appintents::IntentResult::failure("Die Aktion wurde nicht gespeichert: kein Platz mehr frei");
+  appintents::Result<appintents::IntentResult> perform() const {
+    return appintents::IntentError{"Die Aktion wurde nicht gespeichert: kein Platz mehr frei"};
   }
 };
 

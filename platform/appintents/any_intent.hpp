@@ -25,12 +25,10 @@ class AnyIntent {
   std::string_view typeName() const { return self_->typeName(); }
   IntentDescription description() const { return self_->description(); }
 
-  /// Runs the intent. A failed result or an exception escaping it becomes an error value here.
+  /// Runs the intent. An exception escaping it becomes an error value here.
   Result<IntentResult> perform() const {
     try {
-      auto result = self_->perform();
-      if (result.failed) return IntentError{*std::move(result.failed)};
-      return result;
+      return self_->perform();
     } catch (const std::exception& e) {
       return IntentError{"Aktion " + std::string(typeName()) + " fehlgeschlagen: " + e.what()};
     } catch (...) {
@@ -50,7 +48,7 @@ class AnyIntent {
     virtual ~Concept() = default;
     virtual std::string_view typeName() const = 0;
     virtual IntentDescription description() const = 0;
-    virtual IntentResult perform() const = 0;
+    virtual Result<IntentResult> perform() const = 0;
   };
 
   template <AppIntentType I>
@@ -58,7 +56,7 @@ class AnyIntent {
     explicit Model(I i) : intent(std::move(i)) {}
     std::string_view typeName() const override { return I::typeName; }
     IntentDescription description() const override { return describe(intent); }
-    IntentResult perform() const override { return intent.perform(); }
+    Result<IntentResult> perform() const override { return intent.perform(); }
     I intent;
   };
 

@@ -2,8 +2,9 @@
 //
 // An intent type has a `typeName`, a static `title()`, may set `isDiscoverable` (true when
 // it does not), lists its parameters as member pointers in `parameters()` and performs
-// with `perform()`, which returns the empty result. Configuration intents derive from
-// `WidgetConfigurationIntent`, whose `perform()` does nothing.
+// with `perform()`, which returns the empty result, or, for an intent that may fail, a
+// `Result<IntentResult>`. Configuration intents derive from `WidgetConfigurationIntent`,
+// whose `perform()` does nothing.
 //
 //   struct ShelveIntent {
 //     static constexpr std::string_view typeName = "ShelveIntent";
@@ -33,12 +34,10 @@
 
 namespace appintents {
 
-/// What `perform()` returns: nothing to show, nothing to open; or, when the action could
-/// not be carried out, why (German, for the user).
+/// What `perform()` gives back: nothing to show, nothing to open. An intent that may fail
+/// returns `Result<IntentResult>`, whose error says why (German, for the user).
 struct IntentResult {
   static IntentResult result() { return {}; }
-  static IntentResult failure(std::string why) { return IntentResult{std::move(why)}; }
-  std::optional<std::string> failed;
   friend bool operator==(const IntentResult&, const IntentResult&) = default;
 };
 
@@ -52,7 +51,7 @@ concept AppIntentType = std::default_initializable<I> && std::copyable<I> && req
   { I::typeName } -> std::convertible_to<std::string_view>;
   { I::title() } -> std::convertible_to<LocalizedStringResource>;
   I::parameters();
-  { intent.perform() } -> std::same_as<IntentResult>;
+  { intent.perform() } -> std::convertible_to<Result<IntentResult>>;
 };
 
 template <AppIntentType I>

@@ -11,7 +11,7 @@
 
 namespace appintents {
 
-struct IntentError {
+struct [[nodiscard]] IntentError {
   std::string message;
 
   friend bool operator==(const IntentError&, const IntentError&) = default;
