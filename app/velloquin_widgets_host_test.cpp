@@ -103,7 +103,7 @@ TEST_F(Extension, ABurstLargerThanTheQueueReachesAStoppedHostOnceItContinues) {
 
 TEST_F(Extension, OnlyOneHostListensAtATime) {
   widgetkit::ReloadListener::Opened first = widgetkit::ReloadListener::open(socket());
-  ASSERT_TRUE(first.listener) << first.error;
+  ASSERT_TRUE(first) << first.error().localizedDescription;
   // Both hosts stand back with the one status the session's unit does not restart on.
   for (const std::vector<std::string>& words :
        {std::vector<std::string>{"host", "--out", (home.path() / "pictures").string()},

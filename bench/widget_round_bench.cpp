@@ -261,9 +261,8 @@ class SixWidgetHost {
   void tick(const std::string& taskId, bool done) {
     auto sink = std::make_shared<GatheringSink>();
     const auto described = appintents::describe(velloquin::ToggleTaskIntent(taskId, done));
-    if (auto error = host::runTappedIntent(ui::IntentDescription{described.type, described.parameters}, sink)) {
-      throw std::runtime_error(error->message);
-    }
+    const auto ran = host::runTappedIntent(ui::IntentDescription{described.type, described.parameters}, sink);
+    if (ran.failed()) throw std::runtime_error(ran.error().message);
     host_->step(sink->batch);
     log_.str({});
   }

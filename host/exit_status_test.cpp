@@ -101,7 +101,11 @@ TEST_F(ExitStatuses, SayWhatHappenedAndTheUnitRestartsOnlyOnFailures) {
       {"a value that is no size", {}, {"render", "Uhr", "--family", "riesig"}, ExitStatus::badRequest, false},
       {"no display for the window", {}, {"add"}, ExitStatus::badRequest, false},
       {"another host listens already",
-       [&firstHost](HostServices&) { firstHost = std::move(widgetkit::ReloadListener::open().listener); },
+       [&firstHost](HostServices&) {
+         auto opened = widgetkit::ReloadListener::open();
+         ASSERT_TRUE(opened) << opened.error().localizedDescription;
+         firstHost = std::move(opened).value();
+       },
        {"host", "--out", (folder.path() / "bilder").string()},
        ExitStatus::anotherHostRuns,
        false},

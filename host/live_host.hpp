@@ -10,7 +10,7 @@
 //   auto opened = widgetkit::ReloadListener::open();
 //   host::PictureFolder pictures(folder, 2, std::cout, std::cerr);
 //   host::LiveHost host(bundle, {.registry = path}, pictures, std::cout, std::cerr);
-//   host.run(*opened.listener);   // returns once the listener is shut down
+//   host.run(*opened.value());   // returns once the listener is shut down
 #pragma once
 
 #include <chrono>

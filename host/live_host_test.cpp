@@ -126,19 +126,19 @@ TEST_F(LiveHostRounds, APastReloadDateIsAskedAgainOnlyAfterTheRetryInterval) {
 
 TEST_F(LiveHostRounds, ABurstOfQueuedRequestsIsOneRound) {
   auto opened = widgetkit::ReloadListener::open(folder.path() / "centre.sock");
-  ASSERT_TRUE(opened.listener) << opened.error;
+  ASSERT_TRUE(opened) << opened.error().localizedDescription;
   host.step(widgetkit::ReloadRequest{});
   ASSERT_EQ(timelinesAsked, 1);
 
   // Far more than the socket queues; whatever got through arrives before the round.
-  widgetkit::SocketReloadSink sink(opened.listener->socketPath());
+  widgetkit::SocketReloadSink sink(opened.value()->socketPath());
   for (int i = 0; i < 2000; ++i) sink.reload(i % 3 == 0 ? std::optional<std::string>{} : "Takt");
-  host.serve(*opened.listener);
+  host.serve(*opened.value());
   EXPECT_EQ(timelinesAsked, 2);
   EXPECT_EQ(draws(), 2u);
 
   // Nothing is left over for later rounds.
-  EXPECT_TRUE(opened.listener->takeQueued().empty());
+  EXPECT_TRUE(opened.value()->takeQueued().empty());
 }
 
 TEST(ReloadBatches, CoverTheKindsAskedForOrEveryKind) {

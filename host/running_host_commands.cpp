@@ -18,8 +18,11 @@
 namespace host {
 namespace {
 
-ExitStatus refuse(CommandContext& context, const widgetkit::ReloadListener::Opened& opened) {
-  return opened.anotherHostListens ? context.anotherHostRuns(opened.error) : context.failAtRunTime(opened.error);
+ExitStatus refuse(CommandContext& context, const widgetkit::WidgetCenterError& refusal) {
+  if (refusal.kind == widgetkit::WidgetCenterError::Kind::anotherHostListens) {
+    return context.anotherHostRuns(refusal.localizedDescription);
+  }
+  return context.failAtRunTime(refusal.localizedDescription);
 }
 
 }  // namespace
@@ -30,7 +33,7 @@ ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
   auto opened = widgetkit::ReloadListener::open();
-  if (!opened.listener) return refuse(context, opened);
+  if (!opened) return refuse(context, opened.error());
   const auto folder = options.out.value_or(widgetkit::centreFolderPath() / "widgets");
   if (const auto created = foundation::createDirectories(folder); created.failed()) {
     return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(),
@@ -38,7 +41,7 @@ ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
   }
   PictureFolder pictures(folder, options.scale, context.out, context.err);
   LiveHost live(context.bundle, {path.value()}, pictures, context.out, context.err);
-  runUntilSignalled(*opened.listener, [&] { live.run(*opened.listener); });
+  runUntilSignalled(*opened.value(), [&] { live.run(*opened.value()); });
   return ExitStatus::ok;
 }
 
@@ -65,7 +68,7 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
   auto opened = widgetkit::ReloadListener::open();
-  if (!opened.listener) return refuse(context, opened);
+  if (!opened) return refuse(context, opened.error());
   std::unique_ptr<PreviewScratch> scratch;
   if (options.source == EntrySource::preview) {
     auto demo = PreviewScratch::open(context.services.previewSeed, widgetkit::centreFolderPath());
@@ -75,7 +78,7 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   }
   DesktopRequest request{path.value(), options.source == EntrySource::preview,
                          options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
-                         lookPassedOn(options), opened.listener.get(), {}};
+                         lookPassedOn(options), opened.value().get(), {}};
   // Should the host have to end the process at once, the scratch copy goes first. Its
   // worker may still be inside an action then, so the store keeps resolving to the
   // scratch until the process is gone.

@@ -53,8 +53,11 @@ class Tool : public testing::Test {
   /// The stand-in host, bound where the tool will look for it.
   std::unique_ptr<widgetkit::ReloadListener> listen() {
     auto opened = widgetkit::ReloadListener::open(socket());
-    EXPECT_TRUE(opened.listener) << opened.error;
-    return std::move(opened.listener);
+    if (!opened) {
+      ADD_FAILURE() << opened.error().localizedDescription;
+      return nullptr;
+    }
+    return std::move(opened).value();
   }
 
   Outcome run(const std::vector<std::string>& args) const {

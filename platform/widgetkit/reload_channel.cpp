@@ -108,21 +108,32 @@ std::size_t SocketReloadSink::undelivered() const {
   return undelivered_;
 }
 
+namespace {
+/// A folder or socket unfit to listen on.
+WidgetCenterError unavailable(std::string description) {
+  return {std::move(description), WidgetCenterError::Kind::channelUnavailable};
+}
+
+WidgetCenterError anotherHostListens(const fs::path& socketPath) {
+  return {fmt::format("Ein anderer Widget-Host empfängt bereits Anfragen über {}.", socketPath.string()),
+          WidgetCenterError::Kind::anotherHostListens};
+}
+}  // namespace
+
 ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
   if (auto prepared = preparePrivateFolder(socketPath.parent_path()); prepared.failed()) {
-    return {nullptr, prepared.error()};
+    return unavailable(prepared.error());
   }
   sockaddr_un address{};
   if (!socketAddress(socketPath, address)) {
-    return {nullptr, fmt::format("Der Pfad {} ist für einen Socket zu lang.", socketPath.string())};
+    return unavailable(fmt::format("Der Pfad {} ist für einen Socket zu lang.", socketPath.string()));
   }
 
   struct stat existing {};
   if (::lstat(socketPath.c_str(), &existing) == 0) {
-    if (!S_ISSOCK(existing.st_mode)) return {nullptr, fmt::format("{} ist keine Socket-Datei.", socketPath.string())};
+    if (!S_ISSOCK(existing.st_mode)) return unavailable(fmt::format("{} ist keine Socket-Datei.", socketPath.string()));
     if (someoneListens(address)) {
-      return {nullptr, fmt::format("Ein anderer Widget-Host empfängt bereits Anfragen über {}.", socketPath.string()),
-              true};
+      return anotherHostListens(socketPath);
     }
     ::unlink(socketPath.c_str());  // left behind by a host that ended without cleaning up
   }
@@ -130,28 +141,25 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
   FileDescriptor socket(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   FileDescriptor wakeup(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
   if (socket.get() < 0 || wakeup.get() < 0) {
-    return {nullptr, fmt::format("Der Socket {} kann nicht angelegt werden: {}", socketPath.string(),
-                                 systemErrorText(errno))};
+    return unavailable(fmt::format("Der Socket {} kann nicht angelegt werden: {}", socketPath.string(),
+                                   systemErrorText(errno)));
   }
   const int on = 1;
   // The kernel then tells us each sender's user, so requests of other users are ignored.
   if (::setsockopt(socket.get(), SOL_SOCKET, SO_PASSCRED, &on, sizeof on) != 0 ||
       ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     if (errno == EADDRINUSE) {  // another host bound it since we looked
-      return {nullptr, fmt::format("Ein anderer Widget-Host empfängt bereits Anfragen über {}.", socketPath.string()),
-              true};
+      return anotherHostListens(socketPath);
     }
-    return {nullptr, fmt::format("Der Socket {} kann nicht geöffnet werden: {}", socketPath.string(),
-                                 systemErrorText(errno))};
+    return unavailable(fmt::format("Der Socket {} kann nicht geöffnet werden: {}", socketPath.string(),
+                                   systemErrorText(errno)));
   }
   struct stat bound {};
   if (::lstat(socketPath.c_str(), &bound) != 0) {
-    return {nullptr, fmt::format("Der Socket {} ist verschwunden.", socketPath.string())};
+    return unavailable(fmt::format("Der Socket {} ist verschwunden.", socketPath.string()));
   }
-  return {std::unique_ptr<ReloadListener>(
-              new ReloadListener(socket.release(), wakeup.release(), socketPath, bound.st_dev, bound.st_ino)),
-          {},
-          false};
+  return std::unique_ptr<ReloadListener>(
+      new ReloadListener(socket.release(), wakeup.release(), socketPath, bound.st_dev, bound.st_ino));
 }
 
 ReloadListener::ReloadListener(int socket, int wakeup, fs::path socketPath, dev_t device, ino_t inode)

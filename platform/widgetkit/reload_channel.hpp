@@ -11,8 +11,8 @@
 // The host listens, and stops from another thread or a signal handler:
 //
 //   auto opened = widgetkit::ReloadListener::open();
-//   if (!opened.listener) { std::cerr << opened.error; return; }
-//   while (auto request = opened.listener->receive()) {
+//   if (!opened) { std::cerr << opened.error().localizedDescription; return; }
+//   while (auto request = opened.value()->receive()) {
 //     request->kind;   // absent: every kind
 //   }
 //   // elsewhere: listener.shutdown();
@@ -30,7 +30,9 @@
 
 #include <sys/types.h>
 
+#include "platform/foundation/result.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
+#include "platform/widgetkit/widget_center_error.hpp"
 #include "platform/widgetkit/widget_center.hpp"
 
 namespace widgetkit {
@@ -90,13 +92,9 @@ class SocketReloadSink final : public ReloadSink {
 
 class ReloadListener {
  public:
-  struct Opened {
-    std::unique_ptr<ReloadListener> listener;
-    /// German description when `listener` is null.
-    std::string error;
-    /// The refusal is another host listening there already (not a broken folder or socket).
-    bool anotherHostListens = false;
-  };
+  /// The listener, or why there is none; the kind `anotherHostListens` tells a host
+  /// listening there already apart from a broken folder or socket.
+  using Opened = foundation::Result<std::unique_ptr<ReloadListener>, WidgetCenterError>;
 
   /// Prepares the private folder and binds the socket. Refuses when another listener is
   /// already bound there; a socket file left by a listener that died is replaced.

@@ -88,7 +88,7 @@ TEST_F(ReloadChannel, SocketLivesInTheRuntimeFolderOrAPerUserTempFolder) {
 
 TEST_F(ReloadChannel, ListenerReceivesEachRequestInOrder) {
   auto opened = ReloadListener::open();
-  ASSERT_TRUE(opened.listener) << opened.error;
+  ASSERT_TRUE(opened) << opened.error().localizedDescription;
   EXPECT_EQ(checkPrivateFolder(folder()), FolderState::privateToUs);
 
   auto& center = WidgetCenter::shared();
@@ -96,15 +96,15 @@ TEST_F(ReloadChannel, ListenerReceivesEachRequestInOrder) {
   center.reloadAllTimelines();
   center.reloadTimelines("BoardTasks");
 
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardTasks"});
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{});
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardTasks"});
-  EXPECT_EQ(opened.listener->receive(50ms), std::nullopt);
+  EXPECT_EQ(opened.value()->receive(2s), ReloadRequest{"BoardTasks"});
+  EXPECT_EQ(opened.value()->receive(2s), ReloadRequest{});
+  EXPECT_EQ(opened.value()->receive(2s), ReloadRequest{"BoardTasks"});
+  EXPECT_EQ(opened.value()->receive(50ms), std::nullopt);
 }
 
 TEST_F(ReloadChannel, MalformedAndOversizedDatagramsAreSkipped) {
   auto opened = ReloadListener::open();
-  ASSERT_TRUE(opened.listener) << opened.error;
+  ASSERT_TRUE(opened) << opened.error().localizedDescription;
 
   const int raw = ::socket(AF_UNIX, SOCK_DGRAM, 0);
   sockaddr_un address{};
@@ -116,7 +116,7 @@ TEST_F(ReloadChannel, MalformedAndOversizedDatagramsAreSkipped) {
   }
   ::close(raw);
   SocketReloadSink{}.reload("BoardCards");
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardCards"});
+  EXPECT_EQ(opened.value()->receive(2s), ReloadRequest{"BoardCards"});
 }
 
 TEST_F(ReloadChannel, WithoutListenerRequestsAreDroppedQuietly) {
@@ -140,14 +140,14 @@ TEST_F(ReloadChannel, WithoutListenerRequestsAreDroppedQuietly) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
 
   auto opened = ReloadListener::open();
-  ASSERT_TRUE(opened.listener) << opened.error;
+  ASSERT_TRUE(opened) << opened.error().localizedDescription;
   WidgetCenter::shared().reloadTimelines("BoardToday");
-  EXPECT_EQ(opened.listener->receive(2s), ReloadRequest{"BoardToday"});
+  EXPECT_EQ(opened.value()->receive(2s), ReloadRequest{"BoardToday"});
 }
 
 TEST_F(ReloadChannel, AFullQueueIsWaitedForInsteadOfLosingRequestsButOnlySoLong) {
   auto opened = ReloadListener::open();
-  ASSERT_TRUE(opened.listener) << opened.error;
+  ASSERT_TRUE(opened) << opened.error().localizedDescription;
   std::size_t queueLength = 10;
   std::ifstream("/proc/sys/net/unix/max_dgram_qlen") >> queueLength;
   const std::size_t count = queueLength + 5;
@@ -158,7 +158,7 @@ TEST_F(ReloadChannel, AFullQueueIsWaitedForInsteadOfLosingRequestsButOnlySoLong)
   std::thread host([&] {
     std::this_thread::sleep_for(300ms);
     while (received.size() < count) {
-      const auto request = opened.listener->receive(3s);
+      const auto request = opened.value()->receive(3s);
       if (!request || !request->kind) break;
       received.insert(*request->kind);
     }
@@ -177,29 +177,30 @@ TEST_F(ReloadChannel, AFullQueueIsWaitedForInsteadOfLosingRequestsButOnlySoLong)
   EXPECT_GE(waited, 200ms);
   EXPECT_LT(waited, 1500ms);
   std::size_t queued = 0;
-  while (opened.listener->receive(50ms)) ++queued;
+  while (opened.value()->receive(50ms)) ++queued;
   EXPECT_GE(hurried.undelivered(), 1u);
   EXPECT_EQ(hurried.undelivered() + queued, sent);  // each one either queued or counted
 }
 
 TEST_F(ReloadChannel, OnlyOneListenerAndItCleansUp) {
   auto first = ReloadListener::open();
-  ASSERT_TRUE(first.listener) << first.error;
+  ASSERT_TRUE(first) << first.error().localizedDescription;
   auto second = ReloadListener::open();
-  EXPECT_FALSE(second.listener);
-  EXPECT_NE(second.error.find("Ein anderer Widget-Host"), std::string::npos) << second.error;
-  EXPECT_TRUE(second.anotherHostListens);
+  ASSERT_FALSE(second);
+  EXPECT_NE(second.error().localizedDescription.find("Ein anderer Widget-Host"), std::string::npos)
+      << second.error().localizedDescription;
+  EXPECT_EQ(second.error().kind, WidgetCenterError::Kind::anotherHostListens);
 
-  first.listener.reset();
+  first.value().reset();
   EXPECT_FALSE(fs::exists(centreSocketPath()));
   auto third = ReloadListener::open();
-  EXPECT_TRUE(third.listener) << third.error;
+  EXPECT_TRUE(third) << third.error().localizedDescription;
 }
 
 TEST_F(ReloadChannel, ShutdownWakesAWaitingListener) {
   auto opened = ReloadListener::open();
-  ASSERT_TRUE(opened.listener) << opened.error;
-  ReloadListener& listener = *opened.listener;
+  ASSERT_TRUE(opened) << opened.error().localizedDescription;
+  ReloadListener& listener = *opened.value();
 
   const auto started = std::chrono::steady_clock::now();
   std::thread stopper([&] {
@@ -242,9 +243,11 @@ TEST_F(ReloadChannel, RefusesFoldersThatAreNotPrivateToUs) {
     c.make(folder());
     EXPECT_EQ(checkPrivateFolder(folder()), FolderState::unsafe);
     auto opened = ReloadListener::open();
-    EXPECT_FALSE(opened.listener);
-    EXPECT_NE(opened.error.find(c.message), std::string::npos) << opened.error;
-    EXPECT_FALSE(opened.anotherHostListens);  // a broken folder is no reason to stand back
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.error().localizedDescription.find(c.message), std::string::npos)
+        << opened.error().localizedDescription;
+    // A broken folder is no reason to stand back.
+    EXPECT_EQ(opened.error().kind, WidgetCenterError::Kind::channelUnavailable);
   }
 
   // A socket bound by hand in a folder open to the group never gets the request.
@@ -269,8 +272,9 @@ TEST_F(ReloadChannel, RefusesAFolderOfAnotherUser) {
   ASSERT_EQ(::chown(folder().c_str(), 65534, 65534), 0);
   EXPECT_EQ(checkPrivateFolder(folder()), FolderState::unsafe);
   auto opened = ReloadListener::open();
-  EXPECT_FALSE(opened.listener);
-  EXPECT_NE(opened.error.find("gehört einem anderen Benutzer"), std::string::npos) << opened.error;
+  ASSERT_FALSE(opened);
+  EXPECT_NE(opened.error().localizedDescription.find("gehört einem anderen Benutzer"), std::string::npos)
+      << opened.error().localizedDescription;
 }
 
 }  // namespace

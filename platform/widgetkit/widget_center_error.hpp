@@ -1,5 +1,5 @@
-// Why the widget centre cannot say which widgets are placed: a German description for
-// the user and a kind for code that tells the cases apart.
+// How the widget centre fails (which widgets are placed, where requests are heard): a
+// German description for the user and a kind for code that tells the cases apart.
 //
 //   widgetkit::LoadedInstalledWidgets loaded = widgetkit::loadInstalledWidgets(path);
 //   if (!loaded) std::cerr << loaded.error().localizedDescription << '\n';
@@ -19,6 +19,10 @@ struct [[nodiscard]] WidgetCenterError {
     damaged,
     /// The query could not be started.
     notStarted,
+    /// Another host listens for reload requests already.
+    anotherHostListens,
+    /// No listener can be opened: the private folder or the socket is unfit.
+    channelUnavailable,
   };
 
   /// German, for the user.
