@@ -81,7 +81,10 @@ WidgetData WidgetData::loadFromFiles(bool preview) {
   }
   LocalState state;
   {
-    const StoreLock lock(SharedStore::baseURL());
+    // A preview leaves the organiser's folder as it found it, so it does not create the
+    // lock file there; it still waits for this process's updates. The overlay is only
+    // ever replaced whole, so without the file lock it reads one version or the other.
+    const StoreLock lock(preview ? std::nullopt : SharedStore::baseURL());
     if (const auto path = SharedStore::stateURL()) {
       const auto decoded = decodedOverlays().read(*path, [](std::string_view bytes) { return LocalState::decode(bytes); });
       state = decoded ? prunedOverlays().pruned(*decoded, snapshot, foundation::Date::now()) : LocalState{};

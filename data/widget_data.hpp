@@ -24,7 +24,8 @@ struct WidgetData {
 
   /// Reads the snapshot and the overlay as they are now (a file whose identity is
   /// unchanged since the last call is not decoded again). Without a snapshot: the sample
-  /// in previews, otherwise nothing; the overlay is then not read at all. Never writes a file.
+  /// in previews, otherwise nothing; the overlay is then not read at all. Never writes a file;
+  /// a preview does not even create the store's lock file (it takes the process's lock only).
   /// Inside a `foundation::ReadRound` every load after the first gives what the first read.
   static WidgetData load(bool preview);
 

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
+#include <thread>
+
+#include <fmt/format.h>
 
 #include "data/samples.hpp"
 #include "data/shared_store_fixture.hpp"
 #include "data/snapshot_decoding.hpp"
+#include "platform/foundation/file_lock.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/read_round.hpp"
 #include "platform/foundation/time_zone.hpp"
@@ -82,6 +89,51 @@ TEST_F(WidgetDataLoad, MergesThePrunedOverlayWithoutWritingIt) {
   EXPECT_TRUE(first.state.tasks.contains("a"));
   (void)WidgetData::load(false);
   EXPECT_EQ(foundation::readFile(shared() / "widget-state.json").value(), state.encoded());
+}
+
+/// Names, sizes and times of change of everything in `folder`.
+std::set<std::string> listing(const std::filesystem::path& folder) {
+  std::set<std::string> all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::error_code ignored;
+    const auto size = entry.is_regular_file(ignored) ? entry.file_size(ignored) : 0;
+    all.insert(fmt::format("{} {} {}", entry.path().string(), size,
+                           std::filesystem::last_write_time(entry.path(), ignored).time_since_epoch().count()));
+  }
+  return all;
+}
+
+// A preview shows the overlay but leaves the organiser's folder exactly as it was: no
+// lock file, no temporary file.
+TEST_F(WidgetDataLoad, APreviewReadsTheOverlayLeavingTheFolderUntouched) {
+  writeShared("snapshot.json", R"({"tasks": [{"id": "a"}]})");
+  writeShared("widget-state.json", overlayWith(kNow - 1000));
+  const auto before = listing(shared());
+  const WidgetData data = WidgetData::load(true);
+  EXPECT_FALSE(data.isSample);
+  EXPECT_TRUE(data.state.tasks.contains("a"));
+  EXPECT_EQ(listing(shared()), before);
+}
+
+// An ordinary load waits for another process's overlay update (it holds the file lock);
+// a preview does not take that lock.
+TEST_F(WidgetDataLoad, OnlyAnOrdinaryLoadWaitsForAnotherProcesssUpdate) {
+  using namespace std::chrono_literals;
+  writeShared("snapshot.json", R"({"tasks": [{"id": "a"}]})");
+  writeShared("widget-state.json", overlayWith(kNow - 1000));
+  auto update = std::make_optional<foundation::FileLock>(shared() / "widget-state.lock");
+  ASSERT_TRUE(update->held());
+  EXPECT_TRUE(WidgetData::load(true).state.tasks.contains("a"));
+  std::atomic<bool> loaded{false};
+  std::thread ordinary([&] {
+    (void)WidgetData::load(false);
+    loaded = true;
+  });
+  std::this_thread::sleep_for(150ms);
+  EXPECT_FALSE(loaded) << "read while another process updates the overlay";
+  update.reset();
+  ordinary.join();
+  EXPECT_TRUE(loaded);
 }
 
 TEST_F(WidgetDataLoad, ADamagedOverlayLoadsAsMuchAsItCan) {
