@@ -1,6 +1,6 @@
-// The desktop host ended while a click's action writes: the action is finished with its
-// overlay, and a preview's action never reaches the organiser's folder, whenever the
-// signal comes.
+// The desktop host ended while a click's action writes, by a signal or by losing its
+// display: the action is finished with its overlay, and a preview's action never reaches
+// the organiser's folder, whenever the end comes.
 #include <algorithm>
 #include <set>
 
@@ -66,8 +66,11 @@ class DesktopEnding : public OnScreen {
             at(f["y"].get<double>() + f["height"].get<double>() / 2)};
   }
 
-  /// Starts the host, ticks once and sends SIGTERM `delay` later; its exit status.
-  int tickThenStop(bool preview, std::chrono::milliseconds delay) {
+  enum class End { signal, displayLost };
+
+  /// Starts the host, ticks once and ends it `delay` later (SIGTERM, or the X server
+  /// killed); its exit status.
+  int tickThenStop(bool preview, std::chrono::milliseconds delay, End end = End::signal) {
     const auto [x0, y0] = tick(preview);
     std::vector<std::string> args{"desktop", "--now", kNow, "--scheme", "light"};
     if (preview) args.push_back("--preview");
@@ -78,38 +81,67 @@ class DesktopEnding : public OnScreen {
     const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
     x({"/usr/bin/xdotool", "mousemove", "--window", window, x0, y0, "click", "1"});
     std::this_thread::sleep_for(delay);
-    host.signal(SIGTERM);
+    if (end == End::signal) {
+      host.signal(SIGTERM);
+    } else {
+      server->signal(SIGKILL);
+      server->wait();
+      server.reset();
+    }
     const int status = host.wait();
     EXPECT_NE(host.out.find("Host beendet"), std::string::npos) << host.out << host.err;
+    EXPECT_FALSE(fs::exists(socket())) << "the request socket was left behind";
     return status;
   }
-};
 
-TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlay) {
-  EXPECT_EQ(tickThenStop(false, 300ms), 0);
-  std::vector<json> actions;
-  std::error_code missing;
-  for (const auto& file : fs::directory_iterator(widgetsFolder() / "Aktionen", missing)) {
-    actions.push_back(json::parse(readAll(file.path())));
-  }
-  ASSERT_EQ(actions.size(), 1u) << "the click did not reach the host before the signal";
-  const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
-  ASSERT_TRUE(state.is_object()) << "the action stands without its overlay";
-  EXPECT_EQ(state["tasks"]["t1"]["action"], actions[0]["id"]);
-}
-
-TEST_F(DesktopEnding, APreviewStoppedWhileItsActionWritesNeverWritesOutsideItsCopy) {
-  tick(true);  // drawing the preview offline reads the organiser's folder, which may leave its lock file
-  const auto before = contents(home.path() / "data");
-  for (int delay : {0, 30, 60, 90, 120, 150, 200, 300}) {
-    SCOPED_TRACE(delay);
-    EXPECT_EQ(tickThenStop(true, std::chrono::milliseconds(delay)), 0);
-    EXPECT_EQ(contents(home.path() / "data"), before);
+  void expectNoScratchLeft() {
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator(socket().parent_path(), missing)) {
       EXPECT_NE(entry.path().filename().string().rfind("demo-", 0), 0u) << entry.path() << " left behind";
     }
   }
+
+  /// The one action file the click wrote, and its entry in the overlay.
+  void expectTheActionWithItsOverlay() {
+    std::vector<json> actions;
+    std::error_code missing;
+    for (const auto& file : fs::directory_iterator(widgetsFolder() / "Aktionen", missing)) {
+      actions.push_back(json::parse(readAll(file.path())));
+    }
+    ASSERT_EQ(actions.size(), 1u) << "the click did not reach the host before the end";
+    const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+    ASSERT_TRUE(state.is_object()) << "the action stands without its overlay";
+    EXPECT_EQ(state["tasks"]["t1"]["action"], actions[0]["id"]);
+  }
+};
+
+TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlay) {
+  EXPECT_EQ(tickThenStop(false, 300ms), 0);
+  expectTheActionWithItsOverlay();
+}
+
+TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlayWhenTheDisplayGoes) {
+  EXPECT_EQ(tickThenStop(false, 300ms, End::displayLost), 0);
+  expectTheActionWithItsOverlay();
+}
+
+TEST_F(DesktopEnding, APreviewStoppedWhileItsActionWritesNeverWritesOutsideItsCopy) {
+  const auto before = contents(home.path() / "data");
+  tick(true);  // drawn offline, the preview reads the organiser's folder and must leave it as it was
+  EXPECT_EQ(contents(home.path() / "data"), before);
+  for (int delay : {0, 30, 60, 90, 120, 150, 200, 300}) {
+    SCOPED_TRACE(delay);
+    EXPECT_EQ(tickThenStop(true, std::chrono::milliseconds(delay)), 0);
+    EXPECT_EQ(contents(home.path() / "data"), before);
+    expectNoScratchLeft();
+  }
+}
+
+TEST_F(DesktopEnding, APreviewWhoseDisplayGoesWhileItsActionWritesLeavesNoTrace) {
+  const auto before = contents(home.path() / "data");
+  EXPECT_EQ(tickThenStop(true, 60ms, End::displayLost), 0);
+  EXPECT_EQ(contents(home.path() / "data"), before);
+  expectNoScratchLeft();
 }
 
 }  // namespace

@@ -37,15 +37,18 @@ constexpr std::chrono::milliseconds kRoundPatienceAtEnd{100};
 
 class DesktopHost final : public TileOwner {
  public:
-  DesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, std::ostream& out, std::ostream& err)
+  DesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, DisplayEnding& ending,
+              std::ostream& out, std::ostream& err)
       : bundle_(bundle),
         request_(request),
+        ending_(ending),
         out_(out),
         err_(err),
         menu_(request.passedOn, err),
         surface_(detectDesktopSurface()) {}
 
   ~DesktopHost() override {
+    ending_.settleFirst(nullptr);
     for (guint source : sources_) g_source_remove(source);
     rounds_.reset();  // no more outcomes come
     if (inboxSource_) g_source_remove(inboxSource_);
@@ -90,7 +93,11 @@ class DesktopHost final : public TileOwner {
     rounds_ = std::make_unique<BackgroundRounds>(
         bundle_, LiveHostOptions{request_.registry, request_.preview},
         [this](RoundOutcome outcome) { post(std::move(outcome)); }, out_, err_);
+    // A lost display ends the process from inside the toolkit; an action under way may
+    // finish first there too.
+    ending_.settleFirst([this] { rounds_->stop(kRoundPatienceAtEnd); });
     gtk_main();
+    ending_.settleFirst(nullptr);
     // An action under way may finish writing. A round reading a large snapshot is not
     // waited for: the process ends at once, cleaned up as after a lost display.
     if (!rounds_->stop(kRoundPatienceAtEnd)) endHostNow();
@@ -355,6 +362,7 @@ class DesktopHost final : public TileOwner {
 
   const widgetkit::WidgetBundle& bundle_;
   DesktopRequest request_;
+  DisplayEnding& ending_;
   std::ostream& out_;
   std::ostream& err_;
   WidgetMenu menu_;
@@ -381,7 +389,7 @@ int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& 
   const bool glChosen = g_getenv("GDK_GL") != nullptr;
   if (!glChosen) g_setenv("GDK_GL", "disable", TRUE);
   preferDesktopBackend();
-  const bool opened = gtk_init_check(nullptr, nullptr);
+  const bool opened = openDesktopDisplay();
   if (!glChosen) g_unsetenv("GDK_GL");  // not for the programs we start
   if (!opened) {
     err << "Kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); „host“ schreibt Bilder\n";
@@ -393,7 +401,7 @@ int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& 
                  *request.scheme == ui::ColorScheme::dark ? TRUE : FALSE, nullptr);
   }
   DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);
-  DesktopHost host(bundle, request, out, err);
+  DesktopHost host(bundle, request, ending, out, err);
   return host.run();
 }
 

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 namespace host::desktop {
 namespace {
@@ -19,9 +20,35 @@ namespace {
 widgetkit::ReloadListener* endingListener = nullptr;
 std::ostream* endingLog = nullptr;
 std::function<void()>* endingCleanUp = nullptr;
+std::function<void()>* endingSettle = nullptr;
+
+/// The display is gone: the worker may finish an action it has begun, then the end.
+[[noreturn]] void endAfterDisplayLoss() {
+  if (endingSettle && *endingSettle) {
+    // Cleared first: should settling reach the display again, the end comes at once.
+    const std::function<void()> settle = std::exchange(*endingSettle, nullptr);
+    try {
+      settle();
+    } catch (...) {  // the end comes all the same
+    }
+  }
+  endHostNow();
+}
 
 #ifdef GDK_WINDOWING_X11
-int onXDisplayLost(Display*) { endHostNow(); }
+int onXDisplayLost(Display*) { endAfterDisplayLoss(); }
+
+/// An X server that ends (XWayland when its compositor goes) destroys our windows before
+/// it closes the connection, and GDK warns about each window it did not destroy itself.
+/// Such a window is checked with a round trip first: when the server is going, that
+/// fails and the end comes through `onXDisplayLost`, before GDK sees the event.
+GdkFilterReturn onXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
+  const auto* event = static_cast<const XEvent*>(native);
+  if (event->type != DestroyNotify) return GDK_FILTER_CONTINUE;
+  GdkWindow* window = gdk_x11_window_lookup_for_display(gdk_display_get_default(), event->xdestroywindow.window);
+  if (window && !gdk_window_is_destroyed(window)) XSync(event->xdestroywindow.display, False);
+  return GDK_FILTER_CONTINUE;  // the server is still there: someone else destroyed it
+}
 #endif
 
 #ifdef GDK_WINDOWING_WAYLAND
@@ -44,14 +71,14 @@ bool connectionLost(wl_display* display) {
 GSourceFuncs compositorWatchFuncs = {
     [](GSource* source, gint* timeout) -> gboolean {
       *timeout = -1;
-      if (connectionLost(reinterpret_cast<CompositorWatch*>(source)->display)) endHostNow();
+      if (connectionLost(reinterpret_cast<CompositorWatch*>(source)->display)) endAfterDisplayLoss();
       return FALSE;
     },
     [](GSource* source) -> gboolean {
       auto* watch = reinterpret_cast<CompositorWatch*>(source);
       return (g_source_query_unix_fd(source, watch->pollTag) & (G_IO_HUP | G_IO_ERR)) != 0;
     },
-    [](GSource*, GSourceFunc, gpointer) -> gboolean { endHostNow(); },
+    [](GSource*, GSourceFunc, gpointer) -> gboolean { endAfterDisplayLoss(); },
     nullptr, nullptr, nullptr};
 
 guint watchCompositor(wl_display* display) {
@@ -85,10 +112,15 @@ DisplayEnding::DisplayEnding(widgetkit::ReloadListener& listener, std::ostream& 
   endingListener = &listener;
   endingLog = &log;
   endingCleanUp = &cleanUp_;
+  endingSettle = &settle_;
   GdkDisplay* display = gdk_display_get_default();
 #ifdef GDK_WINDOWING_X11
   // Xlib ends the process itself when the server goes; this runs first.
-  if (GDK_IS_X11_DISPLAY(display)) XSetIOErrorHandler(onXDisplayLost);
+  if (GDK_IS_X11_DISPLAY(display)) {
+    XSetIOErrorHandler(onXDisplayLost);
+    gdk_window_add_filter(nullptr, onXEvent, nullptr);
+    watchingX_ = true;
+  }
 #endif
 #ifdef GDK_WINDOWING_WAYLAND
   if (GDK_IS_WAYLAND_DISPLAY(display)) hangUp_ = watchCompositor(gdk_wayland_display_get_wl_display(display));
@@ -96,10 +128,14 @@ DisplayEnding::DisplayEnding(widgetkit::ReloadListener& listener, std::ostream& 
 }
 
 DisplayEnding::~DisplayEnding() {
+#ifdef GDK_WINDOWING_X11
+  if (watchingX_) gdk_window_remove_filter(nullptr, onXEvent, nullptr);
+#endif
   if (hangUp_) g_source_remove(hangUp_);
   endingListener = nullptr;
   endingLog = nullptr;
   endingCleanUp = nullptr;
+  endingSettle = nullptr;
 }
 
 }  // namespace host::desktop

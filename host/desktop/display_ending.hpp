@@ -2,9 +2,12 @@
 // compositor ended with the session): status 0, the reload socket removed, "Host
 // beendet" written, as after SIGTERM, however it ends (closed, killed, a write that finds
 // the connection broken). The toolkit would otherwise end the process itself, with
-// status 1 and the socket left behind.
+// status 1 and the socket left behind; an X server that ends destroys our windows first,
+// which GDK would warn about. Before that, an action the worker has begun may
+// finish writing (`settleFirst`), as it may after SIGTERM.
 //
 //   host::desktop::DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);   // after gtk_init
+//   ending.settleFirst([&] { rounds.stop(patience); });
 #pragma once
 
 #include <functional>
@@ -24,9 +27,15 @@ class DisplayEnding {
   DisplayEnding(const DisplayEnding&) = delete;
   DisplayEnding& operator=(const DisplayEnding&) = delete;
 
+  /// Runs `settle` (bounded; empty for none) when the display goes, before cleaning up:
+  /// it touches no display.
+  void settleFirst(std::function<void()> settle) { settle_ = std::move(settle); }
+
  private:
   std::function<void()> cleanUp_;
+  std::function<void()> settle_;
   guint hangUp_ = 0;
+  bool watchingX_ = false;
 };
 
 /// Cleans up, removes the socket, says so and ends the process with status 0 at once
