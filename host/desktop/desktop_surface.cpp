@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -57,6 +58,25 @@ void preferDesktopBackend() {
   const char* x11 = g_getenv("DISPLAY");
   if (!wayland || !*wayland || !x11 || !*x11) return;
   if (!compositorOffersLayerShell()) gdk_set_allowed_backends("x11");
+}
+
+namespace {
+
+/// As GDK opens a display it sets up keyboard shortcuts and asks the default seat for its
+/// keyboard; a display without a seat (yet), such as a headless compositor, makes that a
+/// critical warning, after which GDK carries on without a keyboard, as we do.
+void dropSeatlessKeyboardWarning(const gchar* domain, GLogLevelFlags level, const gchar* message, gpointer) {
+  if (message && std::string_view(message) == "gdk_seat_get_keyboard: assertion 'GDK_IS_SEAT (seat)' failed") return;
+  g_log_default_handler(domain, level, message, nullptr);
+}
+
+}  // namespace
+
+bool openDesktopDisplay() {
+  const guint handler = g_log_set_handler("Gdk", G_LOG_LEVEL_CRITICAL, dropSeatlessKeyboardWarning, nullptr);
+  const bool opened = gtk_init_check(nullptr, nullptr);
+  g_log_remove_handler("Gdk", handler);
+  return opened;
 }
 
 DesktopSurface detectDesktopSurface() {

@@ -4,6 +4,7 @@
 // windows only when neither is there, which the compositor places itself.
 //
 //   host::desktop::preferDesktopBackend();        // before gtk_init
+//   if (!host::desktop::openDesktopDisplay()) …   // gtk_init_check
 //   auto surface = host::desktop::detectDesktopSurface();
 //   host::desktop::prepareWindow(window, surface);
 //   host::desktop::placeWindow(window, surface, {"HDMI-1", {40, 60}}, {1320, 60});
@@ -25,6 +26,9 @@ enum class DesktopSurface { layerShell, x11, plainWindows };
 /// told to use X11, where keeping below and remembered places work. Call before GTK
 /// starts; does nothing when the user chose a backend (GDK_BACKEND).
 void preferDesktopBackend();
+
+/// `gtk_init_check`, quiet on a display without a seat, where GTK works without a keyboard.
+bool openDesktopDisplay();
 
 DesktopSurface detectDesktopSurface();
 
