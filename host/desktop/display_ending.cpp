@@ -37,18 +37,6 @@ std::function<void()>* endingSettle = nullptr;
 
 #ifdef GDK_WINDOWING_X11
 int onXDisplayLost(Display*) { endAfterDisplayLoss(); }
-
-/// An X server that ends (XWayland when its compositor goes) destroys our windows before
-/// it closes the connection, and GDK warns about each window it did not destroy itself.
-/// Such a window is checked with a round trip first: when the server is going, that
-/// fails and the end comes through `onXDisplayLost`, before GDK sees the event.
-GdkFilterReturn onXEvent(GdkXEvent* native, GdkEvent*, gpointer) {
-  const auto* event = static_cast<const XEvent*>(native);
-  if (event->type != DestroyNotify) return GDK_FILTER_CONTINUE;
-  GdkWindow* window = gdk_x11_window_lookup_for_display(gdk_display_get_default(), event->xdestroywindow.window);
-  if (window && !gdk_window_is_destroyed(window)) XSync(event->xdestroywindow.display, False);
-  return GDK_FILTER_CONTINUE;  // the server is still there: someone else destroyed it
-}
 #endif
 
 #ifdef GDK_WINDOWING_WAYLAND
@@ -116,11 +104,7 @@ DisplayEnding::DisplayEnding(widgetkit::ReloadListener& listener, std::ostream& 
   GdkDisplay* display = gdk_display_get_default();
 #ifdef GDK_WINDOWING_X11
   // Xlib ends the process itself when the server goes; this runs first.
-  if (GDK_IS_X11_DISPLAY(display)) {
-    XSetIOErrorHandler(onXDisplayLost);
-    gdk_window_add_filter(nullptr, onXEvent, nullptr);
-    watchingX_ = true;
-  }
+  if (GDK_IS_X11_DISPLAY(display)) XSetIOErrorHandler(onXDisplayLost);
 #endif
 #ifdef GDK_WINDOWING_WAYLAND
   if (GDK_IS_WAYLAND_DISPLAY(display)) hangUp_ = watchCompositor(gdk_wayland_display_get_wl_display(display));
@@ -128,9 +112,6 @@ DisplayEnding::DisplayEnding(widgetkit::ReloadListener& listener, std::ostream& 
 }
 
 DisplayEnding::~DisplayEnding() {
-#ifdef GDK_WINDOWING_X11
-  if (watchingX_) gdk_window_remove_filter(nullptr, onXEvent, nullptr);
-#endif
   if (hangUp_) g_source_remove(hangUp_);
   endingListener = nullptr;
   endingLog = nullptr;

@@ -2,8 +2,7 @@
 // compositor ended with the session): status 0, the reload socket removed, "Host
 // beendet" written, as after SIGTERM, however it ends (closed, killed, a write that finds
 // the connection broken). The toolkit would otherwise end the process itself, with
-// status 1 and the socket left behind; an X server that ends destroys our windows first,
-// which GDK would warn about. Before that, an action the worker has begun may
+// status 1 and the socket left behind. Before that, an action the worker has begun may
 // finish writing (`settleFirst`), as it may after SIGTERM.
 //
 //   host::desktop::DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);   // after gtk_init
@@ -35,7 +34,6 @@ class DisplayEnding {
   std::function<void()> cleanUp_;
   std::function<void()> settle_;
   guint hangUp_ = 0;
-  bool watchingX_ = false;
 };
 
 /// Cleans up, removes the socket, says so and ends the process with status 0 at once
