@@ -91,6 +91,7 @@ class DesktopEnding : public OnScreen {
     const int status = host.wait();
     EXPECT_NE(host.out.find("Host beendet"), std::string::npos) << host.out << host.err;
     EXPECT_FALSE(fs::exists(socket())) << "the request socket was left behind";
+    EXPECT_EQ(host.err.find("Gdk-"), std::string::npos) << "the toolkit complained at the start or the end:\n" << host.err;
     return status;
   }
 
