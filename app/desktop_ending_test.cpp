@@ -122,7 +122,8 @@ TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlay) {
 }
 
 TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlayWhenTheDisplayGoes) {
-  EXPECT_EQ(tickThenStop(false, 300ms, End::displayLost), 0);
+  // Soon after the click: the overlay write is still under way when the display goes.
+  EXPECT_EQ(tickThenStop(false, 50ms, End::displayLost), 0);
   expectTheActionWithItsOverlay();
 }
 
