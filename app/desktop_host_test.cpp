@@ -306,6 +306,29 @@ TEST_F(DesktopUse, WidgetsAddedToAFullScreenEachShowAtTheirOwnPlace) {
   EXPECT_EQ(again->wait(), 0) << again->err;
 }
 
+TEST_F(DesktopUse, AWindowAnotherClientDestroysIsShownAgain) {
+  ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
+  auto host = startHost("läuft: 1 Widget (");
+  const std::string shown = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
+
+  // As a window manager that ends takes its frames, and the windows inside them, along.
+  Display* other = XOpenDisplay(display.c_str());
+  ASSERT_NE(other, nullptr);
+  XDestroyWindow(other, std::stoul(shown));
+  XCloseDisplay(other);
+
+  std::string again;
+  for (int i = 0; i < 50 && (again.empty() || again == shown); ++i) {
+    std::this_thread::sleep_for(100ms);
+    again = x({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", "^Mein Tag · Mittel$"});
+  }
+  EXPECT_FALSE(again.empty()) << "the widget vanished";
+  EXPECT_NE(again, shown);
+  host->signal(SIGTERM);
+  EXPECT_EQ(host->wait(), 0) << host->err;
+  EXPECT_EQ(host->err.find("Gdk-"), std::string::npos) << host->err;
+}
+
 TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
   fs::create_directories(widgetsFolder());
   const std::string large = dueSnapshot(320'000);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -70,9 +71,29 @@ void dropSeatlessKeyboardWarning(const gchar* domain, GLogLevelFlags level, cons
   g_log_default_handler(domain, level, message, nullptr);
 }
 
+/// A window another client destroyed is opened again by its tile; the toolkit's warning
+/// about it says nothing the host does not handle (and comes at every end of a window
+/// manager that takes its frames along). The toolkit logs it structured, past
+/// g_log_set_handler.
+GLogWriterOutput dropForeignDestroyWarning(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+  std::string_view domain, message;
+  for (gsize i = 0; i < count; ++i) {
+    if (fields[i].length >= 0) continue;  // not a text
+    const std::string_view key = fields[i].key;
+    if (key == "GLIB_DOMAIN") domain = static_cast<const char*>(fields[i].value);
+    if (key == "MESSAGE") message = static_cast<const char*>(fields[i].value);
+  }
+  if (domain == "Gdk" && message.starts_with("GdkWindow ") && message.ends_with(" unexpectedly destroyed")) {
+    return G_LOG_WRITER_HANDLED;
+  }
+  return g_log_writer_default(level, fields, count, data);
+}
+
 }  // namespace
 
 bool openDesktopDisplay() {
+  static std::once_flag writerSet;  // the toolkit allows one writer per process
+  std::call_once(writerSet, [] { g_log_set_writer_func(dropForeignDestroyWarning, nullptr, nullptr); });
   const guint handler = g_log_set_handler("Gdk", G_LOG_LEVEL_CRITICAL, dropSeatlessKeyboardWarning, nullptr);
   const bool opened = gtk_init_check(nullptr, nullptr);
   g_log_remove_handler("Gdk", handler);

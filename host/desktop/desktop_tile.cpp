@@ -35,6 +35,7 @@ DesktopTile::DesktopTile(TileOwner& owner, widgetkit::InstalledWidget installed,
 DesktopTile::~DesktopTile() {
   disarmLongPress();
   if (placeCheck_) g_source_remove(placeCheck_);
+  if (reopen_) g_source_remove(reopen_);
   if (menu_) gtk_widget_destroy(menu_);
   showStandIns({});
   if (window_) {
@@ -107,6 +108,7 @@ void DesktopTile::open(DesktopSurface surface, const std::string& title, const W
   g_signal_connect(window, "button-release-event", G_CALLBACK(onRelease), this);
   g_signal_connect(window, "motion-notify-event", G_CALLBACK(onMotion), this);
   g_signal_connect(window, "delete-event", G_CALLBACK(gtk_true), nullptr);
+  g_signal_connect(window, "destroy-event", G_CALLBACK(onDestroyedElsewhere), this);
   g_signal_connect(window, "focus-in-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
                      static_cast<DesktopTile*>(data)->stayBelow();  // given focus anyway: back down
                      return FALSE;
@@ -222,6 +224,27 @@ void DesktopTile::cutCorners() {
   }
   ui::CairoRegionPtr region(gdk_cairo_region_create_from_surface(drawn.get()));
   gtk_widget_shape_combine_region(window_, region.get());
+}
+
+/// Another client destroyed the window (a window manager that ends may take its frames
+/// and our windows inside them along): the widget keeps its window object and is given a
+/// new one on the display, so it never silently vanishes while the host runs.
+gboolean DesktopTile::onDestroyedElsewhere(GtkWidget*, GdkEvent*, gpointer data) {
+  auto& tile = *static_cast<DesktopTile*>(data);
+  if (!tile.reopen_) tile.reopen_ = g_idle_add(onReopen, &tile);
+  return TRUE;  // not gtk_widget_destroy: the tile still owns the window
+}
+
+gboolean DesktopTile::onReopen(gpointer data) {
+  auto& tile = *static_cast<DesktopTile*>(data);
+  tile.reopen_ = 0;
+  guarded(tile.owner_.errors(), "Das Widget konnte nicht wieder gezeigt werden", [&] {
+    gtk_widget_hide(tile.window_);
+    gtk_widget_unrealize(tile.window_);
+    gtk_widget_show(tile.window_);
+    tile.cutCorners();
+  });
+  return G_SOURCE_REMOVE;
 }
 
 void DesktopTile::onCompositedChanged(GdkScreen*, gpointer data) {

@@ -105,6 +105,8 @@ class DesktopTile {
   static gboolean onLongPress(gpointer data);
   static void onScaleChanged(GObject*, GParamSpec*, gpointer data);
   static void onCompositedChanged(GdkScreen*, gpointer data);
+  static gboolean onDestroyedElsewhere(GtkWidget*, GdkEvent*, gpointer data);
+  static gboolean onReopen(gpointer data);
 
   TileOwner& owner_;
   widgetkit::InstalledWidget installed_;
@@ -131,6 +133,7 @@ class DesktopTile {
   PointerGesture gesture_;
   guint longPress_ = 0;
   guint placeCheck_ = 0;
+  guint reopen_ = 0;
 };
 
 }  // namespace host::desktop
