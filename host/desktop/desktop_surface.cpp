@@ -89,6 +89,22 @@ GLogWriterOutput dropForeignDestroyWarning(GLogLevelFlags level, const GLogField
   return g_log_writer_default(level, fields, count, data);
 }
 
+#ifdef GDK_WINDOWING_X11
+XErrorHandler toolkitErrorHandler = nullptr;
+
+/// Requests already sent can still name a window of ours another client has destroyed (a
+/// window manager that ends takes its frames along) before the toolkit has read that it
+/// is gone; the toolkit would end the host for the error. Errors about other windows go
+/// to the toolkit as before (its error traps rely on them).
+int ignoreWindowsDestroyedElsewhere(Display* xdisplay, XErrorEvent* error) {
+  if (error->error_code == BadWindow) {
+    GdkDisplay* display = gdk_x11_lookup_xdisplay(xdisplay);
+    if (display && gdk_x11_window_lookup_for_display(display, error->resourceid)) return 0;
+  }
+  return toolkitErrorHandler ? toolkitErrorHandler(xdisplay, error) : 0;
+}
+#endif
+
 }  // namespace
 
 bool openDesktopDisplay() {
@@ -97,6 +113,11 @@ bool openDesktopDisplay() {
   const guint handler = g_log_set_handler("Gdk", G_LOG_LEVEL_CRITICAL, dropSeatlessKeyboardWarning, nullptr);
   const bool opened = gtk_init_check(nullptr, nullptr);
   g_log_remove_handler("Gdk", handler);
+#ifdef GDK_WINDOWING_X11
+  if (opened && GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+    toolkitErrorHandler = XSetErrorHandler(ignoreWindowsDestroyedElsewhere);
+  }
+#endif
   return opened;
 }
 
