@@ -11,7 +11,7 @@
 
 namespace foundation {
 
-struct FileError {
+struct [[nodiscard]] FileError {
   /// Domain of POSIX errno codes.
   static constexpr const char* kPOSIXDomain = "NSPOSIXErrorDomain";
 

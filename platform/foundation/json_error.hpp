@@ -10,7 +10,7 @@
 
 namespace foundation {
 
-struct DecodingError {
+struct [[nodiscard]] DecodingError {
   enum class Kind {
     /// The value is well-formed JSON of another form than the reader wants.
     typeMismatch,
