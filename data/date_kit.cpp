@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/local_days.hpp"
+#include "data/shared_calendar.hpp"
 #include "platform/foundation/count_text.hpp"
 
 namespace velloquin {
@@ -24,9 +25,6 @@ namespace {
 
 using foundation::CalendarUnit;
 using foundation::Date;
-
-std::mutex calendarMutex;
-std::optional<foundation::Calendar> sharedCalendar;
 
 // The first `count` user-perceived characters of `text`, or absent when it has fewer.
 // Day texts are ASCII, so the grapheme iterator is only needed for unusual input.
@@ -185,19 +183,24 @@ const icu::Locale& DateKit::locale() {
   return german;
 }
 
-foundation::Calendar DateKit::calendar() {
-  std::lock_guard lock(calendarMutex);
-  if (!sharedCalendar) {
-    // Monday first (Sunday counts as 1), and the first week needs four days: ISO weeks.
-    sharedCalendar = foundation::Calendar::gregorian("de_DE", foundation::TimeZone::current(), 2, 4);
-  }
-  return *sharedCalendar;
+std::mutex& shared_calendar::mutex() {
+  static std::mutex guard;
+  return guard;
 }
 
-void DateKit::resetCalendarForTesting() {
-  std::lock_guard lock(calendarMutex);
-  sharedCalendar.reset();
-  LocalDays::forget();
+std::optional<foundation::Calendar>& shared_calendar::made() {
+  static std::optional<foundation::Calendar> calendar;
+  return calendar;
+}
+
+foundation::Calendar DateKit::calendar() {
+  std::lock_guard lock(shared_calendar::mutex());
+  auto& made = shared_calendar::made();
+  if (!made) {
+    // Monday first (Sunday counts as 1), and the first week needs four days: ISO weeks.
+    made = foundation::Calendar::gregorian("de_DE", foundation::TimeZone::current(), 2, 4);
+  }
+  return *made;
 }
 
 std::optional<Date> DateKit::day(const std::optional<std::string>& text) {

@@ -34,9 +34,6 @@ struct DateKit {
   static const icu::Locale& locale();
   /// The shared calendar, made once (thread-safely) with the time zone current at that moment.
   static foundation::Calendar calendar();
-  /// Tests only: forgets the shared calendar so the next use picks up the zone current then.
-  /// Must not race with other users of the calendar.
-  static void resetCalendarForTesting();
 
   /// Start of the day a day text ("2025-03-07", anything after ten characters ignored) names.
   static std::optional<foundation::Date> day(const std::optional<std::string>& text);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/testing/calendar_in_zone.hpp"
 #include "platform/foundation/time_zone.hpp"
 
 namespace velloquin {
@@ -27,16 +28,13 @@ Date utc(int y, unsigned mo, unsigned d, int h = 0, int mi = 0) {
 class InZone : public ::testing::Test {
  protected:
   void use(const char* zone) {
-    auto named = TimeZone::named(zone);
-    ASSERT_TRUE(named) << zone;
-    TimeZone::setCurrent(named);
-    DateKit::resetCalendarForTesting();
+    zone_.reset();
+    zone_.emplace(zone);
   }
   void SetUp() override { use("Europe/Berlin"); }
-  void TearDown() override {
-    TimeZone::setCurrent(std::nullopt);
-    DateKit::resetCalendarForTesting();
-  }
+
+ private:
+  std::optional<testing::CalendarInZone> zone_;
 };
 
 using DateKitDay = InZone;
@@ -165,7 +163,7 @@ TEST_F(DateKitDay, CalendarWeeksAreIsoWeeks) {
 }
 
 TEST_F(DateKitDay, ConcurrentFirstUsesAgree) {
-  DateKit::resetCalendarForTesting();
+  testing::forgetSharedCalendar();
   std::vector<std::optional<Date>> days(8);
   std::vector<std::string> labels(8);
   std::vector<std::thread> threads;

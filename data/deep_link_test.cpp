@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "data/date_kit.hpp"
+#include "data/testing/calendar_in_zone.hpp"
 #include "platform/foundation/time_zone.hpp"
 
 namespace velloquin {
 namespace {
 
 using foundation::Date;
-using foundation::TimeZone;
 
 TEST(DeepLink, MakeBuildsHostPathAndSortedQuery) {
   struct Case {
@@ -60,13 +60,10 @@ TEST(DeepLink, FixedAreas) {
 }
 
 TEST(DeepLink, CalendarNamesTheLocalDay) {
-  TimeZone::setCurrent(TimeZone::named("Europe/Berlin"));
-  DateKit::resetCalendarForTesting();
+  const testing::CalendarInZone berlin("Europe/Berlin");
   EXPECT_EQ(DeepLink::calendar(std::nullopt), "velloquin://kalender");
   // 00:15 on 8 March in Berlin is still 7 March in UTC.
   EXPECT_EQ(DeepLink::calendar(Date{1741389300}), "velloquin://kalender?datum=2025-03-08");
-  TimeZone::setCurrent(std::nullopt);
-  DateKit::resetCalendarForTesting();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ struct LocalDays {
   /// repeating a midnight (where the calendar's count follows its own rules).
   static bool regularSpan(std::int64_t a, std::int64_t b);
 
-  /// Forgets everything remembered; the shared calendar calls this when it is remade.
+  /// Forgets everything remembered, for a shared calendar made afresh (in another zone).
   static void forget();
 };
 

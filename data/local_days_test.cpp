@@ -13,6 +13,7 @@
 
 #include "data/date_kit.hpp"
 #include "platform/foundation/calendar.hpp"
+#include "data/testing/calendar_in_zone.hpp"
 #include "platform/foundation/time_zone.hpp"
 
 namespace velloquin {
@@ -133,16 +134,7 @@ std::vector<Date> momentsFor(const Calendar& cal, const std::vector<DayText>& ta
 
 class LocalDaysMatchTheCalendar : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override {
-    auto zone = TimeZone::named(GetParam());
-    ASSERT_TRUE(zone) << GetParam();
-    TimeZone::setCurrent(zone);
-    DateKit::resetCalendarForTesting();
-  }
-  void TearDown() override {
-    TimeZone::setCurrent(std::nullopt);
-    DateKit::resetCalendarForTesting();
-  }
+  testing::CalendarInZone zone{GetParam()};
 };
 
 TEST_P(LocalDaysMatchTheCalendar, DayWhenAndDaysFromToday) {

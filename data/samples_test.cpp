@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "data/date_kit.hpp"
+#include "data/testing/calendar_in_zone.hpp"
 #include "platform/foundation/time_zone.hpp"
 
 namespace velloquin {
 namespace {
 
 using foundation::Date;
-using foundation::TimeZone;
 using ::testing::ElementsAre;
 
 // The same local moment, Friday 7 March 2025 at 23:30, in zones on both sides of UTC.
@@ -25,15 +25,11 @@ struct LateFriday {
 class SampleAtLateFriday : public ::testing::TestWithParam<LateFriday> {
  protected:
   void SetUp() override {
-    TimeZone::setCurrent(TimeZone::named(GetParam().zone));
-    DateKit::resetCalendarForTesting();
+    zone.emplace(GetParam().zone);
     now = Date{GetParam().secondsSince1970};
     sample = Samples::snapshot(now);
   }
-  void TearDown() override {
-    TimeZone::setCurrent(std::nullopt);
-    DateKit::resetCalendarForTesting();
-  }
+  std::optional<testing::CalendarInZone> zone;
   Date now;
   Snapshot sample;
 };
@@ -91,15 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Zones, SampleAtLateFriday,
 
 class SampleShape : public ::testing::Test {
  protected:
-  void SetUp() override {
-    TimeZone::setCurrent(TimeZone::named("Europe/Berlin"));
-    DateKit::resetCalendarForTesting();
-    sample = Samples::snapshot(Date{1741330800});  // Friday 7 March 2025, 08:00 in Berlin
-  }
-  void TearDown() override {
-    TimeZone::setCurrent(std::nullopt);
-    DateKit::resetCalendarForTesting();
-  }
+  void SetUp() override { sample = Samples::snapshot(Date{1741330800}); }  // Friday 7 March 2025, 08:00 in Berlin
+  testing::CalendarInZone berlin{"Europe/Berlin"};
   Snapshot sample;
 };
 

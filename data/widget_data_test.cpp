@@ -20,6 +20,7 @@
 #include "platform/foundation/read_round.hpp"
 #include "platform/foundation/time_zone.hpp"
 #include "platform/testing/fixed_clock.hpp"
+#include "platform/testing/fixed_time_zone.hpp"
 
 namespace velloquin {
 namespace {
@@ -28,15 +29,7 @@ constexpr double kNow = 1'741'386'600'000;  // 2025-03-07 22:30 UTC
 
 class WidgetDataLoad : public SharedStoreFixture {
  protected:
-  void SetUp() override {
-    SharedStoreFixture::SetUp();
-    foundation::TimeZone::setCurrent(foundation::TimeZone::named("Europe/Berlin"));
-  }
-  void TearDown() override {
-    foundation::TimeZone::setCurrent(std::nullopt);
-    SharedStoreFixture::TearDown();
-  }
-
+  platform::testing::FixedTimeZone berlin{"Europe/Berlin"};
   platform::testing::FixedClock clock{foundation::Date::fromMilliseconds(kNow)};
 
   static std::string overlayWith(double t) {

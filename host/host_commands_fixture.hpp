@@ -29,6 +29,7 @@
 #include "platform/foundation/group_container.hpp"
 #include "platform/foundation/iso8601.hpp"
 #include "platform/testing/fixed_clock.hpp"
+#include "platform/testing/fixed_time_zone.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/testing/test_environment.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
@@ -202,11 +203,10 @@ class HostCommands : public testing::Test {
     registry.registerIntent<ListConfigIntent>();
     performedItems().clear();
     performedIn().clear();
-    foundation::TimeZone::setCurrent(foundation::TimeZone::gmt());
     environment.set("XDG_CONFIG_HOME", (folder.path() / "config").string());
     environment.set("XDG_RUNTIME_DIR", (folder.path() / "run").string());
   }
-  void TearDown() override { foundation::TimeZone::setCurrent(std::nullopt); }
+  platform::testing::FixedTimeZone gmt{"GMT"};
 
   Outcome run(const std::vector<std::string>& words) {
     std::ostringstream out, err;

@@ -1,14 +1,14 @@
 #include "platform/foundation/iso8601.hpp"
 
 #include <gtest/gtest.h>
+#include "platform/testing/fixed_time_zone.hpp"
 
 namespace foundation {
 namespace {
 
 class ISO8601 : public testing::Test {
  protected:
-  void SetUp() override { TimeZone::setCurrent(TimeZone::named("Europe/Berlin")); }
-  void TearDown() override { TimeZone::setCurrent(std::nullopt); }
+  platform::testing::FixedTimeZone inBerlin{"Europe/Berlin"};
 };
 
 // 2026-03-02T09:15:00Z

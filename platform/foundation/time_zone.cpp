@@ -25,6 +25,11 @@ TimeZone TimeZone::current() {
   return TimeZone(std::shared_ptr<const icu::TimeZone>(icu::TimeZone::detectHostTimeZone()));
 }
 
+std::optional<TimeZone> TimeZone::pinnedCurrent() {
+  std::lock_guard lock(pinnedMutex);
+  return pinned();
+}
+
 void TimeZone::setCurrent(std::optional<TimeZone> zone) {
   std::lock_guard lock(pinnedMutex);
   pinned() = std::move(zone);

@@ -30,6 +30,8 @@ class TimeZone {
   static TimeZone current();
   /// Pins what `current()` returns for the whole process; `std::nullopt` unpins it.
   static void setCurrent(std::optional<TimeZone> zone);
+  /// What `setCurrent` pinned, if anything.
+  static std::optional<TimeZone> pinnedCurrent();
 
   /// A zone from the tz database ("Europe/Berlin", "UTC"); absent for an unknown name.
   static std::optional<TimeZone> named(std::string_view identifier);

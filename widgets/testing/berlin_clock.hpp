@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "data/date_kit.hpp"
+#include "data/testing/calendar_in_zone.hpp"
 #include "platform/foundation/calendar.hpp"
 #include "platform/foundation/date.hpp"
 #include "platform/foundation/time_zone.hpp"
@@ -29,11 +30,11 @@ class BerlinZoneEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     foundation::TimeZone::setCurrent(berlinZone());
-    DateKit::resetCalendarForTesting();
+    forgetSharedCalendar();
   }
   void TearDown() override {
     foundation::TimeZone::setCurrent(std::nullopt);
-    DateKit::resetCalendarForTesting();
+    forgetSharedCalendar();
   }
 };
 
