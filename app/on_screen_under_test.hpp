@@ -40,22 +40,40 @@ inline Picture readPicture(const fs::path& path) {
   return picture;
 }
 
-/// The share of pixels whose colour differs by more than `tolerance` in a channel, the
-/// reference laid over black (a window without a compositor shows its clear corners so).
-inline double differingShare(const Picture& shot, const Picture& reference, int tolerance = 24) {
-  if (shot.width != reference.width || shot.height != reference.height || shot.pixels.empty()) return 1;
+/// The share of `reference`'s pixels that differ by more than `tolerance` in a channel
+/// from `shot` at `left`, `top` (in pixels), the reference laid over `background`; 1 when
+/// it does not lie wholly inside the shot.
+inline double differingShareAt(const Picture& shot, const Picture& reference, int left, int top,
+                               std::uint32_t background, int tolerance = 24) {
+  if (shot.pixels.empty() || reference.pixels.empty() || left < 0 || top < 0 ||
+      left + reference.width > shot.width || top + reference.height > shot.height) {
+    return 1;
+  }
   std::size_t differing = 0;
-  for (std::size_t i = 0; i < shot.pixels.size(); ++i) {
-    for (int shift : {0, 8, 16}) {
-      const int a = static_cast<int>((shot.pixels[i] >> shift) & 0xff);
-      const int b = static_cast<int>((reference.pixels[i] >> shift) & 0xff);
-      if (std::abs(a - b) > tolerance) {
-        ++differing;
-        break;
+  for (int y = 0; y < reference.height; ++y) {
+    for (int x = 0; x < reference.width; ++x) {
+      // Cairo's pixels are premultiplied: over a background, add what the alpha leaves of it.
+      const std::uint32_t drawn = reference.pixels[static_cast<std::size_t>(y * reference.width + x)];
+      const std::uint32_t seen = shot.pixels[static_cast<std::size_t>((top + y) * shot.width + left + x)];
+      const int alpha = static_cast<int>(drawn >> 24);
+      for (int shift : {0, 8, 16}) {
+        const int expected = static_cast<int>((drawn >> shift) & 0xff) +
+                             static_cast<int>((background >> shift) & 0xff) * (255 - alpha) / 255;
+        if (std::abs(expected - static_cast<int>((seen >> shift) & 0xff)) > tolerance) {
+          ++differing;
+          break;
+        }
       }
     }
   }
-  return static_cast<double>(differing) / static_cast<double>(shot.pixels.size());
+  return static_cast<double>(differing) / static_cast<double>(reference.pixels.size());
+}
+
+/// The share of pixels whose colour differs by more than `tolerance` in a channel, the
+/// reference laid over black (a window without a compositor shows its clear corners so).
+inline double differingShare(const Picture& shot, const Picture& reference, int tolerance = 24) {
+  if (shot.width != reference.width || shot.height != reference.height) return 1;
+  return differingShareAt(shot, reference, 0, 0, 0xff000000, tolerance);
 }
 
 class OnScreen : public Extension {

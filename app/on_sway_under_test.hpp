@@ -167,29 +167,9 @@ class OnSway : public Extension {
   /// The share of the widget's pixels at `at` (in points on the output) that differ from
   /// the widget drawn offline, laid over the output's own background.
   static double differingAt(const Picture& shot, const Picture& widget, Spot at, int scale) {
-    const int left = at.x * scale, top = at.y * scale;
-    if (shot.pixels.empty() || widget.pixels.empty() || left < 0 || top < 0 || left + widget.width > shot.width ||
-        top + widget.height > shot.height) {
-      return 1;
-    }
+    if (shot.pixels.empty()) return 1;
     const std::uint32_t background = shot.pixels.back();  // the lower right corner is left free
-    std::size_t differing = 0;
-    for (int y = 0; y < widget.height; ++y) {
-      for (int x = 0; x < widget.width; ++x) {
-        const std::uint32_t drawn = widget.pixels[static_cast<std::size_t>(y * widget.width + x)];
-        const std::uint32_t seen = shot.pixels[static_cast<std::size_t>((top + y) * shot.width + left + x)];
-        const int alpha = static_cast<int>(drawn >> 24);
-        for (int shift : {0, 8, 16}) {
-          const int expected = static_cast<int>((drawn >> shift) & 0xff) +
-                               static_cast<int>((background >> shift) & 0xff) * (255 - alpha) / 255;
-          if (std::abs(expected - static_cast<int>((seen >> shift) & 0xff)) > 24) {
-            ++differing;
-            break;
-          }
-        }
-      }
-    }
-    return static_cast<double>(differing) / static_cast<double>(widget.pixels.size());
+    return differingShareAt(shot, widget, at.x * scale, at.y * scale, background);
   }
 
   /// Waits until `output` shows the widget at `at`.
