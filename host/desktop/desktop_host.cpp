@@ -138,9 +138,7 @@ class DesktopHost final : public TileOwner {
     // output maps it anew and loses the pointer); the drop puts it on the output it is over.
     const widgetkit::Size size = widgetkit::displaySize(tile.installed().family);
     const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
-    const auto overlaps = [&](const DesktopRect& g) {
-      return to.x < g.x + g.width && g.x < to.x + width && to.y < g.y + g.height && g.y < to.y + height;
-    };
+    const DesktopRect dragged{to.x, to.y, width, height};
     const auto outputs = desktopOutputs();
     const auto home = std::find_if(outputs.begin(), outputs.end(),
                                    [&](const DesktopOutput& output) { return output.name == tile.place().output; });
@@ -150,7 +148,7 @@ class DesktopHost final : public TileOwner {
     }
     const auto& g = home->geometry;
     std::optional<WidgetPlace> windowAt;
-    if (surface_ == DesktopSurface::layerShell && !overlaps(g)) {
+    if (surface_ == DesktopSurface::layerShell && !dragged.intersects(g)) {
       // Wholly off its output: parked with just its clear corner pixel on it, the
       // corner nearest to where it is.
       const bool left = to.x + width / 2 < g.x + g.width / 2, above = to.y + height / 2 < g.y + g.height / 2;
@@ -160,7 +158,7 @@ class DesktopHost final : public TileOwner {
     // Where it reaches over other outputs, stand-ins draw it there meanwhile.
     std::vector<WidgetPlace> elsewhere;
     for (const auto& output : outputs) {
-      if (output.name != home->name && overlaps(output.geometry)) {
+      if (output.name != home->name && dragged.intersects(output.geometry)) {
         elsewhere.push_back({output.name, {to.x - output.geometry.x, to.y - output.geometry.y}});
       }
     }
