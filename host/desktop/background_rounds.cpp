@@ -1,6 +1,7 @@
 #include "host/desktop/background_rounds.hpp"
 
 #include <algorithm>
+#include <iterator>
 
 #include <fmt/format.h>
 
@@ -85,10 +86,11 @@ void BackgroundRounds::showAgain(const std::string& id) {
   wake_.notify_all();
 }
 
-void BackgroundRounds::releaseMemory() {
+void BackgroundRounds::releaseMemory(std::vector<widgetkit::AnyTimelineEntry> retired) {
   {
     std::lock_guard lock(mutex_);
     trimAsked_ = true;
+    std::move(retired.begin(), retired.end(), std::back_inserter(retired_));
   }
   wake_.notify_all();
 }
@@ -131,6 +133,13 @@ void BackgroundRounds::work() {
         }
       }
       if (stopping_) break;
+      if (!retired_.empty()) {
+        auto retired = std::exchange(retired_, {});
+        lock.unlock();
+        retired.clear();  // outside the lock: freeing a large snapshot takes a while
+        lock.lock();
+        if (stopping_) break;
+      }
       const bool onlyTrim = asked && trimAsked_ && !roundAsked_ && actions_.empty();
       trimAsked_ = false;
       if (onlyTrim) {

@@ -61,9 +61,10 @@ class BackgroundRounds {
   /// Shows the widget's current entry again next round (the last one could not be shown).
   void showAgain(const std::string& id);
 
-  /// Entries the GUI thread held (and with them maybe the last of an older snapshot)
-  /// are gone: freed memory goes back to the system when the snapshot shrank far.
-  void releaseMemory();
+  /// Entries the GUI thread held, `retired`, are dropped on the worker, so the last of
+  /// an older snapshot among them is freed there; then freed memory goes back to the
+  /// system when the snapshot shrank far.
+  void releaseMemory(std::vector<widgetkit::AnyTimelineEntry> retired = {});
 
   /// Asks the worker to end and waits up to `patience`; false when it is still busy with
   /// a round it cannot break off (the destructor then waits for it). An action that has
@@ -96,6 +97,7 @@ class BackgroundRounds {
   widgetkit::ReloadBatch requests_;
   bool roundAsked_ = false;
   bool trimAsked_ = false;
+  std::vector<widgetkit::AnyTimelineEntry> retired_;
   std::deque<Action> actions_;
   std::vector<std::string> showAgain_;
   std::thread thread_;

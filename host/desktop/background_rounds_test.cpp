@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -143,6 +145,28 @@ TEST_F(Worker, StoppingFinishesAnActionThatHasBegunWithinItsBoundAndDropsTheRest
     EXPECT_EQ(stepsDone, 2) << "the second action ran after the stop";
     outcomes.clear();
   }
+}
+
+/// Tells which thread dropped the last entry that held it, as a snapshot would be freed.
+struct DropWitness {
+  explicit DropWitness(std::promise<std::thread::id>& tell) : told(tell) {}
+  ~DropWitness() { told.set_value(std::this_thread::get_id()); }
+  std::promise<std::thread::id>& told;
+};
+
+struct WitnessedEntry {
+  foundation::Date date;
+  std::shared_ptr<const DropWitness> witness;
+};
+
+TEST_F(Worker, EntriesHandedBackAreFreedOnTheWorkerNotTheCaller) {
+  std::promise<std::thread::id> dropped;
+  auto droppedOn = dropped.get_future();
+  std::vector<widgetkit::AnyTimelineEntry> retired;
+  retired.emplace_back(WitnessedEntry{foundation::Date::now(), std::make_shared<const DropWitness>(dropped)});
+  rounds->releaseMemory(std::move(retired));
+  ASSERT_EQ(droppedOn.wait_for(5s), std::future_status::ready);
+  EXPECT_NE(droppedOn.get(), std::this_thread::get_id());
 }
 
 }  // namespace

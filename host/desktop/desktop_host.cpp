@@ -194,6 +194,7 @@ class DesktopHost final : public TileOwner {
 
   bool canDrag() const override { return surfaceKeepsPlaces(surface_); }
   std::ostream& errors() override { return err_; }
+  void retire(widgetkit::AnyTimelineEntry entry) override { retired_.push_back(std::move(entry)); }
 
  private:
   // ---- outcomes of the worker, drawn on this thread
@@ -218,14 +219,16 @@ class DesktopHost final : public TileOwner {
       guarded(host->err_, "Die Widgets konnten nicht gezeigt werden", [&] { host->apply(std::move(outcome)); });
     }
     outcomes.clear();
-    // The entries shown before may have held the last of an older snapshot.
-    if (replaced) host->rounds_->releaseMemory();
+    // The entries shown before may have held the last of an older snapshot: the worker
+    // frees it, not this thread.
+    if (replaced) host->rounds_->releaseMemory(std::exchange(host->retired_, {}));
     return G_SOURCE_REMOVE;
   }
 
   void apply(RoundOutcome outcome) {
     bool removed = false;
     for (const auto& gone : outcome.withdrawn) {
+      if (auto tile = tiles_.find(gone.id); tile != tiles_.end()) retire(tile->second->entry());
       tiles_.erase(gone.id);
       removed = positions_.erase(gone.id) > 0 || removed;
     }
@@ -238,7 +241,10 @@ class DesktopHost final : public TileOwner {
         if (!slot->update(shown.installed, *shown.widget, std::move(shown.entry))) rounds_->showAgain(id);
         continue;
       }
-      if (slot) resized.insert(id);  // another size: a new window
+      if (slot) {
+        resized.insert(id);  // another size: a new window
+        retire(slot->entry());
+      }
       slot = std::make_unique<DesktopTile>(*this, shown.installed, *shown.widget, std::move(shown.entry));
       if (!slot->relayOut()) {
         tiles_.erase(id);
@@ -378,6 +384,8 @@ class DesktopHost final : public TileOwner {
   std::mutex inboxMutex_;
   std::vector<RoundOutcome> inbox_;
   guint inboxSource_ = 0;
+  /// Entries no tile shows any more, handed to the worker after each outcome.
+  std::vector<widgetkit::AnyTimelineEntry> retired_;
 };
 
 }  // namespace

@@ -74,6 +74,7 @@ bool DesktopTile::update(const widgetkit::InstalledWidget& installed, const widg
     return false;
   }
   installed_ = installed;
+  owner_.retire(std::move(keptEntry));
   if (before) startRoll(numericRolls(*before, *laidOut_));
   if (window_) gtk_widget_queue_draw(window_);
   return true;

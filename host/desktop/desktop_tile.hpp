@@ -39,6 +39,9 @@ class TileOwner {
   virtual void placedElsewhere(DesktopTile& tile, DesktopPoint actual) = 0;
   virtual bool canDrag() const = 0;
   virtual std::ostream& errors() = 0;
+  /// An entry the tile no longer shows: it may hold the last of an older snapshot, which
+  /// is not freed on this thread.
+  virtual void retire(widgetkit::AnyTimelineEntry entry) = 0;
 };
 
 class DesktopTile {
@@ -51,7 +54,7 @@ class DesktopTile {
   /// Lays out the entry again (scheme, scale or entry changed); false (and told) when it
   /// cannot be laid out, keeping what was shown.
   bool relayOut();
-  /// Shows `entry`, rolling figures from the old values.
+  /// Shows `entry`, rolling figures from the old values; the old entry goes to the owner.
   bool update(const widgetkit::InstalledWidget& installed, const widgetkit::Widget& widget, widgetkit::AnyTimelineEntry entry);
   /// Pending from a click until the round that follows its action is shown (a reload
   /// already under way when it was clicked does not end it).
@@ -75,6 +78,7 @@ class DesktopTile {
 
   const widgetkit::InstalledWidget& installed() const { return installed_; }
   const widgetkit::Widget& widget() const { return *widget_; }
+  const widgetkit::AnyTimelineEntry& entry() const { return entry_; }
   const std::optional<ui::LaidOutWidget>& laidOut() const { return laidOut_; }
   bool pending() const { return pending_; }
   const WidgetPlace& place() const { return place_; }
