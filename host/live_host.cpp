@@ -147,9 +147,9 @@ void LiveHost::step(const widgetkit::ReloadBatch& requests) {
   // temporaries, the timelines replaced): the next round reuses it, and an idle host
   // gives it back.
   if (fetches_ != fetchesBefore) {
-    memory_.roundRan(Date::now());
+    memory_.roundRan(MemoryReturn::Clock::now());
   } else {
-    memory_.giveBackIfDue(Date::now());
+    memory_.giveBackIfDue(MemoryReturn::Clock::now());
   }
 }
 
@@ -180,9 +180,12 @@ std::optional<Date> LiveHost::nextWake() const {
 
 std::optional<Date> LiveHost::nextWakeOrMemoryReturn() const {
   const auto wake = nextWake();
-  const auto memory = memory_.dueDate();
-  if (!memory) return wake;
-  return wake ? std::min(*wake, *memory) : *memory;
+  const auto due = memory_.dueAt();
+  if (!due) return wake;
+  // On the widgets' clock, which may stand still: the wait until then is what counts.
+  const auto idleLeft = std::chrono::duration<double>(*due - MemoryReturn::Clock::now()).count();
+  const Date memory = Date::now().addingSeconds(std::max(0.0, idleLeft));
+  return wake ? std::min(*wake, memory) : memory;
 }
 
 void LiveHost::serve(widgetkit::ReloadListener& listener) {

@@ -8,7 +8,7 @@
 
 namespace host {
 
-void MemoryReturn::roundRan(foundation::Date now) {
+void MemoryReturn::roundRan(Clock::time_point now) {
   lastRound_ = now;
   const std::size_t kept = foundation::json::threadBufferBytes();
   // The reading buffers fit themselves to a snapshot a quarter the size or less.
@@ -20,13 +20,13 @@ void MemoryReturn::roundRan(foundation::Date now) {
   mostKept_ = std::max(mostKept_, kept);
 }
 
-std::optional<foundation::Date> MemoryReturn::dueDate() const {
+std::optional<MemoryReturn::Clock::time_point> MemoryReturn::dueAt() const {
   if (!lastRound_) return std::nullopt;
-  return lastRound_->addingSeconds(static_cast<double>(kIdle.count()));
+  return *lastRound_ + kIdle;
 }
 
-bool MemoryReturn::giveBackIfDue(foundation::Date now) {
-  const auto due = dueDate();
+bool MemoryReturn::giveBackIfDue(Clock::time_point now) {
+  const auto due = dueAt();
   if (!due || now < *due) return false;
   giveBack();
   return true;

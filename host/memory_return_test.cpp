@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -11,22 +12,23 @@
 namespace host {
 namespace {
 
-using foundation::Date;
+/// `seconds` into the steady clock's count, as the host takes them.
+MemoryReturn::Clock::time_point at(long seconds) { return MemoryReturn::Clock::time_point{std::chrono::seconds{seconds}}; }
 namespace json = foundation::json;
 
 TEST(MemoryReturn, GivesBackOnlyOnceNoRoundCameForAWhile) {
   MemoryReturn memory;
-  EXPECT_EQ(memory.dueDate(), std::nullopt);  // nothing kept yet
-  EXPECT_FALSE(memory.giveBackIfDue(Date{1000}));
+  EXPECT_EQ(memory.dueAt(), std::nullopt);  // nothing kept yet
+  EXPECT_FALSE(memory.giveBackIfDue(at(1000)));
 
-  memory.roundRan(Date{100});
-  EXPECT_EQ(memory.dueDate(), Date{100 + MemoryReturn::kIdle.count()});
-  EXPECT_FALSE(memory.giveBackIfDue(Date{129}));
-  memory.roundRan(Date{120});  // rounds keep coming: still kept
-  EXPECT_FALSE(memory.giveBackIfDue(Date{149}));
-  EXPECT_TRUE(memory.giveBackIfDue(Date{150}));
-  EXPECT_EQ(memory.dueDate(), std::nullopt);
-  EXPECT_FALSE(memory.giveBackIfDue(Date{1000}));
+  memory.roundRan(at(100));
+  EXPECT_EQ(memory.dueAt(), at(100) + MemoryReturn::kIdle);
+  EXPECT_FALSE(memory.giveBackIfDue(at(129)));
+  memory.roundRan(at(120));  // rounds keep coming: still kept
+  EXPECT_FALSE(memory.giveBackIfDue(at(149)));
+  EXPECT_TRUE(memory.giveBackIfDue(at(150)));
+  EXPECT_EQ(memory.dueAt(), std::nullopt);
+  EXPECT_FALSE(memory.giveBackIfDue(at(1000)));
 }
 
 TEST(MemoryReturn, KeepsTheReadingBuffersForSteadySnapshotsAndGivesThemBackWhenOneShrankFar) {
@@ -42,20 +44,20 @@ TEST(MemoryReturn, KeepsTheReadingBuffersForSteadySnapshotsAndGivesThemBackWhenO
   MemoryReturn memory;
   const std::string large = R"({"a": ")" + std::string(24 << 20, 'x') + R"("})";
   readSnapshot(large);
-  memory.roundRan(Date{100});
+  memory.roundRan(at(100));
   const std::size_t kept = json::threadBufferBytes();
   ASSERT_GE(kept, large.size());
 
   readSnapshot(large);
-  memory.roundRan(Date{110});
+  memory.roundRan(at(110));
   EXPECT_FALSE(memory.lastRoundShrank());
   EXPECT_EQ(json::threadBufferBytes(), kept);
 
   readSnapshot(R"({"a": ")" + std::string(2 << 20, 'x') + R"("})");
-  memory.roundRan(Date{120});
+  memory.roundRan(at(120));
   EXPECT_TRUE(memory.lastRoundShrank());
   EXPECT_EQ(json::threadBufferBytes(), 0u);
-  EXPECT_EQ(memory.dueDate(), Date{120 + MemoryReturn::kIdle.count()});  // what comes next is kept again
+  EXPECT_EQ(memory.dueAt(), at(120) + MemoryReturn::kIdle);  // what comes next is kept again
 }
 
 }  // namespace
