@@ -1,6 +1,7 @@
 // The desktop host on a wlroots compositor with two outputs: a widget dragged across
 // them is drawn wherever it is and stays drawn where it is kept, also after a new
-// scale, and the compositor's end, however it comes, ends the host cleanly.
+// scale and after an output was disabled and enabled again, and the compositor's end,
+// however it comes, ends the host cleanly.
 #include "app/on_sway_under_test.hpp"
 
 namespace velloquin {
@@ -74,6 +75,39 @@ TEST_F(OnSway, ANewScaleDrawsTheWidgetAtItsPlace) {
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(kept(), inside);
   EXPECT_TRUE(drawnSoon("HEADLESS-1", {inside["x"], inside["y"]}, "scale-1-again"));
+
+  host->signal(SIGTERM);
+  EXPECT_EQ(host->wait(), 0) << host->err;
+}
+
+TEST_F(OnSway, AnOutputDisabledAndEnabledAgainGetsItsWidgetsBack) {
+  // Three widgets on the second output, the first one empty.
+  const auto add = [&](const std::string& kind) {
+    const auto added = run({"add", kind, "--family", "small"});
+    EXPECT_EQ(added.status, 0) << added.err;
+    return added.out.substr(0, added.out.find('\n'));
+  };
+  const std::string todos = add("VelloquinToDos"), calendar = add("VelloquinKalender");
+  const json places{{widgetId, place("HEADLESS-2", 16, 16)},
+                    {todos, place("HEADLESS-2", 16, 416)},
+                    {calendar, place("HEADLESS-2", 16, 608)}};
+  fs::create_directories(positionsFile().parent_path());
+  std::ofstream(positionsFile()) << places.dump();
+  auto host = startHost();
+  EXPECT_TRUE(drawnSoon("HEADLESS-2", {16, 16}, "at-the-start"));
+
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // The compositor first says the output is back at 0,0 over the first one, then where
+    // it is: the widgets go back where they are kept, and stay kept there.
+    swaymsg({"output", "HEADLESS-2", "disable"});
+    swaymsg({"output", "HEADLESS-2", "enable"});
+    EXPECT_TRUE(drawnSoon("HEADLESS-2", {16, 16}, "enabled-again"));
+    EXPECT_EQ(json::parse(readAll(positionsFile()), nullptr, false), places);
+    // Nothing is left drawn on the first output (its background shows where it was).
+    const Picture first = screenshot("HEADLESS-1", "first-after");
+    EXPECT_GT(differingAt(first, reference(1), {16, 16}, 1), 0.5);
+  }
 
   host->signal(SIGTERM);
   EXPECT_EQ(host->wait(), 0) << host->err;

@@ -127,7 +127,7 @@ class OnSway : public Extension {
     args.insert(args.end(), extra.begin(), extra.end());
     auto host = std::make_unique<Child>(VELLOQUIN_WIDGETS_PROGRAM, args, env);
     EXPECT_TRUE(host->readUntil(
-        [](const std::string& log) { return log.find("läuft: 1 Widget (Layer-Shell") != std::string::npos; }, 20s))
+        [](const std::string& log) { return log.find(" (Layer-Shell, unterste Ebene)") != std::string::npos; }, 20s))
         << host->out << host->err;
     return host;
   }

@@ -32,29 +32,6 @@ void forEachSpot(const DesktopOutput& output, int width, int height, Visit&& vis
   }
 }
 
-const DesktopOutput* outputNamed(const std::vector<DesktopOutput>& outputs, const std::string& name) {
-  for (const auto& output : outputs) {
-    if (output.name == name) return &output;
-  }
-  return nullptr;
-}
-
-/// The output that shows most of `rect`; none when it is on no output at all.
-const DesktopOutput* outputShowing(const std::vector<DesktopOutput>& outputs, const DesktopRect& rect) {
-  const DesktopOutput* best = nullptr;
-  long bestArea = 0;
-  for (const auto& output : outputs) {
-    const auto& g = output.geometry;
-    const long w = std::min(rect.x + rect.width, g.x + g.width) - std::max(rect.x, g.x);
-    const long h = std::min(rect.y + rect.height, g.y + g.height) - std::max(rect.y, g.y);
-    if (w > 0 && h > 0 && w * h > bestArea) {
-      best = &output;
-      bestArea = w * h;
-    }
-  }
-  return best;
-}
-
 bool overlapsAny(const DesktopRect& rect, const std::vector<DesktopRect>& taken) {
   return std::any_of(taken.begin(), taken.end(), [&](const DesktopRect& r) { return r.intersects(rect); });
 }
@@ -136,18 +113,20 @@ RememberedPlace rememberedPlace(const std::vector<DesktopOutput>& outputs, const
                                 const WidgetPlace& place) {
   Placed at;
   bool displaced = widget.changed;
+  const auto rectOn = [&](const DesktopOutput& output) {
+    const DesktopPoint corner = onDesktop(output, place.point);
+    return DesktopRect{corner.x, corner.y, widget.width, widget.height};
+  };
   if (place.output.empty()) {
     at.rect = {place.point.x, place.point.y, widget.width, widget.height};
     at.output = outputShowing(outputs, at.rect);
   } else if ((at.output = outputNamed(outputs, place.output))) {
-    at.rect = {at.output->geometry.x + place.point.x, at.output->geometry.y + place.point.y, widget.width,
-               widget.height};
+    at.rect = rectOn(*at.output);
   }
   if (!at.output) {
     // Its output is gone: the same spot on the first one.
     at.output = &outputs.front();
-    at.rect = {at.output->geometry.x + place.point.x, at.output->geometry.y + place.point.y, widget.width,
-               widget.height};
+    at.rect = rectOn(*at.output);
     displaced = true;
   }
   if (!at.output->workArea.contains(at.rect)) {
@@ -207,8 +186,7 @@ Arrangement arrangementOf(const std::map<std::string, Placed>& placed) {
   Arrangement arrangement;
   for (const auto& [id, at] : placed) {
     arrangement.onScreen[id] = {at.rect.x, at.rect.y};
-    arrangement.places[id] = {at.output->name,
-                              {at.rect.x - at.output->geometry.x, at.rect.y - at.output->geometry.y}};
+    arrangement.places[id] = {at.output->name, onOutput(*at.output, {at.rect.x, at.rect.y})};
   }
   return arrangement;
 }
@@ -273,6 +251,42 @@ Arrangement arrangeWidgets(const std::vector<DesktopOutput>& givenOutputs, const
   }
 
   return arrangementOf(placed);
+}
+
+Arrangement arrangeAfterWindowManager(const std::vector<DesktopOutput>& outputs,
+                                      const std::vector<WidgetToArrange>& widgets,
+                                      const std::map<std::string, WidgetPlace>& known, const std::string& id,
+                                      DesktopPoint actual) {
+  std::vector<WidgetToArrange> all = widgets;
+  auto placed = known;
+  for (auto& widget : all) {
+    if (widget.id != id) continue;
+    // Like a drop: where it is now is checked against the others, and it gives way.
+    widget.changed = true;
+    placed[id] = placeShowing(outputs, {actual.x, actual.y, widget.width, widget.height});
+  }
+  return arrangeWidgets(outputs, all, placed);
+}
+
+DragFrame dragFrame(const std::vector<DesktopOutput>& outputs, std::string_view home, const DesktopRect& dragged,
+                    bool parks) {
+  const DesktopOutput* own = outputNamed(outputs, home);
+  if (!own) return {placeShowing(outputs, dragged), std::nullopt, {}};
+  DragFrame frame;
+  frame.place = {own->name, onOutput(*own, {dragged.x, dragged.y})};
+  const DesktopRect& g = own->geometry;
+  if (parks && !dragged.intersects(g)) {
+    const bool left = dragged.x + dragged.width / 2 < g.x + g.width / 2;
+    const bool above = dragged.y + dragged.height / 2 < g.y + g.height / 2;
+    frame.windowAt = WidgetPlace{own->name, {left ? 1 - dragged.width : g.width - 1,
+                                             above ? 1 - dragged.height : g.height - 1}};
+  }
+  for (const auto& output : outputs) {
+    if (&output != own && dragged.intersects(output.geometry)) {
+      frame.standIns.push_back({output.name, onOutput(output, {dragged.x, dragged.y})});
+    }
+  }
+  return frame;
 }
 
 }  // namespace host::desktop

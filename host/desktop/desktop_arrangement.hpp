@@ -17,19 +17,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/desktop/widget_positions.hpp"
 
 namespace host::desktop {
-
-struct DesktopOutput {
-  std::string name;
-  /// The whole output and the part of it free of panels, on the whole desktop.
-  DesktopRect geometry;
-  DesktopRect workArea;
-};
 
 struct WidgetToArrange {
   std::string id;
@@ -55,5 +50,32 @@ inline constexpr int kCascadeStep = 32;
 /// `known`: remembered places (others are ignored).
 Arrangement arrangeWidgets(const std::vector<DesktopOutput>& outputs, const std::vector<WidgetToArrange>& widgets,
                            const std::map<std::string, WidgetPlace>& known);
+
+/// A window manager put widget `id` at `actual` on the whole desktop, not where it was
+/// asked to: that place is taken when it is clear of the others, else the widget moves on
+/// to the nearest clear spot, as one dropped there would.
+Arrangement arrangeAfterWindowManager(const std::vector<DesktopOutput>& outputs,
+                                      const std::vector<WidgetToArrange>& widgets,
+                                      const std::map<std::string, WidgetPlace>& known, const std::string& id,
+                                      DesktopPoint actual);
+
+/// A widget on its way under the pointer.
+struct DragFrame {
+  /// Where it is, on the output its window stays on while it moves.
+  WidgetPlace place;
+  /// Where its window goes meanwhile when not at `place`: wholly off its output, a layer
+  /// surface would get no frame callbacks and the pointer's motion would stop coming, so it
+  /// is parked with just its clear corner pixel on that output, the corner nearest to it.
+  std::optional<WidgetPlace> windowAt;
+  /// The other outputs it reaches over, with its corner on each, where stand-ins draw it.
+  std::vector<WidgetPlace> standIns;
+};
+
+/// The widget at `dragged` on the whole desktop while its window stays on the output named
+/// `home` (moving a layer surface to another output maps it anew and loses the pointer).
+/// `parks`: a window wholly off its output is parked (layer surfaces). With `home` gone,
+/// the output that shows most of it.
+DragFrame dragFrame(const std::vector<DesktopOutput>& outputs, std::string_view home, const DesktopRect& dragged,
+                    bool parks);
 
 }  // namespace host::desktop

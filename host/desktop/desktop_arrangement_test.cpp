@@ -7,10 +7,6 @@
 
 namespace host::desktop {
 
-void PrintTo(const WidgetPlace& place, std::ostream* out) {
-  *out << place.output << " " << place.point.x << "," << place.point.y;
-}
-
 namespace {
 
 const DesktopOutput kLeft{"DP-1", {0, 0, 1280, 800}, {0, 0, 1280, 800}};
@@ -225,6 +221,81 @@ TEST(DesktopArrangement, TheSameWidgetsArrangeTheSameWay) {
       const DesktopRect b{otherPoint.x, otherPoint.y, size(other).first, size(other).second};
       EXPECT_FALSE(a.intersects(b)) << id << " covers " << other;
     }
+  }
+}
+
+TEST(DesktopArrangement, APlaceAWindowManagerChoseIsTakenOnlyWhereItIsClear) {
+  struct WindowManagerCase {
+    std::string name;
+    std::vector<DesktopOutput> outputs;
+    DesktopPoint actual;
+    WidgetPlace expected;
+  };
+  // "b" was asked to go to 208,16 beside "a"; the window manager put it elsewhere.
+  const std::vector<WindowManagerCase> cases = {
+      {"clear of the others, off the search grid: taken as it is", {kLeft}, {731, 227}, {"DP-1", {731, 227}}},
+      {"on top of another: the nearest clear spot", {kLeft}, {32, 32}, {"DP-1", {208, 32}}},
+      {"too close to another to keep the gap: moved clear", {kLeft}, {190, 16}, {"DP-1", {208, 16}}},
+      {"on the second output, the most of it there: that output's place",
+       {kLeft, kRight},
+       {1200, 100},
+       {"HDMI-1", {16, 100}}},
+      {"mostly on the first output though reaching the second: the first",
+       {kLeft, kRight},
+       {1150, 100},
+       {"DP-1", {1094, 100}}},
+      {"partly off the desktop: pulled inside", {kLeft}, {-60, 500}, {"DP-1", {16, 500}}},
+  };
+  const std::vector<WidgetToArrange> widgets = {{"a", 170, 170}, {"b", 170, 170}};
+  const std::map<std::string, WidgetPlace> known = {{"a", {"DP-1", {16, 16}}}, {"b", {"DP-1", {208, 16}}}};
+  for (const auto& c : cases) {
+    const auto arranged = arrangeAfterWindowManager(c.outputs, widgets, known, "b", c.actual);
+    EXPECT_EQ(arranged.places.at("b"), c.expected) << c.name;
+    EXPECT_EQ(arranged.places.at("a"), known.at("a")) << c.name << ": the other one moved";
+  }
+}
+
+TEST(DesktopArrangement, ADraggedWidgetStaysOnItsOutputAndIsShownWhereItReaches) {
+  struct DragCase {
+    std::string name;
+    std::string home;
+    DesktopRect dragged;
+    bool parks;
+    DragFrame expected;
+  };
+  const std::vector<DesktopOutput> outputs = {kLeft, kRight};
+  const std::vector<DragCase> cases = {
+      {"inside its output", "DP-1", {100, 50, 170, 170}, true, {{"DP-1", {100, 50}}, std::nullopt, {}}},
+      {"reaching over the next output: a stand-in there",
+       "DP-1",
+       {1200, 50, 170, 170},
+       true,
+       {{"DP-1", {1200, 50}}, std::nullopt, {{"HDMI-1", {-80, 50}}}}},
+      {"wholly on the next output: parked by its top-right corner pixel, shown there",
+       "DP-1",
+       {1400, 50, 170, 170},
+       true,
+       {{"DP-1", {1400, 50}}, WidgetPlace{"DP-1", {1279, -169}}, {{"HDMI-1", {120, 50}}}}},
+      {"wholly below its output: parked by the bottom-left corner",
+       "DP-1",
+       {100, 900, 170, 170},
+       true,
+       {{"DP-1", {100, 900}}, WidgetPlace{"DP-1", {-169, 799}}, {}}},
+      {"off its output where windows need no parking", "DP-1", {1400, 50, 170, 170}, false,
+       {{"DP-1", {1400, 50}}, std::nullopt, {{"HDMI-1", {120, 50}}}}},
+      {"from the second output back onto the first, relative to its own output",
+       "HDMI-1",
+       {1200, 50, 170, 170},
+       true,
+       {{"HDMI-1", {-80, 50}}, std::nullopt, {{"DP-1", {1200, 50}}}}},
+      {"its output gone: on the one showing most of it", "HDMI-2", {1100, 50, 170, 170}, true,
+       {{"DP-1", {1100, 50}}, std::nullopt, {}}},
+  };
+  for (const auto& c : cases) {
+    const auto frame = dragFrame(outputs, c.home, c.dragged, c.parks);
+    EXPECT_EQ(frame.place, c.expected.place) << c.name;
+    EXPECT_EQ(frame.windowAt, c.expected.windowAt) << c.name;
+    EXPECT_EQ(frame.standIns, c.expected.standIns) << c.name;
   }
 }
 

@@ -37,10 +37,11 @@ constexpr std::chrono::milliseconds kRoundPatienceAtEnd{100};
 
 class DesktopHost final : public TileOwner {
  public:
-  DesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, DisplayEnding& ending,
-              std::ostream& out, std::ostream& err)
+  DesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& request, DesktopDisplay display,
+              DisplayEnding& ending, std::ostream& out, std::ostream& err)
       : bundle_(bundle),
         request_(request),
+        display_(std::move(display)),
         ending_(ending),
         out_(out),
         err_(err),
@@ -80,14 +81,20 @@ class DesktopHost final : public TileOwner {
       }
       savedPositions_ = positions_;
     }
-    if (const auto limitation = surfaceLimitation(surface_); !limitation.empty()) err_ << limitation << '\n' << std::flush;
+    if (const auto limitation = surfaceLimitation(surface_, display_); !limitation.empty()) err_ << limitation << '\n' << std::flush;
 
     sources_.push_back(g_unix_fd_add(request_.listener->descriptor(), G_IO_IN, onRequests, this));
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sources_.push_back(g_unix_signal_add(signal, onQuit, this));
     g_signal_connect(gdk_display_get_default(), "closed", G_CALLBACK(onDisplayClosed), this);
+    outputs_ = desktopOutputs();
     stopWatchingOutputs_ = watchOutputs([this] {
       // Also on a new scale or mode: every widget placed and drawn again, moved or not.
-      guarded(err_, "Die Widgets konnten nicht neu verteilt werden", [&] { arrange({}, true); });
+      guarded(err_, "Die Widgets konnten nicht neu verteilt werden", [&] {
+        outputs_ = desktopOutputs();
+        // Before the first round shows them, an arrangement without widgets would forget
+        // every kept place.
+        if (!tiles_.empty()) arrange({}, true);
+      });
     });
 
     rounds_ = std::make_unique<BackgroundRounds>(
@@ -134,35 +141,11 @@ class DesktopHost final : public TileOwner {
   void dragged(DesktopTile& tile, double dx, double dy) override {
     const DesktopPoint from = tile.onScreenAtPress();
     const DesktopPoint to{from.x + static_cast<int>(dx), from.y + static_cast<int>(dy)};
-    // While it moves its window stays on its output (moving a layer surface to another
-    // output maps it anew and loses the pointer); the drop puts it on the output it is over.
     const widgetkit::Size size = widgetkit::displaySize(tile.installed().family);
-    const int width = static_cast<int>(size.width), height = static_cast<int>(size.height);
-    const DesktopRect dragged{to.x, to.y, width, height};
-    const auto outputs = desktopOutputs();
-    const auto home = std::find_if(outputs.begin(), outputs.end(),
-                                   [&](const DesktopOutput& output) { return output.name == tile.place().output; });
-    if (home == outputs.end()) {
-      tile.moveTo({tile.place().output, to}, to);
-      return;
-    }
-    const auto& g = home->geometry;
-    std::optional<WidgetPlace> windowAt;
-    if (surface_ == DesktopSurface::layerShell && !dragged.intersects(g)) {
-      // Wholly off its output: parked with just its clear corner pixel on it, the
-      // corner nearest to where it is.
-      const bool left = to.x + width / 2 < g.x + g.width / 2, above = to.y + height / 2 < g.y + g.height / 2;
-      windowAt = WidgetPlace{home->name, {left ? 1 - width : g.width - 1, above ? 1 - height : g.height - 1}};
-    }
-    tile.moveTo({home->name, {to.x - g.x, to.y - g.y}}, to, windowAt);
-    // Where it reaches over other outputs, stand-ins draw it there meanwhile.
-    std::vector<WidgetPlace> elsewhere;
-    for (const auto& output : outputs) {
-      if (output.name != home->name && dragged.intersects(output.geometry)) {
-        elsewhere.push_back({output.name, {to.x - output.geometry.x, to.y - output.geometry.y}});
-      }
-    }
-    tile.showStandIns(elsewhere);
+    const DesktopRect dragged{to.x, to.y, static_cast<int>(size.width), static_cast<int>(size.height)};
+    const auto frame = dragFrame(outputs_, tile.place().output, dragged, surface_ == DesktopSurface::layerShell);
+    tile.moveTo(frame.place, to, frame.windowAt);
+    tile.showStandIns(frame.standIns);
   }
 
   void dropped(DesktopTile& tile) override {
@@ -177,19 +160,19 @@ class DesktopHost final : public TileOwner {
   }
 
   void placedElsewhere(DesktopTile& tile, DesktopPoint actual) override {
-    // Only what the window manager applied is kept; asking again would fight it.
-    const auto outputs = desktopOutputs();
-    WidgetPlace place{"", actual};
-    for (const auto& output : outputs) {
-      const auto& g = output.geometry;
-      if (actual.x >= g.x && actual.x < g.x + g.width && actual.y >= g.y && actual.y < g.y + g.height) {
-        place = {output.name, {actual.x - g.x, actual.y - g.y}};
-        break;
-      }
+    const std::string id = tile.installed().id;
+    const widgetkit::Size size = widgetkit::displaySize(tile.installed().family);
+    tile.settledAt(placeShowing(outputs_, {actual.x, actual.y, static_cast<int>(size.width),
+                                           static_cast<int>(size.height)}),
+                   actual);
+    if (const auto before = refusedAt_.find(id); before != refusedAt_.end() && before->second == actual) {
+      // Moved clear and put back where it chose: kept there, asking again would fight it.
+      positions_[id] = tile.place();
+      if (positions_ != savedPositions_) savePositions();
+      return;
     }
-    tile.settledAt(place, actual);
-    positions_[tile.installed().id] = place;
-    if (positions_ != savedPositions_) savePositions();
+    refusedAt_[id] = actual;
+    show(arrangeAfterWindowManager(outputs_, widgetsInOrder({}), positions_, id, actual), {id});
   }
 
   bool canDrag() const override { return surfaceKeepsPlaces(surface_); }
@@ -304,8 +287,10 @@ class DesktopHost final : public TileOwner {
   /// changed and the desktop keeps them.
   /// `changed`: widgets resized or dropped since their place was kept; they give way.
   void arrange(const std::set<std::string>& changed, bool placeAll = false) {
-    const auto outputs = desktopOutputs();
-    const auto arranged = arrangeWidgets(outputs, widgetsInOrder(changed), positions_);
+    show(arrangeWidgets(outputs_, widgetsInOrder(changed), positions_), changed, placeAll);
+  }
+
+  void show(const Arrangement& arranged, const std::set<std::string>& changed, bool placeAll = false) {
     for (auto& [id, tile] : tiles_) {
       const auto place = arranged.places.find(id);
       const auto onScreen = arranged.onScreen.find(id);
@@ -324,9 +309,7 @@ class DesktopHost final : public TileOwner {
     for (auto& [id, place] : places) {
       const auto kept = positions_.find(id);
       if (kept == positions_.end() || kept->second.output.empty() || changed.count(id) > 0) continue;
-      const bool present = std::any_of(outputs.begin(), outputs.end(),
-                                       [&](const DesktopOutput& output) { return output.name == kept->second.output; });
-      if (!present) place = kept->second;
+      if (!outputNamed(outputs_, kept->second.output)) place = kept->second;
     }
     positions_ = std::move(places);
     // Also when only a removed widget's place went.
@@ -366,6 +349,7 @@ class DesktopHost final : public TileOwner {
 
   const widgetkit::WidgetBundle& bundle_;
   DesktopRequest request_;
+  DesktopDisplay display_;
   DisplayEnding& ending_;
   std::ostream& out_;
   std::ostream& err_;
@@ -373,7 +357,11 @@ class DesktopHost final : public TileOwner {
   DesktopSurface surface_;
   std::unique_ptr<BackgroundRounds> rounds_;
   std::map<std::string, std::unique_ptr<DesktopTile>> tiles_;
+  /// The outputs as they were when they last changed, the primary one first.
+  std::vector<DesktopOutput> outputs_;
   std::map<std::string, WidgetPlace> positions_;
+  /// Where the window manager last put a widget other than asked, by id.
+  std::map<std::string, DesktopPoint> refusedAt_;
   /// What positions.json holds now.
   std::map<std::string, WidgetPlace> savedPositions_;
   std::filesystem::path positionsFile_;
@@ -394,10 +382,9 @@ int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& 
   // We draw with Cairo alone; GDK's GL probing would map a whole GL driver (tens of MB).
   const bool glChosen = g_getenv("GDK_GL") != nullptr;
   if (!glChosen) g_setenv("GDK_GL", "disable", TRUE);
-  preferDesktopBackend();
-  const bool opened = openDesktopDisplay();
+  const DesktopDisplay display = openDesktopDisplay();
   if (!glChosen) g_unsetenv("GDK_GL");  // not for the programs we start
-  if (!opened) {
+  if (!display.opened) {
     err << "Kein Bildschirm erreichbar (weder DISPLAY noch WAYLAND_DISPLAY nutzbar); „host“ schreibt Bilder\n";
     return 2;
   }
@@ -407,7 +394,7 @@ int runDesktopHost(const widgetkit::WidgetBundle& bundle, const DesktopRequest& 
                  *request.scheme == ui::ColorScheme::dark ? TRUE : FALSE, nullptr);
   }
   DisplayEnding ending(*request.listener, out, request.beforeAbruptEnd);
-  DesktopHost host(bundle, request, ending, out, err);
+  DesktopHost host(bundle, request, display, ending, out, err);
   return host.run();
 }
 

@@ -52,15 +52,6 @@ bool compositorOffersLayerShell() {
 
 }  // namespace
 
-void preferDesktopBackend() {
-  const char* chosen = g_getenv("GDK_BACKEND");
-  if (chosen && *chosen) return;
-  const char* wayland = g_getenv("WAYLAND_DISPLAY");
-  const char* x11 = g_getenv("DISPLAY");
-  if (!wayland || !*wayland || !x11 || !*x11) return;
-  if (!compositorOffersLayerShell()) gdk_set_allowed_backends("x11");
-}
-
 namespace {
 
 /// As GDK opens a display it sets up keyboard shortcuts and asks the default seat for its
@@ -107,18 +98,44 @@ int ignoreWindowsDestroyedElsewhere(Display* xdisplay, XErrorEvent* error) {
 
 }  // namespace
 
-bool openDesktopDisplay() {
-  static std::once_flag writerSet;  // the toolkit allows one writer per process
-  std::call_once(writerSet, [] { g_log_set_writer_func(dropForeignDestroyWarning, nullptr, nullptr); });
+namespace {
+
+bool isSet(const char* variable) {
+  const char* value = g_getenv(variable);
+  return value && *value;
+}
+
+bool initToolkit() {
   const guint handler = g_log_set_handler("Gdk", G_LOG_LEVEL_CRITICAL, dropSeatlessKeyboardWarning, nullptr);
   const bool opened = gtk_init_check(nullptr, nullptr);
   g_log_remove_handler("Gdk", handler);
+  return opened;
+}
+
+}  // namespace
+
+DesktopDisplay openDesktopDisplay() {
+  static std::once_flag writerSet;  // the toolkit allows one writer per process
+  std::call_once(writerSet, [] { g_log_set_writer_func(dropForeignDestroyWarning, nullptr, nullptr); });
+  DesktopDisplay display;
+  const bool backendChosen = isSet("GDK_BACKEND");
+  const bool wayland = isSet("WAYLAND_DISPLAY"), x11 = isSet("DISPLAY");
+  display.withoutX = !backendChosen && wayland && !x11;
+  const bool xFirst = !backendChosen && wayland && x11 && !compositorOffersLayerShell();
+  if (xFirst) gdk_set_allowed_backends("x11");
+  display.opened = initToolkit();
+  if (!display.opened && xFirst) {
+    // XWayland refused (its authority, say): the compositor itself may still take us.
+    gdk_set_allowed_backends("wayland");
+    display.opened = initToolkit();
+    if (display.opened) display.refusedX = g_getenv("DISPLAY");
+  }
 #ifdef GDK_WINDOWING_X11
-  if (opened && GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+  if (display.opened && GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
     toolkitErrorHandler = XSetErrorHandler(ignoreWindowsDestroyedElsewhere);
   }
 #endif
-  return opened;
+  return display;
 }
 
 DesktopSurface detectDesktopSurface() {
@@ -137,11 +154,18 @@ std::string surfaceName(DesktopSurface surface) {
   return "einfache Fenster";
 }
 
-std::string surfaceLimitation(DesktopSurface surface) {
-  if (surface != DesktopSurface::plainWindows) return {};
-  return "Dieser Compositor bietet weder Layer-Shell noch XWayland: Die Widgets erscheinen als einfache Fenster, "
-         "die der Compositor selbst platziert, auch über anderen Fenstern. Verschieben und gemerkte Plätze gibt es "
-         "so nicht.";
+std::string surfaceLimitation(DesktopSurface surface, const DesktopDisplay& display) {
+  std::string said;
+  if (!display.refusedX.empty()) {
+    said = fmt::format("Die X-Anzeige {} (XWayland) hat die Verbindung abgewiesen; die Widgets laufen direkt über "
+                       "Wayland. ",
+                       display.refusedX);
+  }
+  if (surface != DesktopSurface::plainWindows) return said;
+  said += "Dieser Compositor bietet keine Layer-Shell";
+  if (display.withoutX) said += ", und ohne DISPLAY ist XWayland nicht erreichbar";
+  return said + ": Die Widgets erscheinen als einfache Fenster, die der Compositor selbst platziert, auch über "
+                "anderen Fenstern. Verschieben und gemerkte Plätze gibt es so nicht.";
 }
 
 bool surfaceKeepsPlaces(DesktopSurface surface) { return surface != DesktopSurface::plainWindows; }
@@ -171,19 +195,60 @@ void prepareWindow(GtkWindow* window, DesktopSurface surface) {
 
 namespace {
 
-GdkMonitor* monitorNamed(const std::string& name) {
+struct NamedMonitor {
+  GdkMonitor* monitor;
+  DesktopOutput output;
+};
+
+/// The monitors with their names and places, the primary one first; a monitor the
+/// compositor has not finished describing (no size yet) is left out until it has.
+/// `askPlaces`: places from the compositor where it tells them (a round trip per monitor).
+std::vector<NamedMonitor> namedMonitors(bool askPlaces) {
   GdkDisplay* display = gdk_display_get_default();
-  const auto outputs = desktopOutputs();
-  for (int i = 0; i < static_cast<int>(outputs.size()); ++i) {
-    if (outputs[static_cast<std::size_t>(i)].name != name) continue;
-    // desktopOutputs lists the primary first; find the monitor by its geometry.
-    const auto& g = outputs[static_cast<std::size_t>(i)].geometry;
-    for (int m = 0; m < gdk_display_get_n_monitors(display); ++m) {
-      GdkMonitor* monitor = gdk_display_get_monitor(display, m);
-      GdkRectangle r;
-      gdk_monitor_get_geometry(monitor, &r);
-      if (r.x == g.x && r.y == g.y && r.width == g.width && r.height == g.height) return monitor;
+  if (!display) return {};
+  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+  std::vector<NamedMonitor> monitors;
+  std::map<std::string, int> seen;
+  const int count = gdk_display_get_n_monitors(display);
+  for (int i = 0; i < count; ++i) {
+    GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+    if (!monitor) continue;
+    // By connector; else (a compositor without xdg-output) by make and model.
+    std::string name = outputConnector(monitor);
+    if (name.empty()) {
+      const char* model = gdk_monitor_get_model(monitor);
+      const char* make = gdk_monitor_get_manufacturer(monitor);
+      name = fmt::format("{} {}", make ? make : "", model ? model : "");
+      if (name == " ") name = fmt::format("Bildschirm {}", i + 1);
     }
+    if (const int before = seen[name]++; before > 0) name = fmt::format("{} ({})", name, before + 1);
+    GdkRectangle geometry, work;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &work);
+    DesktopRect whole{geometry.x, geometry.y, geometry.width, geometry.height};
+    DesktopRect free{work.x, work.y, work.width, work.height};
+    if (const auto logical = askPlaces ? outputLogicalArea(monitor) : std::nullopt) {
+      // The compositor's own account, with the toolkit's panel insets.
+      const DesktopRect now{logical->x, logical->y, logical->width, logical->height};
+      free = {now.x + free.x - whole.x, now.y + free.y - whole.y, now.width - (whole.width - free.width),
+              now.height - (whole.height - free.height)};
+      if (free.width <= 0 || free.height <= 0) free = now;
+      whole = now;
+    }
+    if (whole.width <= 0 || whole.height <= 0) continue;
+    NamedMonitor named{monitor, {name, whole, free}};
+    if (monitor == primary) {
+      monitors.insert(monitors.begin(), std::move(named));
+    } else {
+      monitors.push_back(std::move(named));
+    }
+  }
+  return monitors;
+}
+
+GdkMonitor* monitorNamed(const std::string& name) {
+  for (const auto& named : namedMonitors(false)) {
+    if (named.output.name == name) return named.monitor;
   }
   return nullptr;
 }
@@ -221,35 +286,8 @@ void placeWindow(GtkWindow* window, DesktopSurface surface, const WidgetPlace& p
 }
 
 std::vector<DesktopOutput> desktopOutputs() {
-  GdkDisplay* display = gdk_display_get_default();
-  if (!display) return {};
-  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
   std::vector<DesktopOutput> outputs;
-  std::map<std::string, int> seen;
-  const int count = gdk_display_get_n_monitors(display);
-  for (int i = 0; i < count; ++i) {
-    GdkMonitor* monitor = gdk_display_get_monitor(display, i);
-    if (!monitor) continue;
-    // By connector; else (a compositor without xdg-output) by make and model.
-    std::string name = outputConnector(monitor);
-    if (name.empty()) {
-      const char* model = gdk_monitor_get_model(monitor);
-      const char* make = gdk_monitor_get_manufacturer(monitor);
-      name = fmt::format("{} {}", make ? make : "", model ? model : "");
-      if (name == " ") name = fmt::format("Bildschirm {}", i + 1);
-    }
-    if (const int before = seen[name]++; before > 0) name = fmt::format("{} ({})", name, before + 1);
-    GdkRectangle geometry, work;
-    gdk_monitor_get_geometry(monitor, &geometry);
-    gdk_monitor_get_workarea(monitor, &work);
-    DesktopOutput output{name, {geometry.x, geometry.y, geometry.width, geometry.height},
-                         {work.x, work.y, work.width, work.height}};
-    if (monitor == primary) {
-      outputs.insert(outputs.begin(), std::move(output));
-    } else {
-      outputs.push_back(std::move(output));
-    }
-  }
+  for (auto& named : namedMonitors(true)) outputs.push_back(std::move(named.output));
   return outputs;
 }
 

@@ -3,9 +3,10 @@
 // XWayland) below other windows, on every workspace and outside the task lists; plain
 // windows only when neither is there, which the compositor places itself.
 //
-//   host::desktop::preferDesktopBackend();        // before gtk_init
-//   if (!host::desktop::openDesktopDisplay()) …   // gtk_init_check
+//   auto display = host::desktop::openDesktopDisplay();   // instead of gtk_init
+//   if (!display.opened) …
 //   auto surface = host::desktop::detectDesktopSurface();
+//   std::cerr << host::desktop::surfaceLimitation(surface, display);
 //   host::desktop::prepareWindow(window, surface);
 //   host::desktop::placeWindow(window, surface, {"HDMI-1", {40, 60}}, {1320, 60});
 #pragma once
@@ -22,20 +23,28 @@ namespace host::desktop {
 
 enum class DesktopSurface { layerShell, x11, plainWindows };
 
-/// On a Wayland session whose compositor lacks layer-shell but runs XWayland, GTK is
-/// told to use X11, where keeping below and remembered places work. Call before GTK
-/// starts; does nothing when the user chose a backend (GDK_BACKEND).
-void preferDesktopBackend();
+/// How the toolkit reached the desktop.
+struct DesktopDisplay {
+  bool opened = false;
+  /// The X display (XWayland) that refused the connection, when Wayland stood in for it.
+  std::string refusedX;
+  /// A Wayland session without DISPLAY: XWayland, if the compositor runs it, is not known.
+  bool withoutX = false;
+};
 
 /// `gtk_init_check`, quiet on a display without a seat, where GTK works without a keyboard.
-bool openDesktopDisplay();
+/// On a Wayland session whose compositor lacks layer-shell but runs XWayland, X11 is
+/// taken, where keeping below and remembered places work; when the X server refuses, the
+/// Wayland display. The user's choice of backend (GDK_BACKEND) is left alone.
+DesktopDisplay openDesktopDisplay();
 
 DesktopSurface detectDesktopSurface();
 
 /// What the user gets, for the host's first line ("Layer-Shell, unterste Ebene").
 std::string surfaceName(DesktopSurface surface);
-/// Said once at the start when widgets cannot stay where they are put; empty otherwise.
-std::string surfaceLimitation(DesktopSurface surface);
+/// Said once at the start when widgets cannot stay where they are put or X refused; empty
+/// otherwise.
+std::string surfaceLimitation(DesktopSurface surface, const DesktopDisplay& display);
 /// Whether a widget can be moved and its place kept.
 bool surfaceKeepsPlaces(DesktopSurface surface);
 

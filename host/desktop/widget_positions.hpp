@@ -19,33 +19,9 @@
 
 #include "platform/foundation/result.hpp"
 #include "host/desktop/desktop_error.hpp"
+#include "host/desktop/desktop_geometry.hpp"
 
 namespace host::desktop {
-
-struct DesktopPoint {
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const DesktopPoint&, const DesktopPoint&) = default;
-};
-
-struct DesktopRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool intersects(const DesktopRect& other) const {
-    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
-  }
-  bool contains(const DesktopRect& other) const {
-    return other.x >= x && other.y >= y && other.x + other.width <= x + width && other.y + other.height <= y + height;
-  }
-  friend bool operator==(const DesktopRect&, const DesktopRect&) = default;
-};
-
-struct WidgetPlace {
-  /// The output's name; empty in files of older hosts, whose point is on the whole desktop.
-  std::string output;
-  /// From the output's top-left corner (or the desktop's, without an output).
-  DesktopPoint point;
-  friend bool operator==(const WidgetPlace&, const WidgetPlace&) = default;
-};
 
 /// Places by widget id.
 using WidgetPlaces = std::map<std::string, WidgetPlace>;
