@@ -189,6 +189,12 @@ void prepareWindow(GtkWindow* window, DesktopSurface surface) {
       gtk_window_set_skip_pager_hint(window, TRUE);
       gtk_window_set_accept_focus(window, FALSE);
       gtk_window_set_focus_on_map(window, FALSE);
+      if (surface == DesktopSurface::x11) {
+        // A place the user chose: window managers that place new windows themselves
+        // honour it (the toolkit alone marks it as the program's choice).
+        GdkGeometry none{};
+        gtk_window_set_geometry_hints(window, nullptr, &none, GDK_HINT_USER_POS);
+      }
       return;
   }
 }
