@@ -168,6 +168,9 @@ struct PlanSlot {
   Opt<Text> e;  // clock text
   Opt<Text> title;
   Opt<Text> kind;
+  /// Never in the file: set on a slot of yesterday's plan that still runs after midnight
+  /// (a night shift), whose start therefore lies a day back.
+  bool fromDayBefore = false;
   friend bool operator==(const PlanSlot&, const PlanSlot&) = default;
 };
 

@@ -31,8 +31,9 @@ ui::View DayBar::body() const {
              layers.push_back(
                  ui::Capsule(ui::CornerStyle::continuous).fill(p.ok.opacity(p.fullColor ? 0.18 : 0.12)));
              for (const PlanSlot& each : dayPlan.items.value_or(std::vector<PlanSlot>{})) {
-               const auto s = minutes(each.t);
-               // A night slot draws up to the end of the span; its morning is tomorrow's.
+               // A night slot draws up to the end of the span; its morning is tomorrow's,
+               // where the carried-over slot draws it.
+               const auto s = slotStart(each);
                const auto e = slotEnd(each);
                if (!s || !e || !(a < *e && *s < b)) continue;
                const double from = static_cast<double>(std::max(*s, a));

@@ -18,14 +18,37 @@ struct Busy {
   std::int64_t end;
 };
 
+constexpr std::int64_t kDay = 24 * 60;
+
 }  // namespace
+
+std::optional<std::int64_t> slotStart(const PlanSlot& slot) {
+  const auto start = minutes(slot.t);
+  if (start && slot.fromDayBefore) return saturatingSubtract(*start, kDay);
+  return start;
+}
 
 std::optional<std::int64_t> slotEnd(const PlanSlot& slot) {
   const auto end = minutes(slot.e);
   if (!end) return std::nullopt;
   const auto start = minutes(slot.t);
-  if (start && *end < *start) return saturatingAdd(*end, 24 * 60);
-  return end;
+  const std::int64_t onItsDay = start && *end < *start ? saturatingAdd(*end, kDay) : *end;
+  return slot.fromDayBefore ? saturatingSubtract(onItsDay, kDay) : onItsDay;
+}
+
+std::vector<PlanSlot> stillRunningFromDayBefore(const DayPlan& plan, foundation::Date now) {
+  const std::int64_t n = nowMinutes(now);
+  std::vector<PlanSlot> carried;
+  for (const PlanSlot& slot : slotsOf(plan)) {
+    if (slot.fromDayBefore) continue;
+    // Only a slot that runs past midnight reaches into the new day.
+    const auto end = slotEnd(slot);
+    if (!end || saturatingSubtract(*end, kDay) <= n) continue;
+    PlanSlot next = slot;
+    next.fromDayBefore = true;
+    carried.push_back(std::move(next));
+  }
+  return carried;
 }
 
 std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday) {
@@ -40,7 +63,7 @@ std::int64_t freeFrom(const DayPlan& plan, foundation::Date now, bool isToday) {
 
   std::vector<Busy> busy;
   for (const PlanSlot& slot : slotsOf(plan)) {
-    const auto s = minutes(slot.t);
+    const auto s = slotStart(slot);
     const auto e = slotEnd(slot);
     if (s && e && *s < *e) busy.push_back({*s, *e});
   }
@@ -70,7 +93,7 @@ std::vector<PlanSlot> upcoming(const DayPlan& plan, foundation::Date now) {
   for (const PlanSlot& slot : slotsOf(plan)) {
     // A readable end decides alone; without one the start stands in; with neither the
     // slot counts as over.
-    const std::int64_t endValue = slotEnd(slot).value_or(minutes(slot.t).value_or(0));
+    const std::int64_t endValue = slotEnd(slot).value_or(slotStart(slot).value_or(0));
     if (endValue > n) result.push_back(slot);
   }
   return result;
@@ -79,7 +102,7 @@ std::vector<PlanSlot> upcoming(const DayPlan& plan, foundation::Date now) {
 std::optional<PlanSlot> current(const DayPlan& plan, foundation::Date now) {
   const std::int64_t n = nowMinutes(now);
   for (const PlanSlot& slot : slotsOf(plan)) {
-    const std::int64_t start = minutes(slot.t).value_or(9999);
+    const std::int64_t start = slotStart(slot).value_or(9999);
     const std::int64_t end = slotEnd(slot).value_or(-1);
     if (start <= n && n < end) return slot;
   }

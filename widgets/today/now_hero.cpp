@@ -4,6 +4,7 @@
 #include "platform/ui/stacks.hpp"
 #include "platform/ui/text.hpp"
 #include "widgets/today/clock_text.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
 #include "widgets/today/slot_style.hpp"
 #include "widgets/today/today_lines.hpp"
 
@@ -15,7 +16,7 @@ ui::View NowHero::body() const {
   return WithPalette([self = *this](const Palette& p) {
     const PlanSlot& shown = self.slot;
     // The caller hands in the current slot or the next one, so the start alone decides.
-    const bool running = nowMinutes(self.now) >= minutes(shown.t).value_or(9999);
+    const bool running = nowMinutes(self.now) >= slotStart(shown).value_or(9999);
     const std::optional<std::string> relative = relativeText(shown, self.now);
 
     ui::View relativeParts;

@@ -27,7 +27,7 @@ ui::View SlotRow::body() const {
   return WithPalette([self = *this](const Palette& p) {
     const PlanSlot& shown = self.slot;
     const std::int64_t n = self.now ? nowMinutes(*self.now) : -1;
-    const std::int64_t start = minutes(shown.t).value_or(9999);
+    const std::int64_t start = slotStart(shown).value_or(9999);
     const std::int64_t end = slotEnd(shown).value_or(0);
     const bool running = start <= n && n < end;
     // Without a readable end a slot counts as over as soon as any time is known.

@@ -11,7 +11,7 @@ SlotSelection selectSlots(const DayPlan& plan, foundation::Date now, std::size_t
   const std::vector<PlanSlot> items = plan.items.value_or(std::vector<PlanSlot>{});
   const std::int64_t n = nowMinutes(now);
   auto over = [n](const PlanSlot& slot) {
-    const std::optional<std::int64_t> start = minutes(slot.t);
+    const std::optional<std::int64_t> start = slotStart(slot);
     const std::optional<std::int64_t> end = slotEnd(slot);
     const bool begun = !start || *start <= n;
     return begun && !(end && *end > n);

@@ -1,6 +1,7 @@
 #include "widgets/today/today_entry.hpp"
 
 #include "data/date_kit.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
 
 namespace velloquin::today {
 namespace {
@@ -18,7 +19,8 @@ std::optional<std::vector<DueBrief>> openDueItems(const std::optional<std::vecto
   return kept;
 }
 
-DayPlan promoted(const DayPlanLite& tomorrow, std::optional<std::vector<DueBrief>> due) {
+DayPlan promoted(const DayPlanLite& tomorrow, std::vector<PlanSlot> stillRunning,
+                 std::optional<std::vector<DueBrief>> due) {
   DayPlan plan;
   plan.date = tomorrow.date;
   plan.free = tomorrow.free;
@@ -27,6 +29,11 @@ DayPlan promoted(const DayPlanLite& tomorrow, std::optional<std::vector<DueBrief
   plan.from = tomorrow.from;
   plan.to = tomorrow.to;
   plan.items = tomorrow.items;
+  // Yesterday's night shift is not over at midnight: it runs on, first in the plan.
+  if (!stillRunning.empty()) {
+    for (PlanSlot& slot : tomorrow.items.value_or(std::vector<PlanSlot>{})) stillRunning.push_back(std::move(slot));
+    plan.items = std::move(stillRunning);
+  }
   plan.due = std::move(due);
   return plan;
 }
@@ -44,7 +51,8 @@ TodayEntry TodayEntry::make(const WidgetData& data, foundation::Date now) {
   if (plan.date == today) return TodayEntry{now, std::move(plan), true, false};
   // The app wrote the plan yesterday and the day has turned: its tomorrow is today.
   if (plan.tomorrow && plan.tomorrow->date == today) {
-    return TodayEntry{now, promoted(*plan.tomorrow, std::move(plan.due)), true, false};
+    return TodayEntry{now, promoted(*plan.tomorrow, stillRunningFromDayBefore(plan, now), std::move(plan.due)), true,
+                      false};
   }
   return TodayEntry{now, std::move(plan), true, true};
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "widgets/testing/berlin_clock.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
+#include "widgets/today/today_lines.hpp"
 
 namespace velloquin::today {
 namespace {
@@ -126,6 +128,68 @@ TEST(TodayEntry, HidesDueItemsTickedOffInTheWidget) {
   plan.due = std::nullopt;
   EXPECT_FALSE(TodayEntry::make(withPlan(plan, state), berlin("2025-03-11T08:00"))
                    .plan->due.has_value());
+}
+
+// Written on the 12th: a night shift 22:30–02:00, and for the 13th working hours from
+// midnight with one seminar. The snapshot stays as it is after midnight.
+DayPlan nightBeforeTheThirteenth(PlanSlot night) {
+  DayPlan plan;
+  plan.date = "2025-03-12";
+  plan.from = "8:00";
+  plan.to = "17:00";
+  plan.items = std::vector<PlanSlot>{PlanSlot{"9:00", "10:00", "Vorlesung", "course"}, std::move(night)};
+  DayPlanLite next = tomorrowPlan("2025-03-13");
+  next.from = "0:00";
+  next.to = "8:00";
+  next.items = std::vector<PlanSlot>{PlanSlot{"5:00", "6:00", "Seminar", "course"}};
+  plan.tomorrow = std::move(next);
+  return plan;
+}
+
+TEST(TodayEntry, ANightSlotOfTheDayBeforeRunsOnAfterMidnightUntilItsEnd) {
+  const PlanSlot shift{"22:30", "02:00", "Nachtschicht", "event"};
+  const struct {
+    const char* name;
+    PlanSlot night;
+    const char* now;
+    std::vector<std::string> titles;  // the promoted plan's slots, in order
+    std::optional<std::string> current;
+    std::optional<std::string> relative;  // of the current slot
+    std::int64_t free;                    // left of the working hours 0:00–8:00
+  } cases[] = {
+      {"just after midnight", shift, "2025-03-13T00:00:01", {"Nachtschicht", "Seminar"}, "Nachtschicht",
+       "noch 2 h", 6 * 60 - 60},
+      {"at one", shift, "2025-03-13T01:00", {"Nachtschicht", "Seminar"}, "Nachtschicht", "noch 1 h", 6 * 60 - 60},
+      {"its last minute", shift, "2025-03-13T01:59", {"Nachtschicht", "Seminar"}, "Nachtschicht", "noch 1 Min.",
+       6 * 60 - 60},
+      {"at its end it is over", shift, "2025-03-13T02:00", {"Seminar"}, std::nullopt, std::nullopt, 6 * 60 - 60},
+      {"an end written past 24", PlanSlot{"22:30", "25:00", "Nachtschicht", "event"}, "2025-03-13T00:30",
+       {"Nachtschicht", "Seminar"}, "Nachtschicht", "noch 30 Min.", 7 * 60 - 60},
+      {"a slot ending before midnight stays behind", PlanSlot{"21:00", "23:30", "Nachtschicht", "event"},
+       "2025-03-13T00:30", {"Seminar"}, std::nullopt, std::nullopt, 8 * 60 - 30 - 60},
+      {"a slot without an end stays behind", PlanSlot{"22:30", std::nullopt, "Nachtschicht", "event"},
+       "2025-03-13T00:30", {"Seminar"}, std::nullopt, std::nullopt, 8 * 60 - 30 - 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto now = berlin(c.now);
+    const TodayEntry entry = TodayEntry::make(withPlan(nightBeforeTheThirteenth(c.night)), now);
+    ASSERT_TRUE(entry.plan);
+    EXPECT_FALSE(entry.stale);
+    EXPECT_EQ(entry.plan->date, "2025-03-13");
+    std::vector<std::string> titles;
+    for (const PlanSlot& s : entry.plan->items.value_or(std::vector<PlanSlot>{})) titles.push_back(*s.title);
+    EXPECT_EQ(titles, c.titles);
+    const std::optional<PlanSlot> running = current(*entry.plan, now);
+    EXPECT_EQ(running ? running->title : std::nullopt, c.current);
+    EXPECT_EQ(running ? relativeText(*running, now) : std::nullopt, c.relative);
+    EXPECT_EQ(freeFrom(*entry.plan, now, true), c.free);
+    // Whatever is carried over keeps its own clock texts.
+    if (running) {
+      EXPECT_EQ(running->t, c.night.t);
+      EXPECT_EQ(running->e, c.night.e);
+    }
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::string freeLine(const DayPlan& plan, foundation::Date now) {
 
 std::optional<std::string> relativeText(const PlanSlot& slot, foundation::Date now) {
   const std::int64_t n = nowMinutes(now);
-  const auto start = minutes(slot.t);
+  const auto start = slotStart(slot);
   if (!start) return std::nullopt;
   if (n < *start) return "in " + durationText(saturatingSubtract(*start, n));
   const auto end = slotEnd(slot);
