@@ -47,6 +47,17 @@ std::map<std::string, const LocalReview*> latestReviews(const std::vector<LocalR
   return latest;
 }
 
+/// The snapshot's deck records count cards the export left out (none due, say): the deck
+/// (or, without a choice, any deck or the whole record) lists at least one.
+bool recordListsCards(const LearnData* learn, const std::optional<std::string>& deck) {
+  if (!learn) return false;
+  if (!deck && learn->total.value_or(0) >= 1) return true;
+  for (const DeckInfo& info : learn->decks.value_or(std::vector<DeckInfo>{})) {
+    if ((!deck || info.name == *deck) && info.total.value_or(0) >= 1) return true;
+  }
+  return false;
+}
+
 struct DueCard {
   const CardItem* card;
   double dueMs;
@@ -170,7 +181,7 @@ LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& con
   entry.factor = learn && learn->factor ? *learn->factor : 1.0;
   entry.maxDays = learn && learn->maxDays ? *learn->maxDays : 365.0;
   entry.connected = data.snapshot.has_value();
-  entry.hasCards = !pool.empty();
+  entry.hasCards = !pool.empty() || recordListsCards(learn, entry.deck);
   return entry;
 }
 

@@ -38,7 +38,8 @@ struct LearnEntry {
   double factor = 1;
   double maxDays = 365;
   bool connected = false;
-  /// The deck (or all decks) holds at least one card in the snapshot.
+  /// The deck (or all decks) holds at least one card in the snapshot, exported or only
+  /// counted in its record.
   bool hasCards = false;
 
   static LearnEntry make(const WidgetData& data, const LearnConfigIntent& config,

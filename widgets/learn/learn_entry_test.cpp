@@ -235,6 +235,38 @@ TEST(LearnEntry, DeckFiltersThePoolByName) {
   }
 }
 
+TEST(LearnEntry, ADeckWhoseRecordListsCardsHasCardsThoughNoneIsExported) {
+  // The export carries due cards only; the deck records count all of them.
+  const auto record = [](Text name, Opt<std::int64_t> total) { return DeckInfo{std::move(name), total, 0, 0}; };
+  const struct {
+    const char* name;
+    Opt<std::int64_t> total;
+    std::vector<DeckInfo> decks;
+    Opt<Text> deck;
+    bool hasCards;
+  } cases[] = {
+      {"the chosen deck lists cards", std::nullopt, {record("Datenschutzrecht", 111'111)}, "Datenschutzrecht", true},
+      {"another deck lists them", std::nullopt, {record("Statistik", 40)}, "Datenschutzrecht", false},
+      {"the chosen deck lists none", 40, {record("Datenschutzrecht", 0)}, "Datenschutzrecht", false},
+      {"a record without a count", std::nullopt, {record("Datenschutzrecht", std::nullopt)}, "Datenschutzrecht",
+       false},
+      {"all decks: the whole record counts", 12, {}, std::nullopt, true},
+      {"all decks: any deck counts", 0, {record("Statistik", 3)}, std::nullopt, true},
+      {"all decks: nothing counted", 0, {record("Statistik", 0)}, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LearnData learn;
+    learn.total = c.total;
+    learn.decks = c.decks;
+    const LearnEntry e = LearnEntry::make(dataWith({}, {}, learn), deck(c.deck), kNow);
+    EXPECT_EQ(e.hasCards, c.hasCards);
+    // Only exported cards are shown and counted.
+    EXPECT_FALSE(e.card);
+    EXPECT_EQ(e.due + e.fresh, 0);
+  }
+}
+
 TEST(LearnEntry, CountsAddTodaysLocalReviewsToTheSnapshot) {
   LearnData learn;
   learn.reviewedToday = 7;
