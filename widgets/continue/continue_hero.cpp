@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "design/components.hpp"
+#include "platform/ui/controls.hpp"
+#include "platform/ui/stacks.hpp"
+#include "platform/ui/text.hpp"
 #include "widgets/continue/work_item_link.hpp"
 
 namespace velloquin::continue_ {
@@ -13,22 +16,28 @@ using ui::VerticalAlignment;
 
 namespace {
 
-/// "📄 Projekt · vor 2 Stunden": the context (with its emoji) and the live age. A narrow
-/// card cuts the context, then leaves out its emoji, then the context; never the age.
+/// "📄 Projekt · vor 2 Stunden": the context (with its emoji), a whole "·" and the live
+/// age. A narrow card cuts the context after its first word, then leaves out the emoji,
+/// then cuts the context anywhere, down to a few letters and "…"; only then does the
+/// context go. Never the age.
 ui::View metaLine(const WorkItem& item, const Palette& p) {
   if (!item.context && !item.updated) return ui::EmptyView();
   const ui::View age = item.updated ? keyText(ui::Text::relative(*item.updated)) : ui::EmptyView();
-  return YieldingRow(item.context ? 2 : 0, [&item, age](const RowFit& fit) {
-           std::vector<ui::View> parts;
-           if (item.context && fit.shows(1)) {
-             const bool withIcon = item.icon && fit.shows(0);
-             const std::string shown = withIcon ? *item.icon + " " + *item.context : *item.context;
-             parts.push_back(fit.name(ui::Text(shown).lineLimit(1)));
-             parts.push_back(ui::Text("·"));
-           }
-           parts.push_back(age);
-           return ui::HStack({.alignment = VerticalAlignment::center, .spacing = 4}, std::move(parts));
-         })
+  const auto line = [](std::vector<ui::View> parts) {
+    return ui::HStack({.alignment = VerticalAlignment::center, .spacing = 4}, std::move(parts));
+  };
+  std::vector<ui::View> candidates;
+  if (item.context) {
+    candidates.push_back(YieldingRow(1, [&item, age, line](const RowFit& fit) {
+      const std::string shown = item.icon && fit.shows(0) ? *item.icon + " " + *item.context : *item.context;
+      ui::View context = fit.name(ui::Text(shown).lineLimit(1));
+      // Three ems hold a few letters and "…"; a context cut to less says nothing.
+      if (fit.lastResort) context = context.frame({.minWidth = 30, .alignment = ui::Alignment::leading});
+      return line({context, keyText(ui::Text("·")), age});
+    }));
+  }
+  candidates.push_back(line({age}));
+  return ui::ViewThatFits(ui::Axis::horizontal, std::move(candidates))
       .font(Font::system(10, Font::Weight::medium))
       .foregroundStyle(p.muted);
 }

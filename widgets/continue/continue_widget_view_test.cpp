@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -151,14 +152,57 @@ TEST(ContinueWidgetView, MetaLineShowsContextWithIconAndLiveAge) {
   }
 }
 
-TEST(ContinueWidgetViewSmall, MetaLineGivesUpTheContextBeforeTheAge) {
-  WorkItem item = paper("p1");
-  item.context = "Donaudampfschifffahrtsgesellschaftskapitän";
-  item.icon = "🏙️";
-  const auto w = lay(entryWith({item}), WidgetFamily::systemSmall);
-  EXPECT_NE(ui::findText(w.root, "vor 1 Stunde"), nullptr);
-  EXPECT_EQ(ui::findText(w.root, "·"), nullptr) << "no context left to separate";
-  for (const std::string& shown : testing::texts(w.root)) EXPECT_FALSE(shown.starts_with("🏙️")) << shown;
+TEST(ContinueWidgetViewSmall, MetaLineKeepsItsSeparatorWholeAndCutsTheContextRatherThanDropIt) {
+  // A note written some hours ago in a folder. The small card has room for a short
+  // folder with its emoji; a long one keeps its first word while there is room for it,
+  // else as many letters as fit.
+  const struct {
+    const char* folder;
+    const char* icon;
+    double hours;
+    const char* age;
+    const char* shown;   // the context as drawn, when it is whole or cut after a word
+    const char* prefix;  // else: how it starts before its "…"
+  } cases[] = {
+      {"Uni", "📓", 5, "vor 5 Stunden", "📓 Uni", nullptr},
+      {"Seminar Stadtsoziologie und Raumtheorie", "📓", 1, "vor 1 Stunde", "📓 Seminar…", nullptr},
+      {"Masterarbeit Nachbarschaftsnetzwerke", "📓", 5, "vor 5 Stunden", nullptr, "Master"},
+      {"Donaudampfschifffahrtsgesellschaftskapitän", "🏙️", 5, "vor 5 Stunden", nullptr, "Donau"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{}, {} h", c.folder, c.hours));
+    NoteItem written;
+    written.id = "n1";
+    written.title = "Interviewleitfaden";
+    written.folder = c.folder;
+    written.icon = c.icon;
+    written.updatedAt = kNow.addingSeconds(-c.hours * kHour).millisecondsSince1970();
+    Snapshot snapshot;
+    snapshot.notes = std::vector<NoteItem>{written};
+    WidgetData data;
+    data.snapshot = std::move(snapshot);
+    const platform::testing::FixedClock clock(kNow);
+    const auto w = lay(ContinueEntry::make(data), WidgetFamily::systemSmall);
+
+    const Element* dot = ui::findText(w.root, "·");
+    const Element* age = ui::findText(w.root, c.age);
+    ASSERT_NE(dot, nullptr) << "the separator stays whole";
+    ASSERT_NE(age, nullptr);
+    const auto before = ui::findAll(w.root, [&](const Element& e) {
+      return e.kind == ElementKind::text && e.frame.maxX() <= dot->frame.minX() &&
+             std::abs(e.frame.center().y - dot->frame.center().y) < 2;
+    });
+    ASSERT_EQ(before.size(), 1u) << "the context comes first";
+    const std::string context = before.front()->text;
+    if (c.shown) {
+      EXPECT_EQ(context, c.shown);
+    } else {
+      EXPECT_TRUE(context.starts_with(c.prefix)) << context;
+      EXPECT_TRUE(context.ends_with("…")) << context;
+    }
+    EXPECT_LT(dot->frame.maxX(), age->frame.minX());
+    EXPECT_LE(age->frame.maxX(), 170 - 16 + 1e-9);
+  }
 }
 
 TEST(ContinueWidgetViewSmall, ContextWithoutDateStillEndsInTheSeparator) {
