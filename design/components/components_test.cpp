@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,35 @@ TEST(WidgetHeaderTest, AccentSymbolAndTitleWithTrailingPartsAtTheRight) {
   // The count's capsule ends the row; at least 4 points of spacer before the pills.
   EXPECT_NEAR(ofKind(w, ElementKind::shape).back()->frame.maxX(), 150, 1e-9);
   EXPECT_GE(ofKind(w, ElementKind::shape).front()->frame.minX() - texts[0]->frame.maxX(), 4 + 5 + 5 - 1e-9);
+}
+
+TEST(WidgetHeaderTest, AOneWordTitleShrinksALittleBeforeItIsCut) {
+  const struct {
+    const char* title;
+    double width;
+    bool whole;
+    double smallest, largest;  // the title's font size
+  } cases[] = {
+      {"Datenschutzrecht", 200, true, 11, 11},
+      {"Datenschutzrecht", 110, true, 8.8, 10.9},
+      {"Datenschutzrecht", 60, false, 8.8, 8.8},
+      {"Recht und Daten", 90, false, 11, 11},  // more than one word: cut at full size
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} in {}", c.title, c.width));
+    const auto w = lay(WidgetHeader{.symbol = "rectangle.on.rectangle.angled", .title = c.title}.body().frame(
+                           {.width = c.width}),
+                       {240, 40});
+    const auto texts = ofKind(w, ElementKind::text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text == c.title, c.whole) << texts[0]->text;
+    if (!c.whole) {
+      EXPECT_THAT(texts[0]->text, ::testing::EndsWith("…"));
+    }
+    EXPECT_GE(texts[0]->font->size, c.smallest - 1e-9);
+    EXPECT_LE(texts[0]->font->size, c.largest + 1e-9);
+    EXPECT_LE(texts[0]->frame.maxX(), c.width + 1e-9);
+  }
 }
 
 TEST(AddLinkTest, PlusInASoftCircleThatOpensTheURL) {

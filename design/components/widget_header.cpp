@@ -9,6 +9,12 @@ namespace velloquin {
 
 using ui::Font;
 
+namespace {
+
+bool oneWord(const std::string& title) { return title.find_first_of(" \t\n") == std::string::npos; }
+
+}  // namespace
+
 ui::View WidgetHeader::body() const {
   return WithPalette([self = *this](const Palette& p) {
     return ui::HStack({.alignment = ui::VerticalAlignment::center, .spacing = 5},
@@ -21,6 +27,8 @@ ui::View WidgetHeader::body() const {
                               .font(Font::system(11, Font::Weight::semibold))
                               .foregroundStyle(p.accent)
                               .lineLimit(1)
+                              // Cut, one word says nothing; a little smaller it stays whole.
+                              .minimumScaleFactor(oneWord(self.title) ? 0.8 : 1)
                               .widgetAccentable(),
                           ui::Spacer(4),
                           self.trailing,

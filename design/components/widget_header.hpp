@@ -1,5 +1,6 @@
 // The row at the top of a widget section: an accent symbol and title, then whatever the
-// section shows on the right (a count, an add link, a couple of pills).
+// section shows on the right (a count, an add link, a couple of pills). A title of one
+// word shrinks a little before it is cut.
 //
 //   velloquin::WidgetHeader{.symbol = "checklist", .title = "ToDos",
 //                           .trailing = velloquin::CountPill{.value = 7}};
