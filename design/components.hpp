@@ -11,6 +11,7 @@
 #include "design/components/due_text.hpp"
 #include "design/components/empty_state.hpp"
 #include "design/components/hairline.hpp"
+#include "design/components/more_rows.hpp"
 #include "design/components/not_connected.hpp"
 #include "design/components/numeric_transition.hpp"
 #include "design/components/pill.hpp"

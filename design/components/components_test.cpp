@@ -137,6 +137,35 @@ TEST(DueTextTest, KeepsItsWholeLabelWhileTheTitleBesideItIsCut) {
   EXPECT_EQ(texts[1]->text, "seit 3 T.");
 }
 
+TEST(MoreRowsTest, CountsTheRowsLeftOutInMutedTextAndIsNothingWithoutAny) {
+  const struct {
+    std::int64_t count;
+    bool inApp;
+    const char* shown;  // none: nothing drawn
+  } cases[] = {
+      {0, false, nullptr},
+      {-2, true, nullptr},
+      {1, false, "+ 1 weitere"},
+      {4, true, "+ 4 weitere in Velloquin"},
+      {1100, false, "+ 1.100 weitere"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    const auto w = lay(ui::VStack({.spacing = 6}, {ui::Text("Zeile"), MoreRows{.count = c.count, .inApp = c.inApp}}),
+                       {200, 60});
+    const auto texts = ofKind(w, ElementKind::text);
+    if (!c.shown) {
+      ASSERT_EQ(texts.size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1]->text, c.shown);
+    EXPECT_EQ(texts[1]->font, Font::system(10, Font::Weight::medium));
+    EXPECT_EQ(texts[1]->color, ui::Paint(kLight.muted));
+    EXPECT_NEAR(texts[1]->frame.minY() - texts[0]->frame.maxY(), 6, 1e-9);
+  }
+}
+
 // --- Header and link ---
 
 TEST(WidgetHeaderTest, AccentSymbolAndTitleWithTrailingPartsAtTheRight) {

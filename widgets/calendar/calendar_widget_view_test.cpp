@@ -123,6 +123,44 @@ TEST(AgendaList, FitsDaysIntoItsHeightBudget) {
   EXPECT_NE(vt::text(none, "In den nächsten 30 Tagen steht nichts an."), nullptr);
 }
 
+TEST(AgendaList, CountsTheRestOfTheAgendaUnderItsRows) {
+  // At 10:15 one event runs, three more and a night shift follow today; the shift goes on
+  // tomorrow beside one more event: seven rows in all.
+  const CalendarEntry week = entryAt("2025-03-12T10:15", {timed("a", "event", "2025-03-12T10:00", "2025-03-12T11:00"),
+                                                         timed("b", "event", "2025-03-12T12:00", "2025-03-12T13:00"),
+                                                         timed("c", "event", "2025-03-12T14:00", "2025-03-12T15:00"),
+                                                         timed("d", "event", "2025-03-12T16:00", "2025-03-12T17:00"),
+                                                         timed("n", "event", "2025-03-12T23:00", "2025-03-13T02:30"),
+                                                         timed("e", "event", "2025-03-13T09:00", "2025-03-13T10:00")});
+  const struct {
+    WidgetFamily family;
+    long rows;
+    std::optional<std::string> more;
+  } cases[] = {
+      {WidgetFamily::systemMedium, 3, "+ 4 weitere"},
+      {WidgetFamily::systemLarge, 2, "+ 5 weitere"},
+      {WidgetFamily::systemExtraLarge, 7, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(widgetkit::familyName(c.family)));
+    const json d = dumpOf(week, c.family);
+    const std::vector<std::string> shown = vt::texts(d);
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& s) { return s.starts_with("Titel "); }),
+              c.rows);
+    const auto counts = vt::findAll(d, [](const json& e) { return e.value("text", "").starts_with("+ "); });
+    ASSERT_EQ(counts.size(), c.more ? 1u : 0u);
+    if (!c.more) continue;
+    EXPECT_EQ((*counts[0])["text"], *c.more);
+    EXPECT_EQ((*counts[0])["color"], hex(light.muted));
+    // Under the last row, inside the widget.
+    const auto lines = vt::findAll(d, [](const json& e) { return e.value("text", "").starts_with("Titel "); });
+    EXPECT_GT(vt::y(*counts[0]), vt::y(*lines.back()));
+    EXPECT_EQ(vt::drawingFaults(d, c.family == WidgetFamily::systemExtraLarge ? WidgetShell::kExtraLargeMargin
+                                                                              : WidgetShell::kMargin),
+              std::vector<std::string>{});
+  }
+}
+
 TEST(AgendaList, AnOvernightEventGoesOnUnderTheNextDayRatherThanStartingAgain) {
   const json d = dumpOf(entryAt("2025-03-12T10:00", {timed("n", "event", "2025-03-12T23:00", "2025-03-13T02:30")}),
                         WidgetFamily::systemExtraLarge);

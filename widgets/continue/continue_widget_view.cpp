@@ -31,13 +31,6 @@ ui::View nothingEarlier(const Palette& p) {
   return ui::Text("Noch keine weiteren Notizen oder Arbeiten.").font(Font::system(11)).foregroundStyle(p.faint);
 }
 
-/// "+ 2 weitere": recent rows the height left out.
-ui::View moreRows(std::size_t hidden, const Palette& p) {
-  return ui::Text(ui::LocalizedStringKey("+ %lld weitere", {static_cast<std::int64_t>(hidden)}))
-      .font(Font::system(10, Font::Weight::medium))
-      .foregroundStyle(p.muted);
-}
-
 /// Rows for the items after the first, at most `count` of them.
 std::vector<ui::View> recentRows(const std::vector<WorkItem>& items, std::size_t count,
                                  bool detailed) {
@@ -72,7 +65,7 @@ ui::View content(const ContinueEntry& entry, ui::WidgetFamily family, const Pale
     for (std::size_t rows = wanted;; --rows) {
       std::vector<ui::View> recent = recentRows(entry.items, rows, true);
       if (wanted == 0) recent.push_back(nothingEarlier(p));
-      if (rows < wanted) recent.push_back(moreRows(wanted - rows, p));
+      recent.push_back(MoreRows{.count = static_cast<std::int64_t>(wanted - rows)});
       candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 12},
                                       {hero, Hairline{}, sectionTitle(p),
                                        ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 9}, recent),

@@ -8,6 +8,7 @@
 #include "data/deep_link.hpp"
 #include "design/components/empty_state.hpp"
 #include "design/components/hairline.hpp"
+#include "design/components/more_rows.hpp"
 #include "design/components/not_connected.hpp"
 #include "design/components/widget_header.hpp"
 #include "design/components/yielding_row.hpp"
@@ -115,17 +116,25 @@ struct TodayMedium {
               .frame({.width = 140, .alignment = ui::Alignment::leading});
 
       // The hero is already on the left; leave out every slot identical to it.
-      std::vector<PlanSlot> rest;
+      std::vector<PlanSlot> following;
       for (const PlanSlot& slot : upcoming(plan, now)) {
-        if (hero && slot == *hero) continue;
-        if (rest.size() < 3) rest.push_back(slot);
+        if (!(hero && slot == *hero)) following.push_back(slot);
       }
+      const std::vector<DueBrief> due = dueItems(plan);
+
       // Up to four rows in all, and room for at least one due item when there are any.
-      std::vector<DueBrief> dues = dueItems(plan);
-      dues.resize(std::min(dues.size(), 4 - rest.size()));
+      const std::size_t slotCount = std::min<std::size_t>(following.size(), 3);
+      const std::size_t dueCount = std::min(due.size(), 4 - slotCount);
+      // A section's label counts the rows it leaves out, at its right: four rows fill the
+      // column, so a line of its own would cost one of them.
+      const auto label = [&p](const char* text, std::size_t leftOut) {
+        return ui::HStack({.alignment = VerticalAlignment::firstTextBaseline, .spacing = 0},
+                          {sectionLabel(text, 0.6, p), ui::Spacer(4),
+                           MoreRows{.count = static_cast<std::int64_t>(leftOut)}});
+      };
 
       std::vector<ui::View> rows;
-      if (rest.empty() && dues.empty()) {
+      if (slotCount == 0 && dueCount == 0) {
         rows = {ui::Spacer(0),
                 ui::Text(
                     ui::LocalizedStringKey(hero ? "Danach ist der Tag frei." : "Heute steht nichts mehr an."))
@@ -133,15 +142,16 @@ struct TodayMedium {
                     .foregroundStyle(p.muted),
                 ui::Spacer(0)};
       } else {
-        if (!rest.empty()) {
-          rows.push_back(sectionLabel("DANACH", 0.6, p));
-          for (const PlanSlot& slot : rest)
-            rows.push_back(SlotRow{.slot = slot, .now = now, .compact = true});
+        if (slotCount > 0) {
+          rows.push_back(label("DANACH", following.size() - slotCount));
+          for (std::size_t i = 0; i < slotCount; ++i) {
+            rows.push_back(SlotRow{.slot = following[i], .now = now, .compact = true});
+          }
         }
-        if (!dues.empty()) {
-          rows.push_back(sectionLabel("FÄLLIG", 0.6, p).padding(ui::Edges::top, rest.empty() ? 0 : 2));
-          for (const DueBrief& item : dues) {
-            rows.push_back(DueCheckRow{.item = item, .size = 11.5, .showLate = false});
+        if (dueCount > 0) {
+          rows.push_back(label("FÄLLIG", due.size() - dueCount).padding(ui::Edges::top, slotCount == 0 ? 0 : 2));
+          for (std::size_t i = 0; i < dueCount; ++i) {
+            rows.push_back(DueCheckRow{.item = due[i], .size = 11.5, .showLate = false});
           }
         }
         rows.push_back(ui::Spacer(0));
@@ -154,13 +164,6 @@ struct TodayMedium {
   }
   operator ui::View() const { return body(); }
 };
-
-/// "+ 3 weitere": rows the height left out.
-ui::View moreRows(std::size_t hidden, const Palette& p) {
-  return ui::Text(ui::LocalizedStringKey("+ %lld weitere", {static_cast<std::int64_t>(hidden)}))
-      .font(Font::system(10, Font::Weight::medium))
-      .foregroundStyle(p.muted);
-}
 
 struct TodayLarge {
   DayPlan plan;
@@ -229,7 +232,7 @@ struct TodayLarge {
     std::vector<ui::View> rows;
     for (const PlanSlot& slot : shown.slots) rows.push_back(SlotRow{.slot = slot, .now = now, .compact = false});
     // Slots over by now are left out silently: the line announces what is still to come.
-    if (shown.leftToCome > 0) rows.push_back(moreRows(shown.leftToCome, p));
+    rows.push_back(MoreRows{.count = static_cast<std::int64_t>(shown.leftToCome)});
     return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 7}, rows);
   }
 
@@ -241,7 +244,7 @@ struct TodayLarge {
     for (std::size_t i = 0; i < dueCount && i < due.size(); ++i) {
       rows.push_back(DueCheckRow{.item = due[i], .size = 11.5, .showLate = true});
     }
-    if (dueCount < due.size()) rows.push_back(moreRows(due.size() - dueCount, p));
+    if (dueCount < due.size()) rows.push_back(MoreRows{.count = static_cast<std::int64_t>(due.size() - dueCount)});
     return ui::Group({sectionLabel("FÄLLIG", 0.5, p).padding(ui::Edges::top, 2),
                       ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, rows)});
   }

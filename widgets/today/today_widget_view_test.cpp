@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "design/widget_shell.hpp"
 #include "platform/ui/render/hit_testing.hpp"
 #include "platform/ui/stacks.hpp"
+#include "widgets/today/slot_style.hpp"
 #include "widgets/today/today_view_fixture.hpp"
 
 namespace velloquin::today {
@@ -130,6 +132,52 @@ TEST(TodayWidgetView, MediumListsUpToFourRowsAfterTheHeroWithRoomForADueItem) {
   EXPECT_TRUE(vt::drawingFaults(d, WidgetShell::kMargin).empty());
 }
 
+TEST(TodayWidgetView, MediumCountsBesideEachLabelTheRowsItLeavesOut) {
+  // At 10:30 "Seminar" runs as the hero; the slots after it and the due items compete
+  // for four rows.
+  const auto following = [](int count) {
+    std::vector<PlanSlot> slots{slot("10:00", "11:00", "Seminar")};
+    for (int i = 0; i < count; ++i) slots.push_back(slot(std::to_string(11 + i) + ":00", std::to_string(11 + i) + ":45", "Block " + std::to_string(i)));
+    return slots;
+  };
+  const struct {
+    const char* name;
+    std::vector<PlanSlot> slots;
+    int due;
+    std::size_t slotRows, dueRows;
+    std::optional<std::string> slotsLeft, dueLeft;
+  } cases[] = {
+      {"both sections cut", following(4), 2, 3, 1, "+ 1 weitere", "+ 1 weitere"},
+      {"six due after two slots", following(2), 6, 2, 2, std::nullopt, "+ 4 weitere"},
+      {"six due and no slot", {}, 6, 0, 4, std::nullopt, "+ 2 weitere"},
+      {"everything shown", following(3), 1, 3, 1, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const json d = dumpOf(entryFor(plan(c.slots, dueItems(c.due)), wednesday()), WidgetFamily::systemMedium);
+    const auto shown = vt::texts(d);
+    EXPECT_EQ(countStartingWith(shown, "Block "), c.slotRows);
+    EXPECT_EQ(countStartingWith(shown, "Aufgabe "), c.dueRows);
+    std::vector<std::string> more;
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(more), [](const std::string& s) { return s.starts_with("+ "); });
+    std::vector<std::string> expected;
+    for (const auto& left : {c.slotsLeft, c.dueLeft}) if (left) expected.push_back(*left);
+    EXPECT_EQ(more, expected);
+    // Each count stands on its label's line, at the right edge of the column.
+    for (const auto& [label, left] : {std::pair{"DANACH", c.slotsLeft}, std::pair{"FÄLLIG", c.dueLeft}}) {
+      if (!left) continue;
+      const json* title = vt::text(d, label);
+      ASSERT_NE(title, nullptr) << label;
+      const auto beside = vt::findAll(d, [&](const json& e) {
+        return e.value("text", "") == *left && std::abs(vt::maxY(e) - vt::maxY(*title)) < 4;
+      });
+      ASSERT_EQ(beside.size(), 1u) << label;
+      EXPECT_NEAR(vt::maxX(*beside[0]), 364 - WidgetShell::kMargin, 0.5) << label;
+    }
+    EXPECT_TRUE(vt::drawingFaults(d, WidgetShell::kMargin).empty());
+  }
+}
+
 TEST(TodayWidgetView, MediumSaysWhenNothingFollows) {
   const auto now = wednesday();
   const struct {
@@ -212,6 +260,55 @@ TEST(TodayWidgetView, LargeCutsSlotsAndDueItemsByFamily) {
   // A slot that is over and still shown fades to the faint ink.
   const json wide = dumpOf(entryFor(full, wednesday()), WidgetFamily::systemExtraLarge);
   EXPECT_EQ((*vt::text(wide, "Block 2"))["color"], hex(light.faint));
+}
+
+TEST(TodayWidgetView, AfterMidnightTheNightShiftOfTheDayBeforeIsTheCurrentSlotUntilItEnds) {
+  // Written on the 12th with a night shift 22:30–02:00; at 01:00 on the 13th the app has
+  // not written again. Working hours of the 13th from midnight, so the bar holds the shift.
+  Snapshot snapshot;
+  DayPlan written = plan({slot("9:00", "10:00", "Vorlesung"), slot("22:30", "02:00", "Nachtschicht")});
+  written.tomorrow = DayPlanLite{};
+  written.tomorrow->date = "2025-03-13";
+  written.tomorrow->from = "0:00";
+  written.tomorrow->to = "8:00";
+  written.tomorrow->items = std::vector<PlanSlot>{slot("5:00", "6:00", "Seminar")};
+  snapshot.today = written;
+  const WidgetData data{std::move(snapshot), {}, false};
+
+  const struct {
+    WidgetFamily family;
+    std::vector<std::string> shown;
+    bool hero;
+  } cases[] = {
+      {WidgetFamily::systemSmall, {"JETZT", "Nachtschicht", "22:30–02:00", "noch 1 h"}, true},
+      {WidgetFamily::systemMedium, {"JETZT", "Nachtschicht", "22:30–02:00", "noch 1 h", "DANACH", "Seminar"}, true},
+      {WidgetFamily::systemLarge, {"22:30", "Nachtschicht", "bis 02:00", "Seminar"}, false},
+      {WidgetFamily::systemExtraLarge, {"22:30", "Nachtschicht", "bis 02:00", "Seminar"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(widgetkit::familyName(c.family)));
+    const auto now = berlin("2025-03-13T01:00");
+    const json d = dumpOf(TodayEntry::make(data, now), c.family);
+    const auto texts = vt::texts(d);
+    for (const std::string& text : c.shown) EXPECT_TRUE(contains(texts, text)) << text;
+    EXPECT_FALSE(contains(texts, "ALS NÄCHSTES"));
+    if (!c.hero) {
+      // The running row: its start in the slot's colour, its title semibold.
+      EXPECT_EQ((*vt::text(d, "Nachtschicht"))["font"]["weight"], "semibold");
+      EXPECT_EQ((*vt::text(d, "22:30"))["color"], hex(SlotStyle::color("event", light)));
+    }
+    // The day bar: track, the shift from 0:00 to 2:00 (a quarter of 0:00–8:00), the
+    // seminar, and the now marker an eighth along.
+    const auto shapes = vt::findAll(d, [](const json& e) {
+      return e.contains("shape") && (vt::height(e) == 4 || vt::height(e) == 8 || vt::width(e) == 1.5);
+    });
+    ASSERT_EQ(shapes.size(), 4u);
+    const double left = vt::x(*shapes[0]);
+    const double span = vt::width(*shapes[0]);
+    EXPECT_NEAR(vt::x(*shapes[1]), left, 1e-3);
+    EXPECT_NEAR(vt::width(*shapes[1]), span / 4, 1e-3);
+    EXPECT_NEAR(vt::x(*shapes[3]) - left, span / 8 - 0.75, 1e-3);
+  }
 }
 
 TEST(TodayWidgetView, ExtraLargePutsSlotsLeftAndDueRowsAndTomorrowRight) {

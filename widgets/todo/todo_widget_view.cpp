@@ -31,13 +31,6 @@ std::string uppercased(const std::string& text) {
   return upper;
 }
 
-/// "+ 3 weitere": how many open tasks the rows leave out.
-ui::View moreText(const Palette& p, const char* key, std::int64_t hidden) {
-  return ui::Text(ui::LocalizedStringKey(key, {hidden}))
-      .font(Font::system(10, Font::Weight::medium))
-      .foregroundStyle(p.muted);
-}
-
 /// The title without the board's emoji in front of it ("🎓 Seminar" gives "Seminar"); a
 /// title that begins with a letter or digit stays as it is.
 std::string withoutLeadingIcon(const std::string& title) {
@@ -108,10 +101,7 @@ ui::View TodoWidgetView::small(const Palette& p) const {
     for (std::size_t i = 0; i < shown; ++i) {
       rows.push_back(TaskRow{.task = entry_.open[i], .now = entry_.date, .style = TaskRow::Style::compact});
     }
-    ui::View more;
-    if (entry_.openCount > static_cast<std::int64_t>(shown)) {
-      more = moreText(p, "+ %lld weitere", entry_.openCount - static_cast<std::int64_t>(shown));
-    }
+    const ui::View more = MoreRows{.count = entry_.openCount - static_cast<std::int64_t>(shown)};
     candidates.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 0},
                                     {
                                         title,
@@ -170,9 +160,7 @@ ui::View TodoWidgetView::large(const Palette& p) const {
     }
     children.push_back(ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 5}, list));
     children.push_back(ui::Spacer(0));
-    if (shownOpen < entry_.openCount) {
-      children.push_back(moreText(p, "+ %lld weitere in Velloquin", entry_.openCount - shownOpen));
-    }
+    children.push_back(MoreRows{.count = entry_.openCount - shownOpen, .inApp = true});
   }
   return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 8}, children)
       .frame({.maxWidth = ui::infinity, .maxHeight = ui::infinity,
