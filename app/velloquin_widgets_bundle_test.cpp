@@ -29,6 +29,8 @@
 #include "host/host_entry.hpp"
 #include "platform/testing/fixed_clock.hpp"
 #include "widgets/learn/learn_entry.hpp"
+#include "widgets/today/day_plan_arithmetic.hpp"
+#include "widgets/today/today_entry.hpp"
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/key_texts.hpp"
 #include "widgets/testing/legibility.hpp"
@@ -81,6 +83,8 @@ const std::vector<WidgetSetup> kLongNameSetups = {
     {"VelloquinProjekte", {{"project", "l-p2"}}},
     {"VelloquinProjekte", {{"project", "l-p3"}}},
     {"VelloquinLernen", {}},
+    // A one-word deck the export lists no due card of.
+    {"VelloquinLernen", {{"deck", "Datenschutzrecht"}}},
 };
 
 /// Every fault on a line of its own (a container printed by an expectation is cut short).
@@ -186,6 +190,11 @@ TEST_F(BundleFit, LongNamesGiveWayToTimesAndFigures) {
   const WidgetData data = WidgetData::load(false);
   ASSERT_TRUE(data.snapshot && data.snapshot->projects && data.snapshot->learn);
   ASSERT_EQ(data.snapshot->projects->size(), 3u);
+  LearnConfigIntent oneDeck;
+  oneDeck.deck = DeckEntity{"Datenschutzrecht", std::nullopt};
+  const learn::LearnEntry nothingDue = learn::LearnEntry::make(data, oneDeck, foundation::Date::now());
+  EXPECT_TRUE(nothingDue.hasCards);
+  EXPECT_FALSE(nothingDue.card);
   expectNone(
       faultsOfAll("long", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames())), /*ink=*/true));
 }
@@ -195,6 +204,18 @@ TEST_F(BundleFit, LongNamesFitDuringTheNightSlot) {
   clock.set(berlin("2026-03-02T23:15"));
   writeShared("snapshot.json", longNames());
   expectNone(faultsOfAll("long-night", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
+}
+
+TEST_F(BundleFit, LongNamesFitAfterMidnightWhileTheNightSlotRunsOn) {
+  // 01:00: the snapshot is still of the day before; its night slot runs until 02:00.
+  clock.set(berlin("2026-03-03T01:00"));
+  writeShared("snapshot.json", longNames());
+  const today::TodayEntry entry = today::TodayEntry::make(WidgetData::load(false), foundation::Date::now());
+  ASSERT_TRUE(entry.plan);
+  const std::optional<PlanSlot> running = today::current(*entry.plan, entry.date);
+  ASSERT_TRUE(running);
+  EXPECT_EQ(running->t, "22:30");
+  expectNone(faultsOfAll("long-after-midnight", false, kLongNameSetups, vt::namesIn(nlohmann::json::parse(longNames()))));
 }
 
 // A card turned over (a cloze card, a question with its source) and a finished round
