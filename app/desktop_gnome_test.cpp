@@ -204,6 +204,8 @@ TEST_F(OnGnome, WidgetsKeepTheirPlacesStayBelowMoveAndEndCleanly) {
   }
   eyes.signal(SIGTERM);
   eyes.wait();
+  for (int i = 0; i < 100 && stacking().size() > 6; ++i) std::this_thread::sleep_for(100ms);
+  ASSERT_EQ(stacking().size(), 6u) << "xeyes is still shown";
 
   // Picked up by a long press (it follows a small move once it is), moved clear, kept.
   const auto learn = std::find_if(first.begin(), first.end(),

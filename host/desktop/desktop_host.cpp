@@ -165,14 +165,18 @@ class DesktopHost final : public TileOwner {
     tile.settledAt(placeShowing(outputs_, {actual.x, actual.y, static_cast<int>(size.width),
                                            static_cast<int>(size.height)}),
                    actual);
+    const auto arranged = arrangeAfterWindowManager(outputs_, widgetsInOrder({}), positions_, id, actual);
     if (const auto before = refusedAt_.find(id); before != refusedAt_.end() && before->second == actual) {
-      // Moved clear and put back where it chose: kept there, asking again would fight it.
-      positions_[id] = tile.place();
-      if (positions_ != savedPositions_) savePositions();
+      // Asked to move clear and put back where it chose: left there, asking again would
+      // fight it; kept only where it covers no other widget.
+      if (arranged.places.count(id) && arranged.places.at(id) == tile.place()) {
+        positions_[id] = tile.place();
+        if (positions_ != savedPositions_) savePositions();
+      }
       return;
     }
     refusedAt_[id] = actual;
-    show(arrangeAfterWindowManager(outputs_, widgetsInOrder({}), positions_, id, actual), {id});
+    show(arranged, {id});
   }
 
   bool canDrag() const override { return surfaceKeepsPlaces(surface_); }
