@@ -34,6 +34,8 @@ ui::View sheet(foundation::Date now) {
         ProgressBar{.value = 0.3, .height = 4},
       }),
       Hairline{},
+      ui::HStack({.spacing = 16}, {MoreRows{.count = 3}, MoreRows{.count = 1100, .inApp = true},
+          WidgetHeader{.symbol = "rectangle.on.rectangle.angled", .title = "Datenschutzrecht"}.body().frame({.width = 110})}),
       ui::HStack({.spacing = 8}, {
         DueText{.due = "2025-03-06", .now = now, .size = 10}, DueText{.due = "2025-03-07", .now = now, .size = 10},
         DueText{.due = "2025-03-08", .now = now, .size = 10}, DueText{.due = "2025-03-14", .now = now, .size = 10},
