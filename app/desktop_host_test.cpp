@@ -136,9 +136,12 @@ class DesktopUse : public OnScreen {
 };
 
 TEST_F(DesktopUse, ADoubleClickFastOrSlowRunsOneActionAndNeverTheOneBelow) {
-  // 80 ms: the toolkit's own double click; 450 ms: slower than its double-click time, and
-  // the second press comes after the first action's result was drawn.
-  for (const std::string delay : {"80", "450"}) {
+  // With a double-click time of 2 s: 80 ms apart is the toolkit's own double click;
+  // 2.1 s apart is slower than the setting but within the quarter more a slow hand gets,
+  // and comes after the first action's result was drawn.
+  constexpr int kDoubleClick = 2000;
+  useDoubleClickTime(kDoubleClick);
+  for (const std::string delay : {"80", "2100"}) {
     SCOPED_TRACE("presses " + delay + " ms apart");
     std::error_code gone;
     fs::remove_all(widgetsFolder(), gone);
@@ -160,13 +163,14 @@ TEST_F(DesktopUse, ADoubleClickFastOrSlowRunsOneActionAndNeverTheOneBelow) {
     x({"/usr/bin/xdotool", "mousemove", "--window", learn, revealX, revealY, "click", "--repeat", "2", "--delay",
        delay, "1"});
 
-    // The card turned over (the overlay says so), and only then is anything judged.
-    for (int i = 0; i < 50; ++i) {
-      const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
-      if (state.is_object() && state.value("reveal", "") == "k1") break;
-      std::this_thread::sleep_for(100ms);
+    // Judged once the host took both releases on each widget and drew each action's
+    // result: no later action can come of these presses.
+    for (const char* title : {"Mein Tag · Mittel", "Lernkarten · Klein"}) {
+      EXPECT_TRUE(host->readUntil([&](const std::string& out) {
+        return traced(out, title, "Klick") + traced(out, title, "losgelassen") == 2 &&
+               traced(out, title, "Ergebnis gezeichnet") >= 1;
+      }, 60s)) << title << "\n" << host->out;
     }
-    std::this_thread::sleep_for(1s);  // room for a second action, were one coming
     EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"}) << "the card was graded or a task ticked twice";
     const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
     ASSERT_TRUE(state.is_object());
@@ -180,22 +184,26 @@ TEST_F(DesktopUse, ADoubleClickFastOrSlowRunsOneActionAndNeverTheOneBelow) {
 }
 
 TEST_F(DesktopUse, TwoDeliberateClicksRunTwoActions) {
+  constexpr int kDoubleClick = 400;
+  useDoubleClickTime(kDoubleClick);
   fs::create_directories(widgetsFolder());
   std::ofstream(widgetsFolder() / "snapshot.json") << dueSnapshot();
   ASSERT_EQ(run({"add", "VelloquinHeute", "--family", "medium"}).status, 0);
   const auto [tickX, tickY] = button("VelloquinHeute", "medium", "ToggleTaskIntent");
   auto host = startHost("läuft: 1 Widget (");
   const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
-  // The first tick's row goes; the second click, 600 ms later, ticks the one that took
-  // its place. A machine under load may take long to draw the first result: the second
-  // click then waits until the result was on screen for as long as a person needs.
+  // The first tick's row goes; the second click, once the result was on screen for
+  // longer than a slow double click, ticks the one that took its place.
   x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "1"});
-  const auto first = std::chrono::steady_clock::now();
-  for (int i = 0; i < 500 && queuedActions().empty(); ++i) std::this_thread::sleep_for(10ms);
-  std::this_thread::sleep_until(std::max(first + 600ms, std::chrono::steady_clock::now() + 450ms));
+  ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "Ergebnis gezeichnet")) << host->out;
+  std::this_thread::sleep_for(std::chrono::milliseconds(kDoubleClick + kDoubleClick / 4 + 100));
   x({"/usr/bin/xdotool", "click", "1"});
-  for (int i = 0; i < 50 && queuedActions().size() < 2; ++i) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "Ergebnis gezeichnet", 2)) << host->out;
+  EXPECT_EQ(traced(host->out, "Mein Tag · Mittel", "Klick"), 2u) << host->out;
   EXPECT_EQ(queuedActions(), (std::vector<std::string>{"task.toggle", "task.toggle"}));
+  const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+  ASSERT_TRUE(state.is_object());
+  EXPECT_TRUE(state["tasks"].contains("t1") && state["tasks"].contains("t2")) << state.dump();
   host->signal(SIGTERM);
   EXPECT_EQ(host->wait(), 0) << host->err;
 }
@@ -211,13 +219,12 @@ TEST_F(DesktopUse, ALongPressDragsAndAWidgetDroppedBeyondTheEdgeComesBackInside)
   };
   ASSERT_EQ(placeOf().value("x", -1), 16) << readAll(positions);
 
-  // Held still for longer than the long press, then pulled far past the right edge.
+  // Held still until the host picked it up, then pulled far past the right edge.
   x({"/usr/bin/xdotool", "mousemove", "--window", today, "100", "100", "mousedown", "1"});
-  std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "aufgenommen")) << host->out;
   x({"/usr/bin/xdotool", "mousemove", "1000", "300"});
-  std::this_thread::sleep_for(100ms);
   x({"/usr/bin/xdotool", "mousemove", "1250", "300", "mouseup", "1"});
-  for (int i = 0; i < 50 && placeOf().value("x", -1) == 16; ++i) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "abgelegt")) << host->out;
 
   // Back inside the screen (1280 wide, a 364-point widget) with the gap from its edge, at
   // the height it was dropped.
@@ -225,10 +232,14 @@ TEST_F(DesktopUse, ALongPressDragsAndAWidgetDroppedBeyondTheEdgeComesBackInside)
   EXPECT_EQ(place.value("x", -1), 1280 - 364 - 16) << place.dump();
   EXPECT_EQ(place.value("y", -1), 16 + 300 - 116) << place.dump();
   EXPECT_FALSE(place.value("output", "").empty()) << place.dump();
-  const std::string geometry = x({"/usr/bin/xdotool", "getwindowgeometry", today});
-  EXPECT_NE(geometry.find("Position: 900,200"), std::string::npos) << geometry;
+  std::string geometry;
+  EXPECT_TRUE(eventually([&] {
+    geometry = x({"/usr/bin/xdotool", "getwindowgeometry", today});
+    return geometry.find("Position: 900,200") != std::string::npos;
+  })) << geometry;
   // Nothing was clicked on the way.
   EXPECT_TRUE(queuedActions().empty());
+  EXPECT_EQ(traced(host->out, "", "Klick"), 0u) << host->out;
 
   host->signal(SIGTERM);
   EXPECT_EQ(host->wait(), 0) << host->err;
@@ -244,11 +255,10 @@ TEST_F(DesktopUse, AWidgetDroppedOntoAnotherMovesOnToAClearSpot) {
 
   // Picked up with a long press and let go over the middle of Mein Tag (at 16,16).
   x({"/usr/bin/xdotool", "mousemove", "--window", learn, "20", "20", "mousedown", "1"});
-  std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(tracedSoon(*host, "Lernkarten · Klein", "aufgenommen")) << host->out;
   x({"/usr/bin/xdotool", "mousemove", "150", "60"});
-  std::this_thread::sleep_for(100ms);
   x({"/usr/bin/xdotool", "mousemove", "200", "60", "mouseup", "1"});
-  for (int i = 0; i < 50 && positions() == before; ++i) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(tracedSoon(*host, "Lernkarten · Klein", "abgelegt")) << host->out;
 
   const auto rect = [&](const std::string& window) {
     const std::string geometry = x({"/usr/bin/xdotool", "getwindowgeometry", "--shell", window});
@@ -259,10 +269,13 @@ TEST_F(DesktopUse, AWidgetDroppedOntoAnotherMovesOnToAClearSpot) {
     }
     return values;
   };
-  const auto a = rect(today), b = rect(learn);
-  const bool overlap = a.at("X") < b.at("X") + b.at("WIDTH") && b.at("X") < a.at("X") + a.at("WIDTH") &&
-                       a.at("Y") < b.at("Y") + b.at("HEIGHT") && b.at("Y") < a.at("Y") + a.at("HEIGHT");
-  EXPECT_FALSE(overlap) << "Lernkarten at " << b.at("X") << "," << b.at("Y") << " covers Mein Tag";
+  const auto overlap = [&] {
+    const auto a = rect(today), b = rect(learn);
+    return a.at("X") < b.at("X") + b.at("WIDTH") && b.at("X") < a.at("X") + a.at("WIDTH") &&
+           a.at("Y") < b.at("Y") + b.at("HEIGHT") && b.at("Y") < a.at("Y") + a.at("HEIGHT");
+  };
+  // Where the host put it shows once the server applied the move.
+  EXPECT_TRUE(eventually([&] { return !overlap(); })) << "Lernkarten covers Mein Tag: " << positions().dump();
   EXPECT_NE(positions(), before) << "the drop was not kept";
   EXPECT_TRUE(queuedActions().empty());
   host->signal(SIGTERM);
@@ -275,13 +288,24 @@ TEST_F(DesktopUse, WidgetsAddedToAFullScreenEachShowAtTheirOwnPlace) {
                            "VelloquinProjekte", "VelloquinLernen"}) {
     ASSERT_EQ(run({"add", kind, "--family", "large"}).status, 0);
   }
+  // Every widget's place is final once the host checked where its window really is.
+  const auto allChecked = [&](Child& host) {
+    return host.readUntil([&](const std::string& out) {
+      const json all = positions();
+      if (!all.is_object() || all.size() != 9) return false;
+      return std::all_of(all.items().begin(), all.items().end(), [&](const auto& placed) {
+        return out.find("(" + placed.key() + "): Platz geprüft") != std::string::npos;
+      });
+    }, 60s);
+  };
   auto host = startHost("läuft: 6 Widgets");
-  for (int i = 0; i < 50 && positions().size() < 6; ++i) std::this_thread::sleep_for(100ms);
+  ASSERT_TRUE(eventually([&] { return positions().size() == 6; })) << positions().dump();
   for (const char* kind : {"VelloquinHeute", "VelloquinKalender", "VelloquinProjekte"}) {
     const auto count = positions().size();
     ASSERT_EQ(run({"add", kind, "--family", "large"}).status, 0);
-    for (int i = 0; i < 100 && positions().size() == count; ++i) std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(eventually([&] { return positions().size() == count + 1; })) << positions().dump();
   }
+  ASSERT_TRUE(allChecked(*host)) << host->out;
   const json placed = positions();
   ASSERT_EQ(placed.size(), 9u) << placed.dump();
   // No two corners so close that one widget hides the other but for a sliver.
@@ -300,7 +324,7 @@ TEST_F(DesktopUse, WidgetsAddedToAFullScreenEachShowAtTheirOwnPlace) {
 
   // After a restart every widget is where it was.
   auto again = startHost("läuft: 9 Widgets");
-  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(allChecked(*again)) << again->out;
   EXPECT_EQ(positions(), placed);
   again->signal(SIGTERM);
   EXPECT_EQ(again->wait(), 0) << again->err;
@@ -318,10 +342,11 @@ TEST_F(DesktopUse, AWindowAnotherClientDestroysIsShownAgain) {
   XCloseDisplay(other);
 
   std::string again;
-  for (int i = 0; i < 50 && (again.empty() || again == shown); ++i) {
-    std::this_thread::sleep_for(100ms);
-    again = x({"/usr/bin/xdotool", "search", "--onlyvisible", "--name", "^Mein Tag · Mittel$"});
-  }
+  eventually([&] {
+    again = run({"search", "--onlyvisible", "--name", "^Mein Tag · Mittel$"}, "/usr/bin/xdotool").out;
+    while (!again.empty() && again.back() == '\n') again.pop_back();
+    return !again.empty() && again != shown;
+  });
   EXPECT_FALSE(again.empty()) << "the widget vanished";
   EXPECT_NE(again, shown);
   host->signal(SIGTERM);
@@ -330,6 +355,8 @@ TEST_F(DesktopUse, AWindowAnotherClientDestroysIsShownAgain) {
 }
 
 TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
+  constexpr int kDoubleClick = 400;
+  useDoubleClickTime(kDoubleClick);
   fs::create_directories(widgetsFolder());
   const std::string large = dueSnapshot(320'000);
   ASSERT_GT(large.size(), 32u << 20);
@@ -339,57 +366,54 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
   auto host = startHost("läuft: 1 Widget (");
   const std::string today = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
   WindowPing ping(display, today);
-  ASSERT_TRUE(ping.ping(5s)) << "the toolkit answers no ping";
+  ASSERT_TRUE(ping.ping(60s)) << "the toolkit answers no ping";
 
-  // A new snapshot is being read when the tick is clicked, and a larger one replaces it
-  // right after: the tick's own round comes after the first and reads the second, so it
-  // is still pending when a second click comes after the double-click time.
-  const auto again = widgetsFolder() / "snapshot.json.wieder";
-  const auto larger = widgetsFolder() / "snapshot.json.groesser";
-  std::ofstream(again) << large << "\n";
-  std::ofstream(larger) << dueSnapshot(640'000);
-  fs::rename(again, widgetsFolder() / "snapshot.json");
-  ASSERT_EQ(run({"reload"}, VELLOQUIN_WIDGETS_TOOL).status, 0);
+  // The tick's action waits at the overlay's lock, another writer's for now: the widget
+  // is pending for as long as the lock is held. A second click after the double-click
+  // time lands while it is pending.
+  HeldOverlayLock otherWriter(widgetsFolder());
   x({"/usr/bin/xdotool", "mousemove", "--window", today, tickX, tickY, "click", "1"});
-  const auto clicked = std::chrono::steady_clock::now();
-  fs::rename(larger, widgetsFolder() / "snapshot.json");
+  ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "Klick")) << host->out;
+  ASSERT_TRUE(eventually([&] { return !queuedActions().empty(); })) << "the tick's action never began";
+  std::this_thread::sleep_for(std::chrono::milliseconds(kDoubleClick + kDoubleClick / 4 + 100));
+  x({"/usr/bin/xdotool", "click", "1"});
+  ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "losgelassen, kein Klick")) << host->out;
+
+  // Meanwhile the organiser wrote a new large snapshot. Let go, the action reads it for
+  // its overlay and the round after it shows it; the main loop answers meanwhile. A main
+  // loop that read it itself would hold a ping for as long as the reading takes, so the
+  // slowest answer is judged against how long the reading took here, not against a
+  // fixed figure.
+  const auto written = widgetsFolder() / "snapshot.json.neu";
+  std::ofstream(written) << dueSnapshot(330'000);
+  fs::rename(written, widgetsFolder() / "snapshot.json");
+  const auto released = std::chrono::steady_clock::now();
+  otherWriter.release();
   std::chrono::milliseconds slowest{0};
-  bool secondClicked = false;
-  // Pinged until the tick's round is surely over: its action file is there and a second
-  // more has passed.
-  std::optional<std::chrono::steady_clock::time_point> acted;
-  while (!acted || std::chrono::steady_clock::now() - *acted < 1s) {
-    ASSERT_LT(std::chrono::steady_clock::now() - clicked, 60s) << "the tick never ran";
-    const auto answer = ping.ping(2s);
-    ASSERT_TRUE(answer) << "no answer within 2 s";
+  const auto drawn = [](const std::string& out) { return traced(out, "Mein Tag · Mittel", "Ergebnis gezeichnet") > 0; };
+  // Paced: pings back to back would keep the main loop from its idle work.
+  while (!host->readUntil(drawn, 20ms)) {
+    ASSERT_LT(std::chrono::steady_clock::now() - released, 120s) << "the tick's result was never drawn\n" << host->out << host->err;
+    const auto answer = ping.ping(60s);
+    ASSERT_TRUE(answer) << "the main loop stopped answering";
     slowest = std::max(slowest, *answer);
-    if (!secondClicked && std::chrono::steady_clock::now() - clicked > 420ms) {
-      x({"/usr/bin/xdotool", "click", "1"});
-      secondClicked = true;
-    }
-    if (!acted && secondClicked && !queuedActions().empty()) acted = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(20ms);
   }
-  // Reading either snapshot on the main loop stalls it for far longer; the margin is for a
-  // busy machine's scheduler, not for the host.
-  EXPECT_LT(slowest.count(), 150) << "the main loop was blocked while the snapshot was read";
+  const auto reading = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - released);
+  EXPECT_LT(slowest * 2, reading) << "the main loop was blocked while the snapshot was read: slowest answer "
+                                  << slowest.count() << " ms while reading took " << reading.count() << " ms";
   EXPECT_EQ(queuedActions(), std::vector<std::string>{"task.toggle"});
+  const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+  ASSERT_TRUE(state.is_object());
+  EXPECT_TRUE(state["tasks"].contains("t1"));
+  EXPECT_FALSE(state["tasks"].contains("t2")) << "the second click ticked the row that moved up";
 
-  // An action under way is finished before the host ends, so the end is timed once the
-  // tick's overlay is written.
-  for (const auto start = std::chrono::steady_clock::now();;) {
-    const auto state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
-    if (state.is_object() && state.contains("tasks") && !state["tasks"].empty()) break;
-    ASSERT_LT(std::chrono::steady_clock::now() - start, 60s) << "the tick's overlay was never written";
-    std::this_thread::sleep_for(20ms);
-  }
-
-  // The end comes at once, even with a large snapshot in memory.
+  // The end comes at once, even with a large snapshot in memory: sooner than one read.
   host->signal(SIGTERM);
   const auto signalled = std::chrono::steady_clock::now();
   EXPECT_TRUE(host->readUntil([](const std::string& log) { return log.find("Host beendet") != std::string::npos; },
-                              5s));
-  EXPECT_LT(std::chrono::steady_clock::now() - signalled, 200ms);
+                              60s));
+  const auto ending = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - signalled);
+  EXPECT_LT(ending, reading) << "ending took " << ending.count() << " ms, reading " << reading.count() << " ms";
   EXPECT_EQ(host->wait(), 0) << host->err;
   EXPECT_FALSE(fs::exists(socket()));
 }

@@ -1,15 +1,20 @@
 // The on-screen host under test: a private Xvfb for each test, a stub link opener (the
 // desktop's handler for our links) that records what it is asked to open, screenshots
-// of a window and pictures drawn offline to compare them with.
+// of a window and pictures drawn offline to compare them with, the host's running
+// account (what a press came to, an action's result drawn) to wait for, the toolkit's
+// double-click time set, and the overlay's lock held to keep an action at its write.
 //
 //   TEST_F(OnScreen, Shows) { … EXPECT_TRUE(showsSoon(window, offline({"render", …}, "a"), "b")); }
+//   ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "Ergebnis gezeichnet"));
 #pragma once
 
 #include <cairo.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "app/extension_under_test.hpp"
@@ -76,6 +81,58 @@ inline double differingShare(const Picture& shot, const Picture& reference, int 
   return differingShareAt(shot, reference, 0, 0, 0xff000000, tolerance);
 }
 
+/// The lines of the host's running account about the widget titled `title` (any widget
+/// when empty) that begin with `what`.
+inline std::size_t traced(const std::string& out, const std::string& title, const std::string& what) {
+  std::size_t count = 0;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    const std::string start = "Verlauf: " + title;
+    if (line.rfind(start, 0) != 0) continue;
+    const auto said = line.find("): ", start.size());
+    if (said != std::string::npos && line.compare(said + 3, what.size(), what) == 0) ++count;
+  }
+  return count;
+}
+
+/// Reads the host's output until its account said `what` of `title` `count` times.
+inline bool tracedSoon(Child& host, const std::string& title, const std::string& what, std::size_t count = 1,
+                       std::chrono::milliseconds patience = 60s) {
+  return host.readUntil([&](const std::string& out) { return traced(out, title, what) >= count; }, patience);
+}
+
+/// Polls `done` until it holds; false when `patience` ran out first (a generous bound
+/// for a lost event, not a measure of speed).
+inline bool eventually(const std::function<bool()>& done, std::chrono::milliseconds patience = 60s) {
+  for (const auto until = std::chrono::steady_clock::now() + patience;; std::this_thread::sleep_for(20ms)) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > until) return false;
+  }
+}
+
+/// The advisory lock beside the overlay, held as another writer would: an action of the
+/// host writes its action file, then waits here before it writes the overlay.
+class HeldOverlayLock {
+ public:
+  explicit HeldOverlayLock(const fs::path& sharedFolder)
+      : fd_(::open((sharedFolder / "widget-state.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    EXPECT_GE(fd_, 0) << sharedFolder;
+    if (fd_ >= 0) {
+      EXPECT_EQ(::flock(fd_, LOCK_EX), 0);
+    }
+  }
+  ~HeldOverlayLock() { release(); }
+  HeldOverlayLock(const HeldOverlayLock&) = delete;
+  HeldOverlayLock& operator=(const HeldOverlayLock&) = delete;
+  void release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
 class OnScreen : public Extension {
  protected:
   void SetUp() override {
@@ -111,6 +168,14 @@ class OnScreen : public Extension {
                              }),
               env.end());
     env.push_back("DISPLAY=" + display);
+    env.push_back("VELLOQUIN_WIDGETS_TRACE=1");
+  }
+
+  /// The toolkit's double-click time for programs started from now on, as a user sets it.
+  void useDoubleClickTime(int milliseconds) {
+    const auto settings = home.path() / "config" / "gtk-3.0";
+    fs::create_directories(settings);
+    std::ofstream(settings / "settings.ini") << "[Settings]\ngtk-double-click-time=" << milliseconds << "\n";
   }
   void TearDown() override {
     if (server) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "host/desktop/desktop_trace.hpp"
 #include "host/host_failure.hpp"
 #include "host/host_tap.hpp"
 
@@ -102,6 +103,7 @@ bool BackgroundRounds::stop(std::chrono::milliseconds patience, std::chrono::mil
   wake_.notify_all();
   if (ended_.wait_for(lock, patience, [this] { return finished_; })) return true;
   if (!actionRunning_) return false;
+  trace(log_, "Ende", "wartet auf die laufende Aktion");
   ended_.wait_until(lock, start + std::max(patience, actionPatience), [this] { return finished_ || !actionRunning_; });
   if (finished_) return true;
   if (actionRunning_) return false;

@@ -23,6 +23,7 @@
 #include "host/desktop/desktop_notice.hpp"
 #include "host/desktop/desktop_surface.hpp"
 #include "host/desktop/desktop_tile.hpp"
+#include "host/desktop/desktop_trace.hpp"
 #include "host/desktop/display_ending.hpp"
 #include "host/desktop/desktop_link.hpp"
 #include "host/desktop/widget_menu.hpp"
@@ -95,6 +96,7 @@ class DesktopHost final : public TileOwner {
         // every kept place.
         if (!tiles_.empty()) arrange({}, true);
       });
+      trace(out_, "Schreibtisch", "Ausgaben geändert, Widgets neu verteilt");
     });
 
     rounds_ = std::make_unique<BackgroundRounds>(
@@ -182,6 +184,7 @@ class DesktopHost final : public TileOwner {
   bool canDrag() const override { return surfaceKeepsPlaces(surface_); }
   std::ostream& errors() override { return err_; }
   void retire(widgetkit::AnyTimelineEntry entry) override { retired_.push_back(std::move(entry)); }
+  std::ostream& output() override { return out_; }
 
  private:
   // ---- outcomes of the worker, drawn on this thread

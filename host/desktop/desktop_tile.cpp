@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/ui/render/renderer.hpp"
 #include "host/desktop/callback_guard.hpp"
+#include "host/desktop/desktop_trace.hpp"
 #include "platform/ui/c_handles.hpp"
 
 namespace host::desktop {
@@ -202,6 +205,7 @@ gboolean DesktopTile::onCheckPlace(gpointer data) {
     DesktopPoint actual;
     gdk_window_get_origin(window, &actual.x, &actual.y);
     if (actual != tile.onScreen_) tile.owner_.placedElsewhere(tile, actual);
+    tile.trace(fmt::format("Platz geprüft ({},{})", actual.x, actual.y));
   });
   return G_SOURCE_REMOVE;
 }
@@ -266,7 +270,10 @@ gboolean DesktopTile::onDraw(GtkWidget* window, cairo_t* cr, gpointer data) {
     render.scale = gtk_widget_get_scale_factor(window);
     render.intentPending = tile.pending_;
     ui::drawWidget(cr, tile.rollingFrame_ ? *tile.rollingFrame_ : *tile.laidOut_, render);
-    if (window == tile.window_ && std::exchange(tile.resultToShow_, false)) tile.gesture_.actionShown(g_get_monotonic_time() / 1000);
+    if (window == tile.window_ && std::exchange(tile.resultToShow_, false)) {
+      tile.gesture_.actionShown(g_get_monotonic_time() / 1000);
+      tile.trace("Ergebnis gezeichnet");
+    }
     return TRUE;
   });
 }
@@ -357,8 +364,10 @@ gboolean DesktopTile::onPress(GtkWidget*, GdkEventButton* event, gpointer data) 
 gboolean DesktopTile::onLongPress(gpointer data) {
   auto& tile = *static_cast<DesktopTile*>(data);
   tile.longPress_ = 0;
-  guarded(tile.owner_.errors(), "Das Widget konnte nicht aufgenommen werden",
-          [&] { tile.follow(tile.gesture_.longPressElapsed(), nullptr); });
+  guarded(tile.owner_.errors(), "Das Widget konnte nicht aufgenommen werden", [&] {
+    tile.follow(tile.gesture_.longPressElapsed(), nullptr);
+    if (tile.gesture_.dragging()) tile.trace("aufgenommen");
+  });
   return G_SOURCE_REMOVE;
 }
 
@@ -378,8 +387,19 @@ gboolean DesktopTile::onRelease(GtkWidget*, GdkEventButton* event, gpointer data
     const auto step = tile.gesture_.release(event->button);
     if (!tile.gesture_.awaitingLongPress()) tile.disarmLongPress();
     tile.follow(step, reinterpret_cast<GdkEvent*>(event));
+    if (event->button == 1) {
+      tile.trace(step.kind == GestureStep::Kind::click  ? "Klick"
+                 : step.kind == GestureStep::Kind::drop ? fmt::format("abgelegt ({},{})", tile.onScreen_.x, tile.onScreen_.y)
+                                                        : "losgelassen, kein Klick");
+    }
   });
   return TRUE;
+}
+
+void DesktopTile::trace(std::string_view what) const {
+  if (!traceWanted()) return;
+  const char* title = window_ ? gtk_window_get_title(GTK_WINDOW(window_)) : nullptr;
+  desktop::trace(owner_.output(), fmt::format("{} ({})", title ? title : installed_.kind, installed_.id), what);
 }
 
 }  // namespace host::desktop

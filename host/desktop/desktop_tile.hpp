@@ -42,6 +42,8 @@ class TileOwner {
   /// An entry the tile no longer shows: it may hold the last of an older snapshot, which
   /// is not freed on this thread.
   virtual void retire(widgetkit::AnyTimelineEntry entry) = 0;
+  /// Standard output, where the running account goes (see desktop_trace.hpp).
+  virtual std::ostream& output() = 0;
 };
 
 class DesktopTile {
@@ -100,6 +102,7 @@ class DesktopTile {
   void stayBelow();
   static gboolean onCheckPlace(gpointer data);
   void follow(const GestureStep& step, GdkEvent* event);
+  void trace(std::string_view what) const;
 
   static gboolean onDraw(GtkWidget* window, cairo_t* cr, gpointer data);
   static gboolean onRollTick(GtkWidget* window, GdkFrameClock* clock, gpointer data);
