@@ -1,6 +1,7 @@
 // The desktop host ended while a click's action writes, by a signal or by losing its
 // display: the action is finished with its overlay, and a preview's action never reaches
-// the organiser's folder, whenever the end comes.
+// the organiser's folder, whenever the end comes. The test holds the overlay's lock, as
+// another writer would, to be sure the action is under way when the end comes.
 #include <algorithm>
 #include <set>
 
@@ -68,25 +69,42 @@ class DesktopEnding : public OnScreen {
 
   enum class End { signal, displayLost };
 
-  /// Starts the host, ticks once and ends it `delay` later (SIGTERM, or the X server
-  /// killed); its exit status.
-  int tickThenStop(bool preview, std::chrono::milliseconds delay, End end = End::signal) {
+  /// Starts the host, ticks once and ends it (SIGTERM, or the X server killed): `delay`
+  /// after the click, or without one while the tick's action is under way for certain,
+  /// held at the overlay's lock until the host says its end waits for the action. Its
+  /// exit status.
+  int tickThenStop(bool preview, std::optional<std::chrono::milliseconds> delay, End end = End::signal) {
     const auto [x0, y0] = tick(preview);
     std::vector<std::string> args{"desktop", "--now", kNow, "--scheme", "light"};
     if (preview) args.push_back("--preview");
     Child host(VELLOQUIN_WIDGETS_PROGRAM, args, env);
     EXPECT_TRUE(host.readUntil([](const std::string& log) { return log.find("läuft: 1 Widget") != std::string::npos; },
-                               30s))
+                               60s))
         << host.out << host.err;
+    const fs::path shared =
+        preview ? socket().parent_path() / ("demo-" + std::to_string(host.pid())) / "Widgets" : widgetsFolder();
+    std::optional<HeldOverlayLock> otherWriter;
+    if (!delay) otherWriter.emplace(shared);
     const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
     x({"/usr/bin/xdotool", "mousemove", "--window", window, x0, y0, "click", "1"});
-    std::this_thread::sleep_for(delay);
+    if (delay) {
+      std::this_thread::sleep_for(*delay);
+    } else {
+      EXPECT_TRUE(eventually([&] {
+        std::error_code missing;
+        return fs::directory_iterator(shared / "Aktionen", missing) != fs::directory_iterator();
+      })) << "the click did not reach the host";
+    }
     if (end == End::signal) {
       host.signal(SIGTERM);
     } else {
       server->signal(SIGKILL);
       server->wait();
       server.reset();
+    }
+    if (otherWriter) {
+      EXPECT_TRUE(tracedSoon(host, "Ende", "wartet auf die laufende Aktion")) << host.out << host.err;
+      otherWriter.reset();
     }
     const int status = host.wait();
     EXPECT_NE(host.out.find("Host beendet"), std::string::npos) << host.out << host.err;
@@ -117,13 +135,12 @@ class DesktopEnding : public OnScreen {
 };
 
 TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlay) {
-  EXPECT_EQ(tickThenStop(false, 300ms), 0);
+  EXPECT_EQ(tickThenStop(false, std::nullopt), 0);
   expectTheActionWithItsOverlay();
 }
 
 TEST_F(DesktopEnding, AnActionUnderWayIsFinishedWithItsOverlayWhenTheDisplayGoes) {
-  // Soon after the click: the overlay write is still under way when the display goes.
-  EXPECT_EQ(tickThenStop(false, 50ms, End::displayLost), 0);
+  EXPECT_EQ(tickThenStop(false, std::nullopt, End::displayLost), 0);
   expectTheActionWithItsOverlay();
 }
 
@@ -131,9 +148,11 @@ TEST_F(DesktopEnding, APreviewStoppedWhileItsActionWritesNeverWritesOutsideItsCo
   const auto before = contents(home.path() / "data");
   tick(true);  // drawn offline, the preview reads the organiser's folder and must leave it as it was
   EXPECT_EQ(contents(home.path() / "data"), before);
-  for (int delay : {0, 30, 60, 90, 120, 150, 200, 300}) {
-    SCOPED_TRACE(delay);
-    EXPECT_EQ(tickThenStop(true, std::chrono::milliseconds(delay)), 0);
+  // At moments from before the click arrives to after the action, and once for certain
+  // while the action writes.
+  for (const std::optional<int> delay : std::vector<std::optional<int>>{0, 30, 60, 90, 120, 150, 200, 300, std::nullopt}) {
+    SCOPED_TRACE(delay ? std::to_string(*delay) + " ms" : "while the action writes");
+    EXPECT_EQ(tickThenStop(true, delay ? std::optional(std::chrono::milliseconds(*delay)) : std::nullopt), 0);
     EXPECT_EQ(contents(home.path() / "data"), before);
     expectNoScratchLeft();
   }

@@ -89,8 +89,7 @@ inline std::size_t traced(const std::string& out, const std::string& title, cons
   for (std::string line; std::getline(lines, line);) {
     const std::string start = "Verlauf: " + title;
     if (line.rfind(start, 0) != 0) continue;
-    const auto said = line.find("): ", start.size());
-    if (said != std::string::npos && line.compare(said + 3, what.size(), what) == 0) ++count;
+    if (line.find(": " + what, start.size()) != std::string::npos) ++count;
   }
   return count;
 }
