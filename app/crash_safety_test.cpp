@@ -29,7 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+/// Kills that meet a running writer, and the most rounds tried to get them.
 constexpr int kRounds = 100;
+constexpr int kMostRounds = 10 * kRounds;
 
 class CrashSafety : public testing::Test {
  protected:
@@ -143,8 +145,11 @@ TEST_F(CrashSafety, KilledWritersLeaveWholeFilesAndTheNextOperationSucceeds) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_real_distribution<double> moment(0.0, 0.9);
+  // Kills that came after the writer ended prove nothing and do not count: the rounds go
+  // on until 100 kills met a running writer, however fast the writers are here.
   int killedWhileRunning = 0;
-  for (int round = 4; round < 4 + kRounds; ++round) {
+  int round = 4;
+  for (; killedWhileRunning < kRounds && round < 4 + kMostRounds; ++round) {
     const pid_t pid = start(operation(round));
     ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(lasts[round % 4] * moment(random)));
@@ -155,8 +160,7 @@ TEST_F(CrashSafety, KilledWritersLeaveWholeFilesAndTheNextOperationSucceeds) {
     EXPECT_TRUE(runToEnd(round + 1)) << "round " << round;
     expectWholeFiles(round);
   }
-  // Most kills must have met a running writer, or the test proved nothing.
-  EXPECT_GT(killedWhileRunning, kRounds / 2);
+  EXPECT_EQ(killedWhileRunning, kRounds) << "in " << round - 4 << " rounds most kills came after the writer ended";
 }
 
 }  // namespace

@@ -16,11 +16,11 @@ TEST_F(OnSway, AWidgetDraggedAcrossOutputsIsDrawnOnTheWayAndWhereItIsKept) {
   ASSERT_EQ(kept(), place("HEADLESS-1", 16, 16));
   EXPECT_TRUE(drawnSoon("HEADLESS-1", {16, 16}, "start"));
 
-  // Picked up with a long press, pulled onto the second output: drawn there while the
+  // Picked up with a long press (held until the host took it up), pulled onto the second output: drawn there while the
   // pointer is there; back and let go on the first.
   pointAt(200, 100);
   pointer->press();
-  std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(tracedSoon(*host, "", "aufgenommen", 1)) << host->out;
   drag(14, 100, 0);
   EXPECT_TRUE(drawnSoon("HEADLESS-2", {16 + 1400 - kOutputWidth, 16}, "over-the-second"));
   drag(13, -100, 0);
@@ -34,7 +34,7 @@ TEST_F(OnSway, AWidgetDraggedAcrossOutputsIsDrawnOnTheWayAndWhereItIsKept) {
   // the way.)
   pointAt(300, 100);
   pointer->press();
-  std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(tracedSoon(*host, "", "aufgenommen", 2)) << host->out;
   drag(16, 100, 50);
   pointer->release();
   const json second = place("HEADLESS-2", 116 + 1600 - kOutputWidth, kOutputHeight - 170 - 16);
@@ -44,7 +44,7 @@ TEST_F(OnSway, AWidgetDraggedAcrossOutputsIsDrawnOnTheWayAndWhereItIsKept) {
   // And from there back onto the first.
   pointAt(kOutputWidth + second["x"].get<int>() + 100, second["y"].get<int>() + 100);
   pointer->press();
-  std::this_thread::sleep_for(800ms);
+  ASSERT_TRUE(tracedSoon(*host, "", "aufgenommen", 3)) << host->out;
   drag(10, -100, -50);
   pointer->release();
   const json first = place("HEADLESS-1", kOutputWidth + second["x"].get<int>() - 1000, second["y"].get<int>() - 500);
@@ -71,8 +71,15 @@ TEST_F(OnSway, ANewScaleDrawsTheWidgetAtItsPlace) {
   EXPECT_EQ(keptOnceMoved(place("HEADLESS-1", 816, 416)), inside);
   EXPECT_TRUE(drawnSoon("HEADLESS-1", {inside["x"], inside["y"]}, "scale-2", 2));
 
+  // Back at scale 1 the widget fits where it is: once the host placed the widgets for
+  // the output's full size again (its latest account of the outputs says so), it is
+  // still kept there.
+  const std::string fullSize = "HEADLESS-1 " + std::to_string(kOutputWidth) + "×" + std::to_string(kOutputHeight);
   swaymsg({"output", "HEADLESS-1", "scale", "1"});
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(host->readUntil([&](const std::string& out) {
+    const auto last = out.rfind("Verlauf: Schreibtisch: Ausgaben geändert");
+    return last != std::string::npos && out.find(fullSize, last) < out.find('\n', last);
+  }, 60s)) << host->out;
   EXPECT_EQ(kept(), inside);
   EXPECT_TRUE(drawnSoon("HEADLESS-1", {inside["x"], inside["y"]}, "scale-1-again"));
 

@@ -208,11 +208,7 @@ class OnScreen : public Extension {
 
   /// Waits until the window's screenshot matches `reference`.
   bool showsSoon(const std::string& window, const Picture& reference, const std::string& name) {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-      if (differingShare(screenshot(window, name), reference) < 0.01) return true;
-      std::this_thread::sleep_for(100ms);
-    }
-    return false;
+    return eventually([&] { return differingShare(screenshot(window, name), reference) < 0.01; });
   }
 
   std::unique_ptr<Child> server;

@@ -90,6 +90,7 @@ class OnSway : public Extension {
               env.end());
     env.push_back("WAYLAND_DISPLAY=" + waylandDisplay);
     env.push_back("SWAYSOCK=" + ipc.string());
+    env.push_back("VELLOQUIN_WIDGETS_TRACE=1");
     swaymsg({"create_output"});
     swaymsg({"output", "HEADLESS-2", "resolution", std::to_string(kOutputWidth) + "x" + std::to_string(kOutputHeight),
              "position", std::to_string(kOutputWidth), "0"});
@@ -142,7 +143,7 @@ class OnSway : public Extension {
 
   /// Waits until the kept place differs from `before`.
   json keptOnceMoved(const json& before) {
-    for (int i = 0; i < 100 && kept() == before; ++i) std::this_thread::sleep_for(50ms);
+    eventually([&] { return kept() != before; });
     return kept();
   }
 
@@ -175,10 +176,8 @@ class OnSway : public Extension {
   /// Waits until `output` shows the widget at `at`.
   bool drawnSoon(const std::string& output, Spot at, const std::string& name, int scale = 1) {
     double share = 1;
-    for (int attempt = 0; attempt < 40; ++attempt) {
-      share = differingAt(screenshot(output, name), reference(scale), at, scale);
-      if (share < 0.01) return true;
-      std::this_thread::sleep_for(100ms);
+    if (eventually([&] { return (share = differingAt(screenshot(output, name), reference(scale), at, scale)) < 0.01; })) {
+      return true;
     }
     ADD_FAILURE() << name << ": " << share * 100 << " % of the widget differ at " << at.x << "," << at.y << " on "
                   << output;

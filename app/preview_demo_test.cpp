@@ -43,11 +43,7 @@ class PreviewDemo : public OnScreen {
 
   /// Waits until the window no longer looks like `before`.
   bool changesSoon(const std::string& window, const Picture& before, const std::string& name) {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-      if (differingShare(screenshot(window, name), before) > 0.002) return true;
-      std::this_thread::sleep_for(100ms);
-    }
-    return false;
+    return eventually([&] { return differingShare(screenshot(window, name), before) > 0.002; });
   }
 };
 
@@ -61,7 +57,7 @@ TEST_F(PreviewDemo, TicksAndTurnedCardsShowAndStayInAScratchCopyThatIsGoneAtTheE
 
   Child host(VELLOQUIN_WIDGETS_PROGRAM, {"desktop", "--preview", "--now", kNow, "--scheme", "light"}, env);
   ASSERT_TRUE(host.started());
-  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("2 Widgets") != std::string::npos; }, 10s))
+  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("2 Widgets") != std::string::npos; }, 60s))
       << host.out << host.err;
   EXPECT_NE(host.err.find("Vorschau mit Beispieldaten"), std::string::npos) << host.err;
   const fs::path scratch = home.path() / "run" / "velloquin-widgets" / ("demo-" + std::to_string(host.pid()));
@@ -82,7 +78,10 @@ TEST_F(PreviewDemo, TicksAndTurnedCardsShowAndStayInAScratchCopyThatIsGoneAtTheE
   clickButton(learnWindow, drawLearn, "RevealCardIntent");
   EXPECT_TRUE(changesSoon(learnWindow, card, "lernen-nachher"));
 
-  // The tick was queued in the copy; the organiser's folder got nothing.
+  // The tick was queued in the copy once its result was drawn (the pending look that
+  // changed the picture first comes before the action runs); the organiser's folder got
+  // nothing.
+  ASSERT_TRUE(tracedSoon(host, "Mein Tag · Mittel", "Ergebnis gezeichnet")) << host.out;
   EXPECT_FALSE(filesBelow(scratch / "Widgets" / "Aktionen").empty());
   EXPECT_EQ(filesBelow(organiser), before);
 

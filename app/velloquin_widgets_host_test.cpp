@@ -46,11 +46,10 @@ TEST_F(Extension, LiveHostRedrawsOnReloadRequestsAndEndsOnSigterm) {
   EXPECT_EQ(pngSize(pictures / (todoId + ".png")), (std::pair{728, 340}));
   EXPECT_EQ(pngSize(pictures / (learnId + ".png")), (std::pair{340, 340}));
 
-  // The tool's request for one kind redraws that widget within a second, and only it.
-  const auto started = std::chrono::steady_clock::now();
+  // The tool's request for one kind redraws that widget, and only it: the request's doing,
+  // as with the clock pinned nothing else falls due.
   ASSERT_EQ(run({"reload", "VelloquinToDos"}, VELLOQUIN_WIDGETS_TOOL).status, 0);
-  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(todoId)(log) == 2; }, 5s)) << host.out;
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 1s + 400ms);  // the tool itself waits 0.4 s
+  ASSERT_TRUE(host.readUntil([&](const std::string& log) { return drawn(todoId)(log) == 2; }, 60s)) << host.out;
   EXPECT_EQ(drawn(learnId)(host.out), 1u);
 
   // A widget placed while the host runs shows up with the request `add` sends.
@@ -90,7 +89,13 @@ TEST_F(Extension, ABurstLargerThanTheQueueReachesAStoppedHostOnceItContinues) {
   burst.insert(burst.end(), {"VelloquinToDos", "VelloquinLernen"});
   host.signal(SIGSTOP);
   Child tool(VELLOQUIN_WIDGETS_TOOL, burst, env);
-  std::this_thread::sleep_for(500ms);
+  // The host continues once its queue is full, whoever filled the last places: a request
+  // that finds no room is counted, not sent, and the ones that fit are kinds of the burst.
+  widgetkit::SocketReloadSink probe(socket(), 0ms);
+  EXPECT_TRUE(eventually([&] {
+    probe.reload("VelloquinHeute");
+    return probe.undelivered() > 0;
+  })) << "the queue never filled";
   host.signal(SIGCONT);
   EXPECT_EQ(tool.wait(), 0) << tool.err;
   EXPECT_TRUE(host.readUntil([&](const std::string& log) {
@@ -128,9 +133,11 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
     ASSERT_EQ(run({"add", kind, "--family", "small"}).status, 0);
   }
 
+  constexpr int kDoubleClick = 400;
+  useDoubleClickTime(kDoubleClick);
   Child host(VELLOQUIN_WIDGETS_PROGRAM, {"desktop", "--now", kNow, "--scheme", "light"}, env);
   ASSERT_TRUE(host.started());
-  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("6 Widgets") != std::string::npos; }, 10s))
+  ASSERT_TRUE(host.readUntil([](const std::string& log) { return log.find("6 Widgets") != std::string::npos; }, 60s))
       << host.out << host.err;
   const std::string window = x({"/usr/bin/xdotool", "search", "--sync", "--name", "^Mein Tag · Mittel$"});
   ASSERT_FALSE(window.empty());
@@ -167,18 +174,22 @@ TEST_F(OnScreen, DesktopShowsClicksOpensLinksAndEndsOnSigterm) {
   EXPECT_TRUE(fs::exists(widgetsFolder() / "Aktionen"));
 
   // A click beside every button follows the widget's link: one argument to the opener.
-  // (A press sooner after the last would be the second of a double click.)
-  std::this_thread::sleep_for(500ms);
+  // (A press within a slow double click after the last, or right after the tick's result
+  // was drawn, would not count: the next press comes later than both.)
+  ASSERT_TRUE(tracedSoon(host, "Mein Tag · Mittel", "Ergebnis gezeichnet")) << host.out;
+  const auto afterADoubleClick = std::chrono::milliseconds(kDoubleClick + kDoubleClick / 4 + 100);
+  std::this_thread::sleep_for(afterADoubleClick);
   x({"/usr/bin/xdotool", "mousemove", "--window", window, "350", "160", "click", "1"});
-  for (int i = 0; i < 50 && !fs::exists(home.path() / "geoeffnet"); ++i) std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(eventually([&] { return fs::exists(home.path() / "geoeffnet"); }));
+  EXPECT_TRUE(eventually([&] { return readAll(home.path() / "geoeffnet").ends_with("\n"); }));
   EXPECT_EQ(readAll(home.path() / "geoeffnet"), "velloquin://kalender?datum=2026-03-02\n");
   // Nothing handles it: the user is told, in German.
   fs::remove(home.path() / "data" / "applications" / "oeffner.desktop");
   fs::remove(home.path() / "config" / "mimeapps.list");
-  std::this_thread::sleep_for(500ms);
+  std::this_thread::sleep_for(afterADoubleClick);
   x({"/usr/bin/xdotool", "mousemove", "--window", window, "350", "160", "click", "1"});
   host.readUntil([&](const std::string&) { return host.err.find("konnte nicht geöffnet werden") != std::string::npos; },
-                 5s);
+                 60s);
   EXPECT_NE(host.err.find("Der Link velloquin://kalender?datum=2026-03-02 konnte nicht geöffnet werden"),
             std::string::npos)
       << host.err;

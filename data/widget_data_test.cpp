@@ -5,12 +5,15 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
 #include <thread>
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "data/samples.hpp"
 #include "data/shared_store_fixture.hpp"
@@ -26,6 +29,19 @@ namespace velloquin {
 namespace {
 
 constexpr double kNow = 1'741'386'600'000;  // 2025-03-07 22:30 UTC
+
+/// The kernel's list of locks names a waiter for the file: "->" before the lock, the file
+/// as major:minor:inode.
+bool someoneWaitsFor(const std::filesystem::path& lockFile) {
+  struct stat file {};
+  if (::stat(lockFile.c_str(), &file) != 0) return false;
+  const std::string names = fmt::format(" {:02x}:{:02x}:{} ", major(file.st_dev), minor(file.st_dev), file.st_ino);
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    if (line.find("->") != std::string::npos && line.find(names) != std::string::npos) return true;
+  }
+  return false;
+}
 
 class WidgetDataLoad : public SharedStoreFixture {
  protected:
@@ -122,7 +138,12 @@ TEST_F(WidgetDataLoad, OnlyAnOrdinaryLoadWaitsForAnotherProcesssUpdate) {
     (void)WidgetData::load(false);
     loaded = true;
   });
-  std::this_thread::sleep_for(150ms);
+  // Judged once the load either finished or waits at the lock.
+  const auto waits = [&] { return someoneWaitsFor(shared() / "widget-state.lock"); };
+  for (const auto until = std::chrono::steady_clock::now() + 60s; !loaded && !waits();) {
+    ASSERT_LT(std::chrono::steady_clock::now(), until) << "the load neither finished nor waits at the lock";
+    std::this_thread::sleep_for(5ms);
+  }
   EXPECT_FALSE(loaded) << "read while another process updates the overlay";
   update.reset();
   ordinary.join();

@@ -96,7 +96,14 @@ class DesktopHost final : public TileOwner {
         // every kept place.
         if (!tiles_.empty()) arrange({}, true);
       });
-      trace(out_, "Schreibtisch", "Ausgaben geändert, Widgets neu verteilt");
+      if (traceWanted()) {
+        std::string outputs;
+        for (const auto& output : outputs_) {
+          const auto& g = output.geometry;
+          outputs += fmt::format("{}{} {}×{}+{}+{}", outputs.empty() ? "" : ", ", output.name, g.width, g.height, g.x, g.y);
+        }
+        trace(out_, "Schreibtisch", "Ausgaben geändert, Widgets neu verteilt: " + outputs);
+      }
     });
 
     rounds_ = std::make_unique<BackgroundRounds>(
