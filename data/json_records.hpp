@@ -79,7 +79,12 @@ bool readValue(Value& value, std::optional<T>& out) {
   if constexpr (std::is_same_v<T, std::string>) {
     std::string_view view;
     if (json::readView(value, view)) {
-      out.emplace(view);
+      // A record read again and again (only to check it) keeps its room.
+      if (out) {
+        out->assign(view);
+      } else {
+        out.emplace(view);
+      }
       return true;
     }
   } else if constexpr (std::is_arithmetic_v<T>) {

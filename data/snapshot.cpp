@@ -67,6 +67,8 @@ class Hasher {
   }
 
 VELLOQUIN_DEFINE_HASH(NoteBlock, r.k, r.x, r.l, r.d, r.c, r.i, r.n)
+// Equal blocks may be written as different texts: hashed as records, as they compare.
+VELLOQUIN_DEFINE_HASH(NoteBlocks, r.read())
 VELLOQUIN_DEFINE_HASH(NoteItem, r.id, r.title, r.type, r.folder, r.pinned, r.daily, r.icon,
                       r.updatedAt, r.blocks)
 VELLOQUIN_DEFINE_HASH(TaskItem, r.id, r.title, r.boardId, r.project, r.icon, r.done, r.due, r.prio,

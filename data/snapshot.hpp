@@ -16,22 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "data/note_blocks.hpp"
+
 namespace velloquin {
 
 template <typename T>
 using Opt = std::optional<T>;
 using Text = std::string;
-
-struct NoteBlock {
-  Text k;  // required; "h" is a heading
-  Opt<Text> x;
-  Opt<std::int64_t> l;
-  Opt<std::int64_t> d;
-  Opt<bool> c;
-  Opt<std::int64_t> i;
-  Opt<std::int64_t> n;
-  friend bool operator==(const NoteBlock&, const NoteBlock&) = default;
-};
 
 struct NoteItem {
   Text id;  // required
@@ -42,7 +33,7 @@ struct NoteItem {
   Opt<Text> daily;  // day text; present on daily notes
   Opt<Text> icon;
   Opt<double> updatedAt;  // ms
-  Opt<std::vector<NoteBlock>> blocks;
+  Opt<NoteBlocks> blocks;  // read when asked
   friend bool operator==(const NoteItem&, const NoteItem&) = default;
 };
 
@@ -288,6 +279,7 @@ struct Snapshot {
     std::size_t operator()(const velloquin::Type& value) const noexcept; \
   };
 VELLOQUIN_DECLARE_HASH(NoteBlock)
+VELLOQUIN_DECLARE_HASH(NoteBlocks)
 VELLOQUIN_DECLARE_HASH(NoteItem)
 VELLOQUIN_DECLARE_HASH(TaskItem)
 VELLOQUIN_DECLARE_HASH(BoardRef)

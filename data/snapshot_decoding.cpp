@@ -9,18 +9,11 @@
 #include <vector>
 
 #include "data/json_records.hpp"
+#include "data/note_blocks_reading.hpp"
 
 // ---- The records ----
 
 namespace velloquin::records {
-
-template <>
-struct Members<NoteBlock> {
-  static constexpr auto list = std::tuple{
-      member("k", &NoteBlock::k), member("x", &NoteBlock::x), member("l", &NoteBlock::l),
-      member("d", &NoteBlock::d), member("c", &NoteBlock::c), member("i", &NoteBlock::i),
-      member("n", &NoteBlock::n)};
-};
 
 template <>
 struct Members<NoteItem> {

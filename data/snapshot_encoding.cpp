@@ -24,6 +24,8 @@ namespace velloquin {
 
 // The keys are the member names, so each record lists its members once here.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NoteBlock, k, x, l, d, c, i, n)
+void to_json(nlohmann::json& j, const NoteBlocks& blocks) { j = blocks.read(); }
+void from_json(const nlohmann::json& j, NoteBlocks& blocks) { blocks = j.get<std::vector<NoteBlock>>(); }
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NoteItem, id, title, type, folder, pinned, daily, icon, updatedAt, blocks)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TaskItem, id, title, boardId, project, icon, done, due, prio, doneAt, order, col,
                                    check, mine)

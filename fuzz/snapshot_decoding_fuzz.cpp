@@ -15,6 +15,12 @@ VELLOQUIN_FUZZ_TARGET(snapshot_decoding) {
   using namespace velloquin;
   std::optional<Snapshot> snapshot = decodeSnapshot(bytes);
   if (!snapshot) return;
+  // Blocks kept as text are read again only when asked: every note's, here.
+  if (snapshot->notes) {
+    for (const NoteItem& note : *snapshot->notes) {
+      if (note.blocks) (void)note.blocks->read();
+    }
+  }
   const WidgetData data{std::move(snapshot), LocalState{}, false};
   const foundation::Date now{1772442900};  // 2026-03-02 10:15 in Berlin
   today::TodayEntry::make(data, now);

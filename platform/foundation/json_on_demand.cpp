@@ -63,6 +63,16 @@ void fitParserTo(std::size_t bytes) {
 
 simdjson::ondemand::parser& threadParser() { return tParser; }
 
+namespace {
+thread_local simdjson::ondemand::parser tSmallTextParser;
+}  // namespace
+
+simdjson::ondemand::parser& smallTextParser() { return tSmallTextParser; }
+
+void fitSmallTextParser() {
+  if (tSmallTextParser.capacity() > kAlwaysKept) tSmallTextParser = simdjson::ondemand::parser{};
+}
+
 simdjson::padded_string_view padded(std::string_view bytes) {
   if (!tBuffer.holds(bytes)) {
     if (oversized(tBuffer.capacity, bytes.size())) tBuffer = PaddedBuffer{};

@@ -1,7 +1,9 @@
 // Fast reading of a JSON document straight into records, for large texts.
 //
 // The text is indexed once by simdjson's On-Demand parser and then walked in document
-// order. Every value is read or checked as the walk passes it, so text that is not JSON
+// order. Indexing runs the best kernel the CPU has (AVX-512, AVX2, SSE4.2), which the
+// library picks at run time; the walk is its portable code, built for the baseline
+// x86-64 like the rest of the program, so the package runs everywhere. Every value is read or checked as the walk passes it, so text that is not JSON
 // fails as a whole wherever the fault is, also inside values nobody asked for; a value of
 // another form than the reader wants only reports that it does not fit.
 //
@@ -55,6 +57,14 @@ template <typename ReadRoot>
 /// As `readObjectDocument`, for a document whose top-level value is an array.
 template <typename ReadRoot>
 [[nodiscard]] DocumentRead readArrayDocument(std::string_view bytes, ReadRoot&& readRoot);
+
+/// As `readArrayDocument`, for small texts kept with the parser's look-ahead room after
+/// them (`kPadding` bytes, any content): read in place by a parser of their own, so this
+/// thread's parser and reading buffer, sized for large documents, stay as they are.
+template <typename ReadRoot>
+[[nodiscard]] DocumentRead readPaddedArrayDocument(std::string_view bytes, ReadRoot&& readRoot);
+/// The room `readPaddedArrayDocument` wants after the bytes.
+inline constexpr std::size_t kPadding = simdjson::SIMDJSON_PADDING;
 
 /// Reads the file at `path` whole, in one go, into this thread's reading buffer, which
 /// has room for the parser's look-ahead after the bytes: a document read from the bytes
@@ -139,6 +149,10 @@ inline std::string_view key(simdjson::ondemand::field& field) {
 
 /// The parser of this thread: one per thread, as documents may be read on several at once.
 simdjson::ondemand::parser& threadParser();
+/// This thread's parser for small texts read in place, which never grows large for long.
+simdjson::ondemand::parser& smallTextParser();
+/// Lets the small-text parser go when one text made it large.
+void fitSmallTextParser();
 /// `bytes` with room after them for the parser's look-ahead: as they are when read by
 /// `readFileForParsing`, else copied into this thread's buffer.
 simdjson::padded_string_view padded(std::string_view bytes);
@@ -240,18 +254,17 @@ inline bool read(Value& value, std::string& text) {
 
 namespace detail {
 
-/// Reads `bytes` and hands the top-level value to `readRoot` when it has the `form` wanted;
-/// otherwise the error is what `notOfForm` makes of the document.
+/// Reads `bytes` (as `input`, padded, by `parser`) and hands the top-level value to
+/// `readRoot` when it has the `form` wanted; otherwise the error is what `notOfForm` makes
+/// of the document.
 template <typename ReadRoot>
-DocumentRead readDocument(std::string_view bytes, simdjson::ondemand::json_type form, ReadRoot&& readRoot,
-                          DecodingError (*notOfForm)(simdjson::ondemand::document&)) {
-  // Record decoders index with 32 bits, and so did every reader before this one.
-  if (bytes.size() >= 0xFFFFFFFFu) return DocumentRead::failure(notJSON(bytes, simdjson::CAPACITY, nullptr));
-  const simdjson::padded_string_view input = padded(bytes);
+DocumentRead readDocument(std::string_view bytes, simdjson::ondemand::parser& parser,
+                          const simdjson::padded_string_view& input, simdjson::ondemand::json_type form,
+                          ReadRoot&& readRoot, DecodingError (*notOfForm)(simdjson::ondemand::document&)) {
   simdjson::ondemand::document document;
   bool indexed = false;
   try {
-    check(threadParser().iterate(input).get(document));
+    check(parser.iterate(input).get(document));
     indexed = true;
     simdjson::ondemand::json_type type;
     check(document.type().get(type));
@@ -278,18 +291,33 @@ DocumentRead readDocument(std::string_view bytes, simdjson::ondemand::json_type 
   }
 }
 
+/// Record decoders index with 32 bits, and so did every reader before this one.
+inline bool tooLong(std::string_view bytes) { return bytes.size() >= 0xFFFFFFFFu; }
+
 }  // namespace detail
 
 template <typename ReadRoot>
 DocumentRead readObjectDocument(std::string_view bytes, ReadRoot&& readRoot) {
-  return detail::readDocument(bytes, simdjson::ondemand::json_type::object, std::forward<ReadRoot>(readRoot),
-                              detail::topLevelNotAnObject);
+  if (detail::tooLong(bytes)) return DocumentRead::failure(detail::notJSON(bytes, simdjson::CAPACITY, nullptr));
+  return detail::readDocument(bytes, detail::threadParser(), detail::padded(bytes), simdjson::ondemand::json_type::object,
+                              std::forward<ReadRoot>(readRoot), detail::topLevelNotAnObject);
 }
 
 template <typename ReadRoot>
 DocumentRead readArrayDocument(std::string_view bytes, ReadRoot&& readRoot) {
-  return detail::readDocument(bytes, simdjson::ondemand::json_type::array, std::forward<ReadRoot>(readRoot),
-                              detail::topLevelNotAnArray);
+  if (detail::tooLong(bytes)) return DocumentRead::failure(detail::notJSON(bytes, simdjson::CAPACITY, nullptr));
+  return detail::readDocument(bytes, detail::threadParser(), detail::padded(bytes), simdjson::ondemand::json_type::array,
+                              std::forward<ReadRoot>(readRoot), detail::topLevelNotAnArray);
+}
+
+template <typename ReadRoot>
+DocumentRead readPaddedArrayDocument(std::string_view bytes, ReadRoot&& readRoot) {
+  if (detail::tooLong(bytes)) return DocumentRead::failure(detail::notJSON(bytes, simdjson::CAPACITY, nullptr));
+  const simdjson::padded_string_view input(bytes.data(), bytes.size(), bytes.size() + kPadding);
+  auto read = detail::readDocument(bytes, detail::smallTextParser(), input, simdjson::ondemand::json_type::array,
+                                   std::forward<ReadRoot>(readRoot), detail::topLevelNotAnArray);
+  detail::fitSmallTextParser();
+  return read;
 }
 
 template <typename Visit>

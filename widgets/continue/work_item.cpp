@@ -58,7 +58,7 @@ WorkItem WorkItem::from(const PaperItem& paper) {
   return item;
 }
 
-WorkItem WorkItem::from(const NoteItem& note) {
+WorkItem WorkItem::briefly(const NoteItem& note) {
   WorkItem item;
   item.id = note.id;
   item.isPaper = false;
@@ -66,13 +66,22 @@ WorkItem WorkItem::from(const NoteItem& note) {
   if (hasText(note.folder)) item.context = note.folder;
   item.icon = note.icon;
   item.updated = updatedDate(note.updatedAt);
-  if (note.blocks) {
-    const auto& blocks = *note.blocks;
-    const auto heading = std::find_if(blocks.rbegin(), blocks.rend(), [](const NoteBlock& b) {
-      return b.k == "h" && hasText(b.x);
-    });
-    if (heading != blocks.rend()) item.lastHeading = *heading->x;
-  }
+  return item;
+}
+
+std::optional<std::string> WorkItem::lastHeadingOf(const NoteItem& note) {
+  if (!note.blocks) return std::nullopt;
+  const auto blocks = note.blocks->read();
+  const auto heading = std::find_if(blocks.rbegin(), blocks.rend(), [](const NoteBlock& b) {
+    return b.k == "h" && hasText(b.x);
+  });
+  if (heading == blocks.rend()) return std::nullopt;
+  return *heading->x;
+}
+
+WorkItem WorkItem::from(const NoteItem& note) {
+  WorkItem item = briefly(note);
+  item.lastHeading = lastHeadingOf(note);
   return item;
 }
 

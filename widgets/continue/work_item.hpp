@@ -33,6 +33,11 @@ struct WorkItem {
 
   static WorkItem from(const PaperItem& paper);
   static WorkItem from(const NoteItem& note);
+  /// `from(note)` without the last heading, which reads the note's blocks: for the many
+  /// notes a few are chosen from.
+  static WorkItem briefly(const NoteItem& note);
+  /// The text of the note's last heading that has one.
+  static std::optional<std::string> lastHeadingOf(const NoteItem& note);
 
   friend bool operator==(const WorkItem&, const WorkItem&) = default;
 };
