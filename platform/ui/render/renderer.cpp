@@ -7,8 +7,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "platform/ui/c_handles.hpp"
 #include "platform/ui/layout/text_engine.hpp"
+#include "platform/ui/render/cairo_outline.hpp"
+#include "platform/ui/render/kept_pictures.hpp"
+#include "platform/ui/render/layout_dump.hpp"
+#include "platform/ui/render/widget_corners.hpp"
 
 namespace ui {
 
@@ -137,19 +143,6 @@ void setPaint(cairo_t* cr, const Paint& paint, const Element& e, const RenderOpt
     cairo_pattern_add_color_stop_rgba(pattern.get(), at, c.r, c.g, c.b, c.a * e.opacity);
   }
   cairo_set_source(cr, pattern.get());
-}
-
-void appendOutline(cairo_t* cr, const ShapeGeometry& g, const Rect& r) {
-  for (const auto& s : outline(g, r)) {
-    switch (s.op) {
-      case PathSegment::Op::move: cairo_move_to(cr, s.to.x, s.to.y); break;
-      case PathSegment::Op::line: cairo_line_to(cr, s.to.x, s.to.y); break;
-      case PathSegment::Op::curve:
-        cairo_curve_to(cr, s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.to.x, s.to.y);
-        break;
-      case PathSegment::Op::close: cairo_close_path(cr); break;
-    }
-  }
 }
 
 /// The outline, or only its part from `from` to `to` of its length.
@@ -293,7 +286,27 @@ void drawText(cairo_t* cr, const Element& e, const RenderOptions& o) {
   cairo_restore(cr);
 }
 
-void drawElement(cairo_t* cr, const Element& e, const RenderOptions& o) {
+bool paintsItself(const Element& e) {
+  return e.kind == ElementKind::shape || e.kind == ElementKind::text || e.kind == ElementKind::symbol;
+}
+
+/// `corners`: the widget's corners not yet cut for this element (none: cut above, or
+/// nowhere to cut).
+void drawElement(cairo_t* cr, const Element& e, const RenderOptions& o, const WidgetCorners* corners) {
+  if (corners && corners->reaches(subtreeInk(e))) {
+    // Its own ink at a corner, or something below that must be drawn together with it
+    // (a clip, a turn, a group painted at once): the whole subtree through the corners.
+    const bool together = e.clip || e.rotationDegrees != 0 || (e.invalidatable && o.intentPending);
+    if (together || (paintsItself(e) && corners->reaches(ownInk(e)))) {
+      cairo_save(cr);
+      corners->clip(cr);
+      drawElement(cr, e, o, nullptr);
+      cairo_restore(cr);
+      return;
+    }
+  } else {
+    corners = nullptr;  // nothing below comes near them
+  }
   cairo_save(cr);
   if (e.rotationDegrees != 0) {
     const Point c = e.frame.center();
@@ -320,13 +333,73 @@ void drawElement(cairo_t* cr, const Element& e, const RenderOptions& o) {
     case ElementKind::symbol: drawText(cr, e, o); break;
     default: break;
   }
-  for (const auto& child : e.children) drawElement(cr, child, o);
+  for (const auto& child : e.children) drawElement(cr, child, o, corners);
 
   if (pending) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, kPendingOpacity);
   }
   cairo_restore(cr);
+}
+
+/// Whether a drawn subtree is the same picture wherever it is drawn at the same size
+/// and look: shapes only.
+bool plainShapes(const Element& e) {
+  if (e.kind == ElementKind::text || e.kind == ElementKind::symbol || e.clip || e.invalidatable) return false;
+  return std::all_of(e.children.begin(), e.children.end(), plainShapes);
+}
+
+/// Where the widget lies on the pixels of an image surface, when it lies on whole
+/// pixels there unturned: then its ground can be a kept picture.
+std::optional<PixelRect> onWholePixels(cairo_t* cr, const Rect& bounds) {
+  if (cairo_surface_get_type(cairo_get_group_target(cr)) != CAIRO_SURFACE_TYPE_IMAGE) return std::nullopt;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.xx != m.yy) return std::nullopt;
+  double x = bounds.minX(), y = bounds.minY();
+  cairo_user_to_device(cr, &x, &y);
+  if (x != std::round(x) || y != std::round(y)) return std::nullopt;
+  const double width = std::ceil(bounds.width() * m.xx), height = std::ceil(bounds.height() * m.xx);
+  if (width > 16384 || height > 16384) return std::nullopt;
+  return PixelRect{static_cast<int>(x), static_cast<int>(y), static_cast<int>(width), static_cast<int>(height)};
+}
+
+/// What lies under the content: the container background in full colour, the host's
+/// ground in the tinted modes; through the corners.
+void drawGround(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o, const WidgetCorners& corners) {
+  const bool fullColor = o.renderingMode == WidgetRenderingMode::fullColor;
+  if (fullColor && !widget.containerBackground) return;
+  const auto draw = [&](cairo_t* c) {
+    cairo_save(c);
+    corners.clip(c);
+    if (fullColor) {
+      drawElement(c, *widget.containerBackground, o, nullptr);
+    } else {
+      // The container background belongs to full colour; tinted modes show the host's
+      // own ground instead.
+      const RGBA g = hostGround(o.renderingMode);
+      cairo_set_source_rgba(c, g.r, g.g, g.b, g.a);
+      cairo_paint(c);
+    }
+    cairo_restore(c);
+  };
+  const auto at = onWholePixels(cr, widget.root.frame);
+  if (!at || (fullColor && !plainShapes(*widget.containerBackground))) {
+    draw(cr);
+    return;
+  }
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  const RGBA accent = o.accentColor;
+  const std::string key = fmt::format(
+      "{} {} {} {} {} {} {} {} {} {} {} {}", static_cast<int>(o.renderingMode), static_cast<int>(o.colorScheme),
+      accent.r, accent.g, accent.b, accent.a, o.cornerRadius, m.xx, widget.root.frame.width(),
+      widget.root.frame.height(), at->width, at->height);
+  paintKeptPicture(cr, fullColor ? key + dumpElement(*widget.containerBackground, o).dump() : key, *at,
+                   [&](cairo_t* picture) {
+                     cairo_set_matrix(picture, &m);
+                     draw(picture);
+                   });
 }
 
 }  // namespace
@@ -342,29 +415,9 @@ RGBA hostGround(WidgetRenderingMode mode) {
 
 void drawWidget(cairo_t* cr, const LaidOutWidget& widget, const RenderOptions& o) {
   cairo_save(cr);
-  const Rect bounds = widget.root.frame;
-  if (o.cornerRadius > 0) {
-    cairo_new_path(cr);
-    appendOutline(cr, ShapeGeometry{ShapeKind::roundedRectangle, o.cornerRadius,
-                                    CornerStyle::continuous},
-                  bounds);
-    cairo_clip(cr);
-  }
-  switch (o.renderingMode) {
-    case WidgetRenderingMode::fullColor:
-      // The container background belongs to full colour; tinted modes show the host's
-      // own ground instead.
-      if (widget.containerBackground) drawElement(cr, *widget.containerBackground, o);
-      break;
-    case WidgetRenderingMode::accented:
-    case WidgetRenderingMode::vibrant: {
-      const RGBA g = hostGround(o.renderingMode);
-      cairo_set_source_rgba(cr, g.r, g.g, g.b, g.a);
-      cairo_paint(cr);
-      break;
-    }
-  }
-  drawElement(cr, widget.root, o);
+  const WidgetCorners corners(widget.root.frame, o.cornerRadius);
+  drawGround(cr, widget, o, corners);
+  drawElement(cr, widget.root, o, corners.rounded() ? &corners : nullptr);
   cairo_restore(cr);
 }
 
