@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include "host/desktop/output_connector.hpp"
+#include "host/desktop/own_resource_errors.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 
 namespace host::desktop {
@@ -82,16 +83,14 @@ GLogWriterOutput dropForeignDestroyWarning(GLogLevelFlags level, const GLogField
 
 #ifdef GDK_WINDOWING_X11
 XErrorHandler toolkitErrorHandler = nullptr;
+OwnResources ownResources;
 
-/// Requests already sent can still name a window of ours another client has destroyed (a
-/// window manager that ends takes its frames along) before the toolkit has read that it
-/// is gone; the toolkit would end the host for the error. Errors about other windows go
-/// to the toolkit as before (its error traps rely on them).
+/// Requests already sent can still name a window of ours another client has destroyed,
+/// or what was drawn for it, before the toolkit has read that it is gone; the toolkit
+/// would end the host for the error. Errors about other clients' resources go to the
+/// toolkit as before (its error traps rely on them).
 int ignoreWindowsDestroyedElsewhere(Display* xdisplay, XErrorEvent* error) {
-  if (error->error_code == BadWindow) {
-    GdkDisplay* display = gdk_x11_lookup_xdisplay(xdisplay);
-    if (display && gdk_x11_window_lookup_for_display(display, error->resourceid)) return 0;
-  }
+  if (ownResources.saysGone(*error)) return 0;
   return toolkitErrorHandler ? toolkitErrorHandler(xdisplay, error) : 0;
 }
 #endif
@@ -132,6 +131,7 @@ DesktopDisplay openDesktopDisplay() {
   }
 #ifdef GDK_WINDOWING_X11
   if (display.opened && GDK_IS_X11_DISPLAY(gdk_display_get_default())) {
+    ownResources = OwnResources::of(gdk_x11_display_get_xdisplay(gdk_display_get_default()));
     toolkitErrorHandler = XSetErrorHandler(ignoreWindowsDestroyedElsewhere);
   }
 #endif
