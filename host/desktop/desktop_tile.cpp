@@ -14,11 +14,12 @@ namespace {
 
 GestureTiming desktopTiming() {
   GestureTiming timing;
-  gint doubleClick = 0;
+  gint doubleClick = 0, distance = -1;
   if (GtkSettings* settings = gtk_settings_get_default()) {
-    g_object_get(settings, "gtk-double-click-time", &doubleClick, nullptr);
+    g_object_get(settings, "gtk-double-click-time", &doubleClick, "gtk-double-click-distance", &distance, nullptr);
   }
   if (doubleClick > 0) timing.doubleClickMilliseconds = static_cast<std::uint32_t>(doubleClick);
+  if (distance >= 0) timing.doubleClickDistance = distance;
   return timing;
 }
 

@@ -16,13 +16,20 @@ GestureStep PointerGesture::press(const PointerPress& press, bool actionPending)
   // Unsigned difference: time stamps wrap around. Many people's double click is slower
   // than the toolkit's double-click time; a quarter more still counts as one.
   const std::uint32_t slowDoubleClick = timing_.doubleClickMilliseconds + timing_.doubleClickMilliseconds / 4;
-  const bool soonAfter = lastPressTime_ && press.time - *lastPressTime_ < slowDoubleClick;
-  lastPressTime_ = press.time;
+  const auto near = [&](const PointerPress& before) {
+    const double dx = press.rootX - before.rootX, dy = press.rootY - before.rootY;
+    return dx * dx + dy * dy <= timing_.doubleClickDistance * timing_.doubleClickDistance;
+  };
+  const bool secondOfDouble =
+      lastClickablePress_ && press.time - lastClickablePress_->time < slowDoubleClick && near(*lastClickablePress_);
   pressed_ = true;
   moved_ = false;
   at_ = press;
   const bool justShown = actionShownAt_ && press.receivedAt - *actionShownAt_ < timing_.doubleClickMilliseconds;
-  clickBarred_ = soonAfter || actionPending || justShown;
+  clickBarred_ = secondOfDouble || actionPending || justShown;
+  // Only a press that could click opens a double click: steady clicks slower than a
+  // double click each count, every other one at worst.
+  if (!clickBarred_) lastClickablePress_ = press;
   dragging_ = press.control;
   offsetX_ = offsetY_ = 0;
   return {};

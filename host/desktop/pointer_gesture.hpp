@@ -2,8 +2,10 @@
 // motion, releases and the long-press timer in; a click, a menu, a move or a drop out.
 //
 // One click is one action: the second press of a double click (a press that comes within
-// the double-click time and a quarter of the one before: many double-click slower than
-// the toolkit's setting), presses while an action of the widget is still pending, and
+// the double-click time and a quarter of the last press that could click, and within the
+// double-click distance of it: many double-click slower than the toolkit's setting; a
+// press that did nothing starts no new double click), presses while an action of the
+// widget is still pending, and
 // presses within the double-click time after its result was drawn never click (they
 // would hit what moved in under the pointer). A long press, or a press or motion with Ctrl
 // held, picks the widget up; it then follows the pointer until the button is let go.
@@ -24,6 +26,8 @@ struct GestureTiming {
   std::uint32_t longPressMilliseconds = 500;
   /// A press this soon after the one before belongs to a double click.
   std::uint32_t doubleClickMilliseconds = 400;
+  /// ... and only when it is at most this far (in points) from it.
+  double doubleClickDistance = 5;
   /// A press that moves further than this (in points) is no click.
   double clickSlop = 6;
 };
@@ -80,7 +84,8 @@ class PointerGesture {
   bool clickBarred_ = false;
   PointerPress at_;
   double offsetX_ = 0, offsetY_ = 0;
-  std::optional<std::uint32_t> lastPressTime_;
+  /// The last press that could click: a double click's second press counts from it.
+  std::optional<PointerPress> lastClickablePress_;
   std::optional<std::int64_t> actionShownAt_;
 };
 
