@@ -20,7 +20,6 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -92,7 +91,7 @@ class Desktop {
       throw std::runtime_error(saved.error());
     }
     rounds_.emplace(bundle(), host::LiveHostOptions{.registry = registry_},
-                    [this](RoundOutcome outcome) { post(std::move(outcome)); }, log_, err_);
+                    [this](RoundOutcome outcome) { post(std::move(outcome)); });
     drawUntil([](const RoundOutcome& outcome) { return outcome.first; });
   }
   ~Desktop() { rounds_.reset(); }
@@ -108,10 +107,8 @@ class Desktop {
     rounds_->runAction("w-VelloquinToDos", ui::IntentDescription{described.type, described.parameters});
     drawUntil([](const RoundOutcome& outcome) { return !outcome.settled.empty(); });
   }
-  std::string errors() {
-    std::lock_guard lock(mutex_);
-    return err_.str();
-  }
+  /// What the rounds drawn so far wrote for standard error.
+  const std::string& errors() const { return errors_; }
 
  private:
   void post(RoundOutcome outcome) {
@@ -133,6 +130,7 @@ class Desktop {
         inbox_.pop_front();
       }
       const bool finished = done(outcome);
+      errors_ += outcome.errors;
       for (auto& shown : outcome.shown) screen_.draw(shown.installed, *shown.widget, std::move(shown.entry));
       if (!outcome.shown.empty()) rounds_->releaseMemory();  // as the GUI thread does
       if (finished) return;
@@ -143,8 +141,7 @@ class Desktop {
   std::mutex mutex_;
   std::condition_variable arrived_;
   std::deque<RoundOutcome> inbox_;
-  std::ostringstream log_;
-  std::ostringstream err_;
+  std::string errors_;
   bench::DesktopDrawing screen_;
   std::optional<host::desktop::BackgroundRounds> rounds_;
 };

@@ -25,10 +25,8 @@ class BackgroundRounds::Output final : public HostOutput {
   RoundOutcome outcome;
 };
 
-namespace {
-
 /// Reload requests of an action, gathered into the round that follows it.
-class GatheringSink final : public widgetkit::ReloadSink {
+class BackgroundRounds::GatheringSink final : public widgetkit::ReloadSink {
  public:
   void reload(const std::optional<std::string>& kind) override {
     std::lock_guard lock(mutex_);
@@ -44,11 +42,8 @@ class GatheringSink final : public widgetkit::ReloadSink {
   widgetkit::ReloadBatch batch_;
 };
 
-}  // namespace
-
-BackgroundRounds::BackgroundRounds(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, Deliver deliver,
-                                   std::ostream& log, std::ostream& err)
-    : bundle_(bundle), options_(std::move(options)), deliver_(std::move(deliver)), log_(log), err_(err) {
+BackgroundRounds::BackgroundRounds(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, Deliver deliver)
+    : bundle_(bundle), options_(std::move(options)), deliver_(std::move(deliver)) {
   thread_ = std::thread([this] { work(); });
 }
 
@@ -103,7 +98,7 @@ bool BackgroundRounds::stop(std::chrono::milliseconds patience, std::chrono::mil
   wake_.notify_all();
   if (ended_.wait_for(lock, patience, [this] { return finished_; })) return true;
   if (!actionRunning_) return false;
-  trace(log_, "Ende", "wartet auf die laufende Aktion");
+  if (endTrace_) trace(*endTrace_, "Ende", "wartet auf die laufende Aktion");
   ended_.wait_until(lock, start + std::max(patience, actionPatience), [this] { return finished_ || !actionRunning_; });
   if (finished_) return true;
   if (actionRunning_) return false;
@@ -114,72 +109,19 @@ bool BackgroundRounds::stop(std::chrono::milliseconds patience, std::chrono::mil
 void BackgroundRounds::work() {
   Output output;
   LiveHost live(bundle_, options_, output, log_, err_);
+  const auto sink = std::make_shared<GatheringSink>();
   bool first = true;
   std::optional<foundation::Date> wake;
-  auto sink = std::make_shared<GatheringSink>();
-  while (true) {
-    widgetkit::ReloadBatch requests;
-    std::deque<Action> actions;
-    std::vector<std::string> again;
-    {
-      std::unique_lock lock(mutex_);
-      const auto ready = [this] { return stopping_ || roundAsked_ || !actions_.empty() || trimAsked_; };
-      bool asked = true;
-      if (!first) {
-        if (wake) {
-          const double seconds = std::max(0.0, wake->timeIntervalSince(foundation::Date::now()));
-          const auto wait = std::min<double>(seconds * 1000 + 1, std::chrono::milliseconds(LiveHost::kLongestWait).count());
-          asked = wake_.wait_for(lock, std::chrono::milliseconds(static_cast<long long>(wait)), ready);
-        } else {
-          wake_.wait(lock, ready);  // nothing is due: sleep until a request comes
-        }
-      }
-      if (stopping_) break;
-      if (!retired_.empty()) {
-        auto retired = std::exchange(retired_, {});
-        lock.unlock();
-        retired.clear();  // outside the lock: freeing a large snapshot takes a while
-        lock.lock();
-        if (stopping_) break;
-      }
-      const bool onlyTrim = asked && trimAsked_ && !roundAsked_ && actions_.empty();
-      trimAsked_ = false;
-      if (onlyTrim) {
-        lock.unlock();
-        live.entriesReleased();
-        continue;
-      }
-      requests = std::exchange(requests_, {});
-      roundAsked_ = false;
-      actions = std::exchange(actions_, {});
-      again = std::exchange(showAgain_, {});
+  while (const auto asked = waitForWork(wake, first)) {
+    if (asked->onlyTrim) {
+      live.entriesReleased();
+      continue;
     }
-    for (const auto& id : again) live.showAgain(id);
+    for (const auto& id : asked->again) live.showAgain(id);
     output.outcome = {};
     output.outcome.first = first;
-    bool stopped = false;
-    for (const auto& action : actions) {
-      {
-        std::lock_guard lock(mutex_);
-        stopped = stopping_;
-        actionRunning_ = !stopped;
-      }
-      if (stopped) break;
-      try {
-        const auto ran = runTappedIntent(action.intent, sink);
-        if (ran.failed()) output.outcome.messages.push_back(ran.error().message);
-      } catch (...) {
-        output.outcome.messages.push_back(failureInFlight("Die Aktion ist abgebrochen").message);
-      }
-      {
-        std::lock_guard lock(mutex_);
-        actionRunning_ = false;
-        stopped = stopping_;
-      }
-      ended_.notify_all();
-      output.outcome.settled.push_back(action.id);
-    }
-    if (stopped) break;
+    if (!runActions(asked->actions, sink, output.outcome)) break;
+    auto requests = asked->requests;
     if (first) requests.add(widgetkit::ReloadRequest{});  // reads the registry
     requests.merge(sink->take());
     try {
@@ -189,11 +131,79 @@ void BackgroundRounds::work() {
     }
     wake = live.nextWakeOrMemoryReturn();  // an idle host gives back its freed pages
     first = false;
+    handOverWriting(output.outcome);
     deliver_(std::move(output.outcome));
   }
   std::lock_guard lock(mutex_);
   finished_ = true;
   ended_.notify_all();
+}
+
+std::optional<BackgroundRounds::Asked> BackgroundRounds::waitForWork(const std::optional<foundation::Date>& wake,
+                                                                     bool first) {
+  std::unique_lock lock(mutex_);
+  const auto ready = [this] { return stopping_ || roundAsked_ || !actions_.empty() || trimAsked_; };
+  bool asked = true;
+  if (!first) {
+    if (wake) {
+      const double seconds = std::max(0.0, wake->timeIntervalSince(foundation::Date::now()));
+      const auto wait = std::min<double>(seconds * 1000 + 1, std::chrono::milliseconds(LiveHost::kLongestWait).count());
+      asked = wake_.wait_for(lock, std::chrono::milliseconds(static_cast<long long>(wait)), ready);
+    } else {
+      wake_.wait(lock, ready);  // nothing is due: sleep until a request comes
+    }
+  }
+  if (stopping_) return std::nullopt;
+  if (!retired_.empty()) {
+    auto retired = std::exchange(retired_, {});
+    lock.unlock();
+    retired.clear();  // outside the lock: freeing a large snapshot takes a while
+    lock.lock();
+    if (stopping_) return std::nullopt;
+  }
+  Asked work;
+  work.onlyTrim = asked && trimAsked_ && !roundAsked_ && actions_.empty();
+  trimAsked_ = false;
+  if (work.onlyTrim) return work;
+  work.requests = std::exchange(requests_, {});
+  roundAsked_ = false;
+  work.actions = std::exchange(actions_, {});
+  work.again = std::exchange(showAgain_, {});
+  return work;
+}
+
+bool BackgroundRounds::runActions(const std::deque<Action>& actions, const std::shared_ptr<GatheringSink>& sink,
+                                  RoundOutcome& outcome) {
+  for (const auto& action : actions) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return false;
+      actionRunning_ = true;
+    }
+    try {
+      const auto ran = runTappedIntent(action.intent, sink);
+      if (ran.failed()) outcome.messages.push_back(ran.error().message);
+    } catch (...) {
+      outcome.messages.push_back(failureInFlight("Die Aktion ist abgebrochen").message);
+    }
+    bool stopped = false;
+    {
+      std::lock_guard lock(mutex_);
+      actionRunning_ = false;
+      stopped = stopping_;
+    }
+    ended_.notify_all();
+    outcome.settled.push_back(action.id);
+    if (stopped) return false;
+  }
+  return true;
+}
+
+void BackgroundRounds::handOverWriting(RoundOutcome& outcome) {
+  outcome.log = log_.str();
+  outcome.errors = err_.str();
+  log_.str({});
+  err_.str({});
 }
 
 }  // namespace host::desktop

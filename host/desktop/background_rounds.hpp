@@ -2,23 +2,26 @@
 // GUI thread never waits for a snapshot to be read: it only draws finished entries.
 //
 // Each round's outcome (entries to show, widgets withdrawn, actions settled, messages
-// for the user) is handed over as one `RoundOutcome` through `deliver`, which is called
-// on the worker thread; the desktop host passes it to the main loop.
+// for the user, and what the round wrote for the log) is handed over as one
+// `RoundOutcome` through `deliver`, which is called on the worker thread; the desktop
+// host passes it to the main loop, which alone writes to the program's streams.
 //
-//   host::desktop::BackgroundRounds rounds(bundle, {.registry = path}, [&](RoundOutcome o) { post(std::move(o)); },
-//                                      std::cout, std::cerr);
+//   host::desktop::BackgroundRounds rounds(bundle, {.registry = path}, [&](RoundOutcome o) { post(std::move(o)); });
+//   rounds.traceEndTo(std::cout);
 //   rounds.requestRound(batch);            // from the reload channel
 //   rounds.runAction("id", *hit->intent);  // a click on a button
-//   rounds.stop(std::chrono::milliseconds(150));
+//   rounds.stop(std::chrono::milliseconds(100));
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +45,9 @@ struct RoundOutcome {
   std::vector<std::string> messages;
   /// The first round after the start.
   bool first = false;
+  /// What the round wrote for standard output and standard error.
+  std::string log;
+  std::string errors;
 };
 
 class BackgroundRounds {
@@ -49,8 +55,7 @@ class BackgroundRounds {
   using Deliver = std::function<void(RoundOutcome)>;
 
   /// Starts the worker, which runs the first round at once.
-  BackgroundRounds(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, Deliver deliver, std::ostream& log,
-                   std::ostream& err);
+  BackgroundRounds(const widgetkit::WidgetBundle& bundle, LiveHostOptions options, Deliver deliver);
   ~BackgroundRounds();
   BackgroundRounds(const BackgroundRounds&) = delete;
   BackgroundRounds& operator=(const BackgroundRounds&) = delete;
@@ -72,21 +77,40 @@ class BackgroundRounds {
   /// never stands without its overlay entry; actions not begun yet are dropped.
   bool stop(std::chrono::milliseconds patience, std::chrono::milliseconds actionPatience = kActionPatience);
   static constexpr std::chrono::milliseconds kActionPatience{5000};
+  /// Where `stop`, on the caller's thread, tells that the end waits for an action.
+  void traceEndTo(std::ostream& out) { endTrace_ = &out; }
 
  private:
   struct Action {
     std::string id;
     ui::IntentDescription intent;
   };
+  /// What the worker was asked to do when it woke.
+  struct Asked {
+    widgetkit::ReloadBatch requests;
+    std::deque<Action> actions;
+    std::vector<std::string> again;
+    bool onlyTrim = false;
+  };
   class Output;
+  class GatheringSink;
 
   void work();
+  /// Sleeps until asked or until `wake`; none when stopping.
+  std::optional<Asked> waitForWork(const std::optional<foundation::Date>& wake, bool first);
+  /// False when a stop came meanwhile (the actions not begun are dropped).
+  bool runActions(const std::deque<Action>& actions, const std::shared_ptr<GatheringSink>& sink,
+                  RoundOutcome& outcome);
+  /// Puts what the worker wrote since the last hand-over into `outcome`.
+  void handOverWriting(RoundOutcome& outcome);
 
   const widgetkit::WidgetBundle& bundle_;
   LiveHostOptions options_;
   Deliver deliver_;
-  std::ostream& log_;
-  std::ostream& err_;
+  /// Written by the worker alone, handed over with each outcome.
+  std::ostringstream log_;
+  std::ostringstream err_;
+  std::ostream* endTrace_ = nullptr;
 
   std::mutex mutex_;
   std::condition_variable wake_;

@@ -10,10 +10,10 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "host/host_commands_fixture.hpp"
+#include "platform/widgetkit/installed_widgets.hpp"
 
 namespace host::desktop {
 namespace {
@@ -63,14 +63,16 @@ class Worker : public testing::Test {
     registry.registerIntent<TwoStepIntent>();
     registry.registerIntent<RefusedIntent>();
     stepsDone = 0;
-    rounds = std::make_unique<BackgroundRounds>(
-        bundle, LiveHostOptions{folder.path() / "installed.json"},
-        [this](RoundOutcome outcome) {
-          std::lock_guard lock(mutex);
-          outcomes.push_back(std::move(outcome));
-          delivered.notify_all();
-        },
-        log, err);
+    start();
+  }
+
+  void start() {
+    rounds = std::make_unique<BackgroundRounds>(bundle, LiveHostOptions{folder.path() / "installed.json"},
+                                                [this](RoundOutcome outcome) {
+                                                  std::lock_guard lock(mutex);
+                                                  outcomes.push_back(std::move(outcome));
+                                                  delivered.notify_all();
+                                                });
     ASSERT_TRUE(waitFor([](const RoundOutcome& o) { return o.first; }));
   }
 
@@ -98,7 +100,6 @@ class Worker : public testing::Test {
 
   platform::testing::TemporaryFolder folder;
   widgetkit::WidgetBundle bundle = fixture::testBundle();
-  std::ostringstream log, err;
   std::mutex mutex;
   std::condition_variable delivered;
   std::vector<RoundOutcome> outcomes;
@@ -167,6 +168,31 @@ TEST_F(Worker, EntriesHandedBackAreFreedOnTheWorkerNotTheCaller) {
   rounds->releaseMemory(std::move(retired));
   ASSERT_EQ(droppedOn.wait_for(5s), std::future_status::ready);
   EXPECT_NE(droppedOn.get(), std::this_thread::get_id());
+}
+
+TEST_F(Worker, WhatARoundWritesTravelsWithItsOutcomeForTheGuiThreadToWrite) {
+  const std::vector<widgetkit::InstalledWidget> placed{
+      {"l1", "Liste", widgetkit::WidgetFamily::systemMedium, {}},
+      {"x1", "Unbekannt", widgetkit::WidgetFamily::systemSmall, {}},
+  };
+  ASSERT_FALSE(widgetkit::saveInstalledWidgets(folder.path() / "installed.json", placed).failed());
+  rounds->requestRound(widgetkit::ReloadRequest{});
+  const auto told = waitFor([](const RoundOutcome& o) { return o.errors.find("unbekannte Art") != std::string::npos; });
+  ASSERT_TRUE(told) << "what the round wrote never came with an outcome";
+  EXPECT_NE(told->errors.find("Widget x1: unbekannte Art Unbekannt\n"), std::string::npos) << told->errors;
+
+  // Handed over once: a round that reads no registry brings nothing written before it.
+  {
+    std::lock_guard lock(mutex);
+    outcomes.clear();
+  }
+  rounds->showAgain("l1");
+  const auto again = waitFor([](const RoundOutcome& o) {
+    return std::any_of(o.shown.begin(), o.shown.end(), [](const auto& shown) { return shown.installed.id == "l1"; });
+  });
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->errors, "");
+  EXPECT_EQ(again->log, "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The on-screen host: one borderless, transparent window per placed widget. Rounds and
-// actions run on a worker (BackgroundRounds); this thread draws what they finished.
+// actions run on a worker (BackgroundRounds); this thread draws what they finished and
+// writes what they wrote (desktop_host.hpp tells the threads).
 #include "host/desktop/desktop_host.hpp"
 
 #include <glib-unix.h>
@@ -108,7 +109,8 @@ class DesktopHost final : public TileOwner {
 
     rounds_ = std::make_unique<BackgroundRounds>(
         bundle_, LiveHostOptions{request_.registry, request_.preview},
-        [this](RoundOutcome outcome) { post(std::move(outcome)); }, out_, err_);
+        [this](RoundOutcome outcome) { post(std::move(outcome)); });
+    rounds_->traceEndTo(out_);
     // A lost display ends the process from inside the toolkit; an action under way may
     // finish first there too.
     ending_.settleFirst([this] { rounds_->stop(kRoundPatienceAtEnd); });
@@ -116,7 +118,9 @@ class DesktopHost final : public TileOwner {
     ending_.settleFirst(nullptr);
     // An action under way may finish writing. A round reading a large snapshot is not
     // waited for: the process ends at once, cleaned up as after a lost display.
-    if (!rounds_->stop(kRoundPatienceAtEnd)) endHostNow();
+    const bool ended = rounds_->stop(kRoundPatienceAtEnd);
+    writeWhatTheWorkerWrote();  // by rounds finished after the main loop
+    if (!ended) endHostNow();
     rounds_.reset();
     tiles_.clear();
     out_ << "Host beendet\n" << std::flush;
@@ -212,6 +216,7 @@ class DesktopHost final : public TileOwner {
     }
     bool replaced = false;
     for (auto& outcome : outcomes) {
+      host->write(outcome);
       replaced = replaced || !outcome.shown.empty() || !outcome.withdrawn.empty();
       guarded(host->err_, "Die Widgets konnten nicht gezeigt werden", [&] { host->apply(std::move(outcome)); });
     }
@@ -220,6 +225,17 @@ class DesktopHost final : public TileOwner {
     // frees it, not this thread.
     if (replaced) host->rounds_->releaseMemory(std::exchange(host->retired_, {}));
     return G_SOURCE_REMOVE;
+  }
+
+  /// This thread alone writes to the program's streams: the worker's words come here.
+  void write(RoundOutcome& outcome) {
+    if (!outcome.log.empty()) out_ << std::exchange(outcome.log, {}) << std::flush;
+    if (!outcome.errors.empty()) err_ << std::exchange(outcome.errors, {}) << std::flush;
+  }
+
+  void writeWhatTheWorkerWrote() {
+    std::lock_guard lock(inboxMutex_);
+    for (auto& outcome : inbox_) write(outcome);
   }
 
   void apply(RoundOutcome outcome) {

@@ -17,7 +17,7 @@ bool traceWanted() {
 
 void trace(std::ostream& out, std::string_view who, std::string_view what) {
   if (!traceWanted()) return;
-  // One write per line: the worker and the main loop may both be telling.
+  // One write per line, so no other writer's text lands inside it.
   const std::string line = fmt::format("Verlauf: {}: {}\n", who, what);
   out.write(line.data(), static_cast<std::streamsize>(line.size()));
   out.flush();
