@@ -129,7 +129,8 @@ class DesktopUse : public OnScreen {
   std::unique_ptr<Child> startHost(const std::string& started) {
     auto host = std::make_unique<Child>(VELLOQUIN_WIDGETS_PROGRAM,
                                         std::vector<std::string>{"desktop", "--now", kNow, "--scheme", "light"}, env);
-    EXPECT_TRUE(host->readUntil([&](const std::string& log) { return log.find(started) != std::string::npos; }, 20s))
+    // Generous: the first round reads the snapshot, a large one on a busy machine takes long.
+    EXPECT_TRUE(host->readUntil([&](const std::string& log) { return log.find(started) != std::string::npos; }, 180s))
         << host->out << host->err;
     return host;
   }

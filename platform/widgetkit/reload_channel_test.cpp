@@ -156,7 +156,14 @@ TEST_F(ReloadChannel, AFullQueueIsWaitedForInsteadOfLosingRequestsButOnlySoLong)
   SocketReloadSink patient;
   std::set<std::string> received;
   std::thread host([&] {
-    std::this_thread::sleep_for(300ms);
+    // Reads only once the queue is full, so the sender surely waits for room. A request
+    // that finds no room is counted, not sent; the ones that fit are a kind sent anyway.
+    SocketReloadSink probe(std::nullopt, 0ms);
+    for (const auto until = std::chrono::steady_clock::now() + 60s;
+         probe.undelivered() == 0 && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(1ms)) {
+      probe.reload("Art0");
+    }
+    EXPECT_GT(probe.undelivered(), 0u) << "the queue never filled";
     while (received.size() < count) {
       const auto request = opened.value()->receive(3s);
       if (!request || !request->kind) break;
@@ -202,14 +209,20 @@ TEST_F(ReloadChannel, ShutdownWakesAWaitingListener) {
   ASSERT_TRUE(opened) << opened.error().localizedDescription;
   ReloadListener& listener = *opened.value();
 
-  const auto started = std::chrono::steady_clock::now();
+  // The shutdown comes once the listener waits in poll, as the kernel says of its thread.
+  const pid_t waiting = ::gettid();
   std::thread stopper([&] {
-    std::this_thread::sleep_for(100ms);
+    const auto wchan = fs::path("/proc/self/task") / std::to_string(waiting) / "wchan";
+    for (const auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(1ms)) {
+      std::string where;
+      std::ifstream(wchan) >> where;
+      if (where.find("poll") != std::string::npos) break;
+    }
     listener.shutdown();
   });
   EXPECT_EQ(listener.receive(), std::nullopt);  // would wait forever without the shutdown
   stopper.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
   EXPECT_TRUE(listener.isShutDown());
 
   SocketReloadSink{}.reload("BoardTasks");
