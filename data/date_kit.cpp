@@ -19,6 +19,7 @@
 #include "data/local_days.hpp"
 #include "data/shared_calendar.hpp"
 #include "platform/foundation/count_text.hpp"
+#include "platform/foundation/time_zone.hpp"
 
 namespace velloquin {
 namespace {
@@ -128,13 +129,36 @@ std::optional<icu::UnicodeString> patternForSkeleton(std::string_view skeleton) 
   return pattern;
 }
 
+/// Formatters made on this thread in one zone, by pattern: making one costs far more than
+/// using it, and a formatter is not to be shared between threads. A call in another zone
+/// than the last starts afresh, so every text follows the zone current at its call.
+class ThreadFormatters {
+ public:
+  icu::SimpleDateFormat* in(const foundation::TimeZone& zone, const icu::UnicodeString& pattern) {
+    if (!zone_ || !(*zone_ == zone)) {
+      byPattern_.clear();
+      zone_ = zone;
+    }
+    if (const auto found = byPattern_.find(pattern); found != byPattern_.end()) return found->second.get();
+    UErrorCode status = U_ZERO_ERROR;
+    auto formatter = std::make_unique<icu::SimpleDateFormat>(pattern, DateKit::locale(), status);
+    if (U_FAILURE(status)) return nullptr;
+    formatter->adoptTimeZone(zone.makeICUTimeZone().release());
+    if (byPattern_.size() >= 64) byPattern_.clear();  // a bound, should callers vary patterns freely
+    return byPattern_.emplace(pattern, std::move(formatter)).first->second.get();
+  }
+
+ private:
+  std::optional<foundation::TimeZone> zone_;
+  std::map<icu::UnicodeString, std::unique_ptr<icu::SimpleDateFormat>> byPattern_;
+};
+
 std::string formatWithPattern(Date date, const icu::UnicodeString& pattern) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat formatter(pattern, DateKit::locale(), status);
-  if (U_FAILURE(status)) return {};
-  formatter.adoptTimeZone(foundation::TimeZone::current().makeICUTimeZone().release());
+  thread_local ThreadFormatters formatters;
+  icu::SimpleDateFormat* formatter = formatters.in(foundation::TimeZone::current(), pattern);
+  if (formatter == nullptr) return {};
   icu::UnicodeString out;
-  formatter.format(date.secondsSince1970 * 1000.0, out);
+  formatter->format(date.secondsSince1970 * 1000.0, out);
   return utf8(out);
 }
 
@@ -298,12 +322,20 @@ std::string DateKit::time(Date date) { return formatWithPattern(date, icu::Unico
 std::string DateKit::number(double value, int decimals) {
   using icu::number::NumberFormatter;
   using icu::number::Precision;
+  // Made once per thread and number of decimals; a formatter, once made, is cheap to use.
+  thread_local std::map<int, icu::number::LocalizedNumberFormatter> formatters;
+  const int fraction = std::max(decimals, 0);
+  auto made = formatters.find(fraction);
+  if (made == formatters.end()) {
+    if (formatters.size() >= 16) formatters.clear();
+    made = formatters
+               .emplace(fraction, NumberFormatter::withLocale(locale())
+                                      .precision(Precision::minMaxFraction(0, fraction))
+                                      .roundingMode(UNUM_ROUND_HALFEVEN))
+               .first;
+  }
   UErrorCode status = U_ZERO_ERROR;
-  const auto text = NumberFormatter::withLocale(locale())
-                        .precision(Precision::minMaxFraction(0, std::max(decimals, 0)))
-                        .roundingMode(UNUM_ROUND_HALFEVEN)
-                        .formatDouble(value, status)
-                        .toString(status);
+  const auto text = made->second.formatDouble(value, status).toString(status);
   if (U_SUCCESS(status) && !text.isEmpty()) return utf8(text);
   // Only an absurd number of decimals gets here.
   const double whole = std::trunc(value);

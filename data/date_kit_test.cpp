@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -269,6 +270,56 @@ TEST_F(DateKitWording, TimeIsTwentyFourHourLocalTime) {
   EXPECT_EQ(DateKit::time(utc(2025, 3, 6, 23, 0)), "00:00");
   use("UTC");
   EXPECT_EQ(DateKit::time(utc(2025, 3, 7, 13, 5)), "13:05");
+}
+
+TEST_F(DateKitWording, EveryCallFollowsTheZoneCurrentThen) {
+  // Half past midnight on Saturday in Berlin is Friday evening in New York.
+  const Date moment = utc(2025, 3, 7, 23, 30);
+  const std::vector<std::tuple<const char*, std::string, std::string, std::string>> cases = {
+      {"Europe/Berlin", "Samstag", "00:30", "8. März"},
+      {"America/New_York", "Freitag", "18:30", "7. März"},
+      {"Europe/Berlin", "Samstag", "00:30", "8. März"},
+      {"UTC", "Freitag", "23:30", "7. März"},
+      {"America/New_York", "Freitag", "18:30", "7. März"},
+  };
+  for (const auto& [zone, weekday, clock, day] : cases) {
+    use(zone);
+    EXPECT_EQ(DateKit::format(moment, "EEEE"), weekday) << zone;
+    EXPECT_EQ(DateKit::time(moment), clock) << zone;
+    EXPECT_EQ(DateKit::format(moment, "dMMM"), day) << zone;
+  }
+}
+
+TEST_F(DateKitWording, ThreadsFormattingAtOnceGetTheirOwnTexts) {
+  std::vector<Date> moments;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 60; ++i) {
+    moments.push_back(utc(2025, 1, 1).addingSeconds(i * 86400.0 * 5 + i * 611.0));
+    expected.push_back(DateKit::format(moments.back(), "EEEEdMMM") + " " + DateKit::time(moments.back()) + " " +
+                       DateKit::number(i * 1.25, 1));
+  }
+  std::vector<std::vector<std::string>> got(6);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < got.size(); ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 5; ++round) {
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+          // Each thread walks the moments from its own start, so threads differ at each step.
+          const std::size_t k = (i + t * 7) % moments.size();
+          const std::string text = DateKit::format(moments[k], "EEEEdMMM") + " " + DateKit::time(moments[k]) +
+                                   " " + DateKit::number(static_cast<double>(k) * 1.25, 1);
+          if (round == 4) got[t].push_back(text);
+        }
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (std::size_t t = 0; t < got.size(); ++t) {
+    ASSERT_EQ(got[t].size(), moments.size());
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+      EXPECT_EQ(got[t][i], expected[(i + t * 7) % moments.size()]) << "thread " << t << ", item " << i;
+    }
+  }
 }
 
 TEST(DateKitNumber, GermanSeparatorsAndHalfToEven) {
