@@ -7,6 +7,8 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <array>
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -58,17 +60,6 @@ std::optional<std::string> firstCharacters(const std::string& text, std::size_t 
   return out;
 }
 
-std::vector<std::string_view> splitDroppingEmpty(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    if (end > start) parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
 // A decimal integer as the organiser writes one: an optional sign, then ASCII digits
 // only, within 64 bits. "--5" and "+-5" are no numbers.
 std::optional<std::int64_t> parseInteger(std::string_view text) {
@@ -88,14 +79,6 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
   if (magnitude > kMax + (negative ? 1 : 0)) return std::nullopt;
   if (negative) return static_cast<std::int64_t>(0 - magnitude);
   return static_cast<std::int64_t>(magnitude);
-}
-
-std::vector<std::int64_t> integersOf(std::string_view text, char separator) {
-  std::vector<std::int64_t> values;
-  for (const auto part : splitDroppingEmpty(text, separator)) {
-    if (const auto value = parseInteger(part)) values.push_back(*value);
-  }
-  return values;
 }
 
 std::optional<int> narrowed(std::int64_t value) {
@@ -169,15 +152,39 @@ struct DayFields {
   int day = 0;
 };
 
+/// The numbers among the `separator`-separated parts of `text` (other parts are skipped,
+/// as a lenient reader would): how many there are and the first two or three of them.
+/// Read in place, as thousands of day texts are read per round.
+struct LeadingIntegers {
+  std::array<std::int64_t, 3> values{};
+  std::size_t count = 0;
+};
+
+LeadingIntegers leadingIntegers(std::string_view text, char separator) {
+  LeadingIntegers found;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) {
+      if (const auto value = parseInteger(text.substr(start, end - start))) {
+        if (found.count < found.values.size()) found.values[found.count] = *value;
+        ++found.count;
+      }
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
 std::optional<DayFields> dayFields(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
-  const auto head = firstCharacters(*text, 10);
+  const auto head = firstCharacters(*text, 10);  // short enough to need no allocation
   if (!head) return std::nullopt;
-  const auto parts = integersOf(*head, '-');
-  if (parts.size() != 3) return std::nullopt;
-  const auto year = narrowed(parts[0]);
-  const auto month = narrowed(parts[1]);
-  const auto day = narrowed(parts[2]);
+  const LeadingIntegers parts = leadingIntegers(*head, '-');
+  if (parts.count != 3) return std::nullopt;
+  const auto year = narrowed(parts.values[0]);
+  const auto month = narrowed(parts.values[1]);
+  const auto day = narrowed(parts.values[2]);
   // Numbers this large name no day the calendar can represent.
   if (!year || !month || !day) return std::nullopt;
   return DayFields{*year, *month, *day};
@@ -240,10 +247,10 @@ std::optional<DateKit::When> DateKit::when(const std::optional<std::string>& tex
   if (!start) return std::nullopt;
   const auto t = text->find('T');
   if (t == std::string::npos) return When{*start, false};
-  const auto clock = integersOf(std::string_view(*text).substr(t + 1), ':');
-  if (clock.size() < 2) return When{*start, false};
-  const auto hour = narrowed(clock[0]);
-  const auto minute = narrowed(clock[1]);
+  const LeadingIntegers clock = leadingIntegers(std::string_view(*text).substr(t + 1), ':');
+  if (clock.count < 2) return When{*start, false};
+  const auto hour = narrowed(clock.values[0]);
+  const auto minute = narrowed(clock.values[1]);
   if (!hour || !minute) return When{*start, false};
   // On a day without a clock change the time is plain seconds after its start.
   if (const auto local = knownDay(*fields);

@@ -55,6 +55,8 @@ TEST_F(DateKitDay, ReadsTheFirstTenCharactersAsYearMonthDay) {
       {"2025-3-7T1", std::nullopt},                     // only two numbers remain
       {"2025/03/07", std::nullopt},                     // one part that is no number
       {"20-25-03-07", std::nullopt},                    // four numbers in ten characters
+      {"2025-x-3-7", utc(2025, 3, 6, 23)},              // a part that is no number is skipped
+      {"2025-03--7", utc(2025, 3, 6, 23)},              // … and so is an empty one
       {"2025-03-07\xCC\x81", std::nullopt},             // the accent belongs to the tenth character
       {"\xEF\xBC\x92" "025-03-07", std::nullopt},       // a full-width digit is no decimal digit
       {"", std::nullopt},
