@@ -145,13 +145,6 @@ std::string formatWithPattern(Date date, const icu::UnicodeString& pattern) {
   return utf8(out);
 }
 
-// The year, month and day a day text names, as numbers, before the calendar reads them.
-struct DayFields {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-};
-
 /// The numbers among the `separator`-separated parts of `text` (other parts are skipped,
 /// as a lenient reader would): how many there are and the first two or three of them.
 /// Read in place, as thousands of day texts are read per round.
@@ -176,7 +169,9 @@ LeadingIntegers leadingIntegers(std::string_view text, char separator) {
   return found;
 }
 
-std::optional<DayFields> dayFields(const std::optional<std::string>& text) {
+}  // namespace
+
+std::optional<DayText> DateKit::readDay(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
   const auto head = firstCharacters(*text, 10);  // short enough to need no allocation
   if (!head) return std::nullopt;
@@ -187,18 +182,20 @@ std::optional<DayFields> dayFields(const std::optional<std::string>& text) {
   const auto day = narrowed(parts.values[2]);
   // Numbers this large name no day the calendar can represent.
   if (!year || !month || !day) return std::nullopt;
-  return DayFields{*year, *month, *day};
+  return DayText{*year, *month, *day};
 }
 
+namespace {
+
 // The day's start and length from the per-thread boundaries, where day numbers apply.
-std::optional<LocalDays::Day> knownDay(const DayFields& f) {
+std::optional<LocalDays::Day> knownDay(const DayText& f) {
   const auto number = LocalDays::dayNumber(f.year, f.month, f.day);
   if (!number) return std::nullopt;
   return LocalDays::day(*number, f.year, f.month, f.day);
 }
 
 // Start of the named day: the calendar's own answer, remembered per day where possible.
-std::optional<Date> startOf(const DayFields& f) {
+std::optional<Date> startOf(const DayText& f) {
   if (const auto local = knownDay(f)) return local->start;
   foundation::DateComponents components;
   components.year = f.year;
@@ -235,13 +232,13 @@ foundation::Calendar DateKit::calendar() {
 }
 
 std::optional<Date> DateKit::day(const std::optional<std::string>& text) {
-  const auto fields = dayFields(text);
+  const auto fields = readDay(text);
   if (!fields) return std::nullopt;
   return startOf(*fields);
 }
 
 std::optional<DateKit::When> DateKit::when(const std::optional<std::string>& text) {
-  const auto fields = dayFields(text);
+  const auto fields = readDay(text);
   if (!fields) return std::nullopt;
   const auto start = startOf(*fields);
   if (!start) return std::nullopt;
@@ -273,16 +270,20 @@ Date DateKit::nextMidnight(Date after) {
 }
 
 std::optional<int> DateKit::daysFromToday(const std::optional<std::string>& text, Date now) {
-  const auto fields = dayFields(text);
+  const auto fields = readDay(text);
   if (!fields) return std::nullopt;
+  return daysFromToday(*fields, now);
+}
+
+std::optional<int> DateKit::daysFromToday(const DayText& day, Date now) {
   // Plain day numbers where they agree with the calendar's count.
-  if (const auto number = LocalDays::dayNumber(fields->year, fields->month, fields->day)) {
+  if (const auto number = LocalDays::dayNumber(day.year, day.month, day.day)) {
     const auto today = LocalDays::today(now);
     if (today && today->startsAtMidnight && LocalDays::regularSpan(today->number, *number)) {
       return static_cast<int>(*number - today->number);
     }
   }
-  const auto target = startOf(*fields);
+  const auto target = startOf(day);
   if (!target) return std::nullopt;
   const auto cal = calendar();
   return cal.difference(CalendarUnit::day, cal.startOfDay(now), *target);

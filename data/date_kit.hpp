@@ -18,6 +18,7 @@
 
 #include <unicode/locid.h>
 
+#include "data/day_text.hpp"
 #include "platform/foundation/calendar.hpp"
 #include "platform/foundation/date.hpp"
 
@@ -43,8 +44,12 @@ struct DateKit {
   static std::string ymd(foundation::Date date);
   /// Start of the local day after `after`'s day (a calendar day, not 24 hours).
   static foundation::Date nextMidnight(foundation::Date after);
+  /// The numbers of a day text's first ten characters, "2025-03-07" (see `day`).
+  static std::optional<DayText> readDay(const std::optional<std::string>& text);
   /// Whole calendar days from `now`'s day to the text's day: -1 yesterday, 0 today, 1 tomorrow.
   static std::optional<int> daysFromToday(const std::optional<std::string>& text, foundation::Date now);
+  /// The same from a day text read before.
+  static std::optional<int> daysFromToday(const DayText& day, foundation::Date now);
   /// "seit 3 T.", "Gestern", "Heute", "Morgen", a weekday ("Fr") or a day and month ("7. März").
   static std::optional<std::string> dueShort(const std::optional<std::string>& text, foundation::Date now);
   /// "Heute", "Morgen", "Gestern", a weekday ("Freitag") or weekday, day and month.

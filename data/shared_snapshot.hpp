@@ -1,11 +1,12 @@
 // The snapshot a `WidgetData` holds: read-only, and shared by every value made from one
 // decode, so that loading an unchanged snapshot again copies nothing. Reads like the
 // optional snapshot it stands for, and finds tasks by id through an index made at most
-// once per decode, the first time anyone asks.
+// once per decode, the first time anyone asks; the tasks' due days are read as seldom.
 //
 //   SharedSnapshot s = decodeSnapshot(bytes);   // or a Snapshot, or std::nullopt
 //   if (s && s->tasks) …
 //   if (const TaskById* found = s.task("t1")) use(*found->first);
+//   const auto& due = s.taskDueDays();   // due[i]: the day (*s->tasks)[i].due names
 #pragma once
 
 #include <memory>
@@ -14,7 +15,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "data/day_text.hpp"
 #include "data/snapshot.hpp"
 
 namespace velloquin {
@@ -45,6 +48,10 @@ class SharedSnapshot {
   /// The snapshot's tasks with this id; null when there is none (or no snapshot).
   const TaskById* task(std::string_view id) const;
 
+  /// The day each task's due text names, in the order of the tasks (empty without tasks),
+  /// read from the texts once per decode.
+  const std::vector<std::optional<DayText>>& taskDueDays() const;
+
   /// Whether `other` shares this very decode (not merely equal contents).
   bool sameDecode(const std::weak_ptr<const void>& other) const {
     return !other.expired() && !other.owner_before(shared_) && !shared_.owner_before(other);
@@ -59,6 +66,8 @@ class SharedSnapshot {
     // Keys view the ids inside `value`, which never changes.
     mutable std::once_flag indexed;
     mutable std::unordered_map<std::string_view, TaskById> tasksById;
+    mutable std::once_flag dueDaysRead;
+    mutable std::vector<std::optional<DayText>> dueDays;
   };
   static const Opt<Snapshot>& none() {
     static const Opt<Snapshot> absent;

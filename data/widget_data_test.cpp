@@ -337,5 +337,21 @@ TEST(WidgetDataTasks, DoneByIdCountsAnyTaskOfTheIdAndTheTick) {
   EXPECT_FALSE(WidgetData{}.isDone(std::string_view("twice")));
 }
 
+TEST(WidgetDataTasks, EachTasksDueDayIsReadOncePerDecodeInTaskOrder) {
+  const SharedSnapshot snapshot = decodeSnapshot(R"({"tasks": [
+      {"id": "a", "due": "2025-03-07"}, {"id": "b"}, {"id": "c", "due": "bald"},
+      {"id": "d", "due": "2025-03-08T10:00"}, {"id": "e", "due": "2025-3-7T1"}, {"id": "f", "due": "2025-13-40"}]})");
+  ASSERT_TRUE(snapshot);
+  const std::vector<std::optional<DayText>> expected = {
+      DayText{2025, 3, 7}, std::nullopt, std::nullopt, DayText{2025, 3, 8}, std::nullopt, DayText{2025, 13, 40}};
+  EXPECT_EQ(snapshot.taskDueDays(), expected);
+  // Every copy of one decode shares the one reading.
+  const SharedSnapshot copy = snapshot;
+  EXPECT_EQ(&copy.taskDueDays(), &snapshot.taskDueDays());
+
+  EXPECT_TRUE(SharedSnapshot().taskDueDays().empty());
+  EXPECT_TRUE(SharedSnapshot(decodeSnapshot(R"({"events": []})")).taskDueDays().empty());
+}
+
 }  // namespace
 }  // namespace velloquin

@@ -69,10 +69,14 @@ TodoEntry::Selection TodoEntry::select(const WidgetData& data, const TodoConfigI
   selection.title = titleFor(board, selection.filter);
   selection.connected = data.snapshot.has_value();
   if (data.snapshot && data.snapshot->tasks) {
-    for (const TaskItem& task : *data.snapshot->tasks) {
+    const std::vector<TaskItem>& tasks = *data.snapshot->tasks;
+    const std::vector<std::optional<DayText>>& due = data.snapshot.taskDueDays();
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+      const TaskItem& task = tasks[i];
       if (!task.mine.value_or(true)) continue;
       if (board && task.boardId != board->id) continue;
       selection.tasks.push_back(data.ticked(task));
+      selection.due.push_back(due[i]);
     }
   }
   return selection;
@@ -91,9 +95,10 @@ TodoEntry TodoEntry::make(const Selection& selection, foundation::Date now) {
   const TickedTask* next = nullptr;
   std::size_t position = 0;
   for (const TickedTask& task : selection.tasks) {
+    const std::optional<DayText>& due = selection.due[position];
     ++position;
     if (task.done) continue;
-    const std::optional<int> days = DateKit::daysFromToday(task->due, now);
+    const std::optional<int> days = due ? DateKit::daysFromToday(*due, now) : std::nullopt;
     if (days && *days < 0) ++entry.overdue;
     if (passes(selection.filter, *task, days)) {
       groups[dueGroup(days)].push_back({&task, position});

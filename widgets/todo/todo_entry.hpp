@@ -34,6 +34,8 @@ struct TodoEntry {
   struct Selection {
     SharedSnapshot source;  // keeps the borrowed tasks alive
     std::vector<TickedTask> tasks;
+    /// The day each of `tasks` is due, as read once per snapshot.
+    std::vector<std::optional<DayText>> due;
     std::string title;
     TodoFilter filter = TodoFilter::heute;
     bool showDone = false;
