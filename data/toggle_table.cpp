@@ -20,13 +20,44 @@ LocalToggle& ToggleTable::operator[](std::string_view key) {
   return list.insert(at, value_type{std::string(key), LocalToggle{}})->second;
 }
 
-std::vector<ToggleTable::value_type>& ToggleTable::owned() {
-  if (!entries_) {
-    entries_ = std::make_shared<std::vector<value_type>>();
-  } else if (entries_.use_count() > 1) {
-    entries_ = std::make_shared<std::vector<value_type>>(*entries_);
+namespace {
+
+// Below this a binary search costs about what hashing the key does.
+constexpr std::size_t kIndexFrom = 64;
+
+}  // namespace
+
+ToggleTable::const_iterator ToggleTable::find(std::string_view key) const {
+  if (size() < kIndexFrom) {
+    const auto at = lowerBound(key);
+    return at != end() && at->first == key ? at : end();
   }
-  return *entries_;
+  const Shared& shared = *shared_;
+  std::call_once(shared.indexing, [&] {
+    shared.byKey.reserve(shared.entries.size());
+    for (std::size_t i = 0; i < shared.entries.size(); ++i) {
+      shared.byKey.emplace(shared.entries[i].first, static_cast<std::uint32_t>(i));
+    }
+    shared.indexed.store(true, std::memory_order_release);
+  });
+  const auto found = shared.byKey.find(key);
+  return found == shared.byKey.end() ? end() : begin() + found->second;
+}
+
+std::vector<ToggleTable::value_type>& ToggleTable::owned() {
+  if (!shared_) {
+    shared_ = std::make_shared<Shared>();
+  } else if (shared_.use_count() > 1) {
+    auto copy = std::make_shared<Shared>();
+    copy->entries = shared_->entries;
+    shared_ = std::move(copy);
+  } else if (shared_->indexed.load(std::memory_order_acquire)) {
+    // The index would no longer match once the list changes: the list moves on without it.
+    auto fresh = std::make_shared<Shared>();
+    fresh->entries = std::move(shared_->entries);
+    shared_ = std::move(fresh);
+  }
+  return shared_->entries;
 }
 
 ToggleTable::ToggleTable(std::vector<value_type> entries) {
@@ -50,7 +81,8 @@ ToggleTable::ToggleTable(std::vector<value_type> entries) {
     }
     entries = std::move(kept);
   }
-  entries_ = std::make_shared<std::vector<value_type>>(std::move(entries));
+  shared_ = std::make_shared<Shared>();
+  shared_->entries = std::move(entries);
 }
 
 }  // namespace velloquin

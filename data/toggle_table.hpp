@@ -1,7 +1,9 @@
 // The overlay's ticks by key (task id, or note id + "#" + checkbox index): one sorted,
 // contiguous list, looked up by binary search without making a key string. Copies share
 // the list until one of them changes it, so handing the overlay to every widget of a
-// round copies nothing. Reads like a map of key to `LocalToggle`.
+// round copies nothing. A long list is indexed by key the first time it is searched, and
+// the index is shared with the list: looking up every task of a large snapshot then costs
+// one hash each. Reads like a map of key to `LocalToggle`.
 //
 //   ToggleTable ticks = {{"t1", LocalToggle{true, 1000, "A1"}}};
 //   ticks["t2"] = LocalToggle{false, 2000, "A2"};
@@ -9,10 +11,14 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,10 +48,7 @@ class ToggleTable {
   std::size_t size() const { return entries().size(); }
   bool empty() const { return entries().empty(); }
 
-  const_iterator find(std::string_view key) const {
-    const auto at = lowerBound(key);
-    return at != end() && at->first == key ? at : end();
-  }
+  const_iterator find(std::string_view key) const;
   bool contains(std::string_view key) const { return find(key) != end(); }
   /// Throws std::out_of_range when the key is not there, as a map does.
   const LocalToggle& at(std::string_view key) const;
@@ -62,9 +65,17 @@ class ToggleTable {
   friend bool operator==(const ToggleTable& a, const ToggleTable& b) { return a.entries() == b.entries(); }
 
  private:
+  /// The list and, once a long one has been searched, its index: never changed while shared.
+  struct Shared {
+    std::vector<value_type> entries;
+    mutable std::once_flag indexing;
+    mutable std::unordered_map<std::string_view, std::uint32_t> byKey;  // views keys in `entries`
+    mutable std::atomic<bool> indexed{false};
+  };
+
   const std::vector<value_type>& entries() const {
     static const std::vector<value_type> none;
-    return entries_ ? *entries_ : none;
+    return shared_ ? shared_->entries : none;
   }
   /// The list, made this table's own first when others share it.
   std::vector<value_type>& owned();
@@ -73,7 +84,7 @@ class ToggleTable {
                             [](const value_type& entry, std::string_view k) { return entry.first < k; });
   }
 
-  std::shared_ptr<std::vector<value_type>> entries_;
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace velloquin
