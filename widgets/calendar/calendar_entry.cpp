@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 #include <string_view>
 
 #include "data/date_kit.hpp"
@@ -35,44 +36,110 @@ CalendarEntry CalendarEntry::make(const WidgetData& data, const CalendarConfigIn
 
 std::string AgendaItem::id() const { return occ.id + "|" + DateKit::ymd(day); }
 
-std::vector<Occurrence> CalendarEntry::on(foundation::Date day) const {
-  const foundation::Calendar calendar = DateKit::calendar();
-  const bool isToday = calendar.isDateInSameDay(day, date);
-  const foundation::Date dayStart = calendar.startOfDay(day);
-  const foundation::Date dayEnd =
-      calendar.adding(foundation::CalendarUnit::day, 1, dayStart).value_or(dayStart);
+namespace {
 
-  std::vector<Occurrence> kept;
-  for (const std::size_t i : occurrences.touching(dayStart, dayEnd)) {
+/// One calendar day as the lists take it: its span, and whether it is the entry's own day.
+struct ListedDay {
+  foundation::Date start;
+  foundation::Date end;
+  bool isToday = false;
+};
+
+ListedDay listedDay(const foundation::Calendar& calendar, foundation::Date day, foundation::Date entryDate) {
+  const foundation::Date start = calendar.startOfDay(day);
+  return ListedDay{start, calendar.adding(foundation::CalendarUnit::day, 1, start).value_or(start),
+                   calendar.isDateInSameDay(day, entryDate)};
+}
+
+/// Positions of the occurrences listed under `day` for which `keep` holds, the first `limit`
+/// of them in display order: all-day first, then by start, ties in snapshot order. Only
+/// those first ones are ordered, and nothing is copied.
+template <class Keep>
+std::vector<std::size_t> listed(const OccurrenceList& occurrences, const ListedDay& day, foundation::Date now,
+                                std::size_t limit, Keep keep) {
+  std::vector<std::size_t> kept;
+  for (const std::size_t i : occurrences.touching(day.start, day.end)) {
     const Occurrence& occ = occurrences[i];
-    if (isToday && !occ.allDay && !(occ.end > date)) continue;
-    kept.push_back(occ);
+    if (day.isToday && !occ.allDay && !(occ.end > now)) continue;
+    if (keep(occ)) kept.push_back(i);
   }
-  std::stable_sort(kept.begin(), kept.end(), [](const Occurrence& a, const Occurrence& b) {
-    if (a.allDay != b.allDay) return a.allDay;
-    return a.start < b.start;
-  });
+  const auto before = [&](std::size_t a, std::size_t b) {
+    const Occurrence& x = occurrences[a];
+    const Occurrence& y = occurrences[b];
+    if (x.allDay != y.allDay) return x.allDay;
+    if (x.start != y.start) return x.start < y.start;
+    return a < b;
+  };
+  const auto middle = kept.begin() + static_cast<std::ptrdiff_t>(std::min(limit, kept.size()));
+  std::partial_sort(kept.begin(), middle, kept.end(), before);
+  kept.erase(middle, kept.end());
   return kept;
 }
 
+std::vector<Occurrence> copied(const OccurrenceList& occurrences, const std::vector<std::size_t>& positions) {
+  std::vector<Occurrence> items;
+  items.reserve(positions.size());
+  for (const std::size_t i : positions) items.push_back(occurrences[i]);
+  return items;
+}
+
+}  // namespace
+
+std::vector<Occurrence> CalendarEntry::on(foundation::Date day) const {
+  const ListedDay listedOn = listedDay(DateKit::calendar(), day, date);
+  return copied(occurrences, listed(occurrences, listedOn, date, occurrences.size(), [](const Occurrence&) { return true; }));
+}
+
+/// The agendas worked out for one entry: its date and list, with the lengths asked for.
+struct CalendarEntry::Agendas {
+  struct Made {
+    foundation::Date date;
+    OccurrenceList occurrences;
+    int limit = 0;
+    int days = 0;
+    std::vector<AgendaDay> agenda;
+  };
+  std::mutex mutex;
+  std::vector<Made> made;
+};
+
+std::shared_ptr<CalendarEntry::Agendas> CalendarEntry::freshAgendas() { return std::make_shared<Agendas>(); }
+
 std::vector<AgendaDay> CalendarEntry::agenda(int limit, int days) const {
+  // Copies of an entry share what it worked out; a copy given another date or list
+  // finds nothing of it to reuse.
+  const auto reused = [&](const Agendas::Made& made) {
+    return made.date == date && made.occurrences.sameList(occurrences) && made.limit == limit && made.days == days;
+  };
+  if (agendas) {
+    std::lock_guard lock(agendas->mutex);
+    const auto found = std::find_if(agendas->made.begin(), agendas->made.end(), reused);
+    if (found != agendas->made.end()) return found->agenda;
+  }
+
   const foundation::Calendar calendar = DateKit::calendar();
   const foundation::Date base = calendar.startOfDay(date);
   std::vector<AgendaDay> result;
-  int listed = 0;
-  for (int i = 0; i < days && listed < limit; ++i) {
+  int listedCount = 0;
+  for (int i = 0; i < days && listedCount < limit; ++i) {
     const foundation::Date day =
         calendar.adding(foundation::CalendarUnit::day, i, base).value_or(base);
-    std::vector<Occurrence> items = on(day);
-    if (i > 0) {
-      // An all-day item that began earlier was already listed under its first day.
-      std::erase_if(items, [&](const Occurrence& occ) { return occ.allDay && occ.start < day; });
-    }
+    const auto room = static_cast<std::size_t>(limit - listedCount);
+    // An all-day item that began earlier was already listed under its first day.
+    const std::vector<std::size_t> items =
+        listed(occurrences, listedDay(calendar, day, date), date, room,
+               [&](const Occurrence& occ) { return i == 0 || !(occ.allDay && occ.start < day); });
     if (items.empty()) continue;
-    const auto room = static_cast<std::size_t>(limit - listed);
-    if (items.size() > room) items.resize(room);
-    listed += static_cast<int>(items.size());
-    result.push_back(AgendaDay{day, std::move(items)});
+    listedCount += static_cast<int>(items.size());
+    result.push_back(AgendaDay{day, copied(occurrences, items)});
+  }
+
+  if (agendas) {
+    std::lock_guard lock(agendas->mutex);
+    if (std::none_of(agendas->made.begin(), agendas->made.end(), reused)) {
+      if (agendas->made.size() >= 4) agendas->made.erase(agendas->made.begin());
+      agendas->made.push_back(Agendas::Made{date, occurrences, limit, days, result});
+    }
   }
   return result;
 }

@@ -7,6 +7,7 @@
 //   for (const AgendaDay& day : entry.agenda(2, 14)) …
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct CalendarEntry {
   OccurrenceList occurrences;
   bool connected = false;
 
+  /// What `agenda` worked out, kept for the layouts of this entry and its copies.
+  struct Agendas;
+  std::shared_ptr<Agendas> agendas = freshAgendas();
+  static std::shared_ptr<Agendas> freshAgendas();
+
   static CalendarEntry make(const WidgetData& data, const CalendarConfigIntent& config,
                             foundation::Date now);
 
@@ -55,7 +61,8 @@ struct CalendarEntry {
 
   /// The coming days with occurrences, from the entry's day over `days` days, holding at
   /// most `limit` occurrences in all. A multi-day all-day item is listed once, under the
-  /// first listed day; a timed item spanning days under each of them.
+  /// first listed day; a timed item spanning days under each of them. Worked out once
+  /// per entry (and its copies) for each length asked for.
   std::vector<AgendaDay> agenda(int limit, int days) const;
 
   /// The dots of `day`: one colour for each of its first three occurrences in

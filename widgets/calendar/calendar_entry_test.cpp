@@ -164,6 +164,14 @@ TEST(CalendarEntryAgenda, ListsComingDaysUpToTheLimit) {
       {"past timed items of today are left out",
        {occ("over", "2025-03-29T06:00"), occ("later", "2025-03-29T18:00")}, 40, 1,
        {{"2025-03-29T00:00", {"later"}}}},
+      {"ties cut by the room keep snapshot order, all-day first",
+       {occ("x1", "2025-03-29T10:00"), occ("x2", "2025-03-29T10:00"), occ("all", "2025-03-29"),
+        occ("x3", "2025-03-29T10:00")},
+       3, 14, {{"2025-03-29T00:00", {"all", "x1", "x2"}}}},
+      {"an all-day item listed earlier takes no room on a later day",
+       {occ("two-days", "2025-03-29", "2025-03-31"), occ("b", "2025-03-30T12:00"), occ("a", "2025-03-30T09:00"),
+        occ("c", "2025-03-30T15:00")},
+       3, 14, {{"2025-03-29T00:00", {"two-days"}}, {"2025-03-30T00:00", {"a", "b"}}}},
       {"no days, no agenda", {occ("a", "2025-03-29T10:00")}, 40, 0, {}},
       {"no room, no agenda", {occ("a", "2025-03-29T10:00")}, 0, 14, {}},
   };
@@ -174,6 +182,35 @@ TEST(CalendarEntryAgenda, ListsComingDaysUpToTheLimit) {
     for (std::size_t i = 0; i < agenda.size(); ++i) {
       EXPECT_EQ(agenda[i].day, berlin(c.expected[i].first)) << c.name << " day " << i;
       EXPECT_EQ(ids(agenda[i].items), c.expected[i].second) << c.name << " day " << i;
+    }
+  }
+}
+
+TEST(CalendarEntryAgenda, ACopyGivenAnotherDateOrListListsItsOwnDays) {
+  const OccurrenceList week = {occ("sat", "2025-03-29T10:00"), occ("sun", "2025-03-30T10:00"),
+                               occ("mon", "2025-03-31T10:00")};
+  const OccurrenceList other = {occ("tue", "2025-04-01T10:00")};
+  const CalendarEntry saturday{berlin("2025-03-29T08:00"), week, true};
+  ASSERT_EQ(saturday.agenda(40, 30).size(), 3u);
+
+  CalendarEntry sunday = saturday;
+  sunday.date = berlin("2025-03-30T08:00");
+  CalendarEntry otherList = saturday;
+  otherList.occurrences = other;
+  const std::pair<const CalendarEntry*, CalendarEntry> cases[] = {
+      {&sunday, CalendarEntry{berlin("2025-03-30T08:00"), week, true}},
+      {&otherList, CalendarEntry{berlin("2025-03-29T08:00"), other, true}},
+      {&saturday, CalendarEntry{berlin("2025-03-29T08:00"), week, true}},
+  };
+  for (const auto& [copy, fresh] : cases) {
+    for (const auto& [limit, days] : {std::pair{40, 30}, std::pair{2, 14}, std::pair{40, 30}}) {
+      const std::vector<AgendaDay> got = copy->agenda(limit, days);
+      const std::vector<AgendaDay> expected = fresh.agenda(limit, days);
+      ASSERT_EQ(got.size(), expected.size()) << limit << " in " << days << " days";
+      for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].day, expected[i].day);
+        EXPECT_EQ(ids(got[i].items), ids(expected[i].items));
+      }
     }
   }
 }

@@ -35,6 +35,9 @@ class OccurrenceList {
   /// Positions of the occurrences with start < `to` and end > `from`, ascending.
   std::vector<std::size_t> touching(foundation::Date from, foundation::Date to) const;
 
+  /// Whether `other` is this very list (a copy of it), not merely an equal one.
+  bool sameList(const OccurrenceList& other) const { return shared_ == other.shared_; }
+
   friend bool operator==(const OccurrenceList& a, const OccurrenceList& b) { return a.items() == b.items(); }
 
  private:
