@@ -125,17 +125,24 @@ TodaysReviews todaysReviews(const std::vector<LocalReview>& reviews, double dayS
   return today;
 }
 
-/// Due cards by when they fell due; new cards by when they were made, as many as `room`
-/// allows.
+/// Of the due cards the one longest due, and of the new cards the one made first, at the
+/// front (the first of equals in the list); the new cards cut to as many as `room` allows.
+/// Only the front card is shown, and the rest only counted, so nothing else is ordered.
 void orderQueues(std::vector<DueCard>& dueCards, std::vector<const CardItem*>& newCards, std::int64_t room) {
-  std::stable_sort(newCards.begin(), newCards.end(), [](const CardItem* a, const CardItem* b) {
-    return a->created.value_or(0) < b->created.value_or(0);
-  });
+  if (!newCards.empty()) {
+    const auto first = std::min_element(newCards.begin(), newCards.end(), [](const CardItem* a, const CardItem* b) {
+      return a->created.value_or(0) < b->created.value_or(0);
+    });
+    std::rotate(newCards.begin(), first, first + 1);
+  }
   if (static_cast<std::uint64_t>(newCards.size()) > static_cast<std::uint64_t>(room)) {
     newCards.resize(static_cast<std::size_t>(room));
   }
-  std::stable_sort(dueCards.begin(), dueCards.end(),
-                   [](const DueCard& a, const DueCard& b) { return a.dueMs < b.dueMs; });
+  if (!dueCards.empty()) {
+    const auto first = std::min_element(dueCards.begin(), dueCards.end(),
+                                        [](const DueCard& a, const DueCard& b) { return a.dueMs < b.dueMs; });
+    std::rotate(dueCards.begin(), first, first + 1);
+  }
 }
 
 }  // namespace

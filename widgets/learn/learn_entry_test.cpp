@@ -172,7 +172,8 @@ TEST(LearnEntry, QueueShowsDueCardsByDueTimeBeforeNewOnes) {
 
 TEST(LearnEntry, RoomForNewCardsCountsDistinctCardsGradedNewToday) {
   std::vector<CardItem> cards;
-  for (int i = 0; i < 30; ++i) cards.push_back(fresh("n" + std::to_string(i), i));
+  // Listed newest first: the card shown is the one made first, whatever the room.
+  for (int i = 0; i < 30; ++i) cards.push_back(fresh("n" + std::to_string(i), 29 - i));
   const double today = kDayStartMs + kMinute;
   const std::vector<LocalReview> threeToday = {
       review("gone1", 2, today, true),  // no longer in the snapshot: still counts
@@ -203,7 +204,7 @@ TEST(LearnEntry, RoomForNewCardsCountsDistinctCardsGradedNewToday) {
     learn.newRoom = c.newRoom;
     const LearnEntry e = make(dataWith(cards, c.reviews, learn));
     EXPECT_EQ(e.fresh, c.fresh);
-    EXPECT_EQ(shown(e), c.fresh > 0 ? std::optional<std::string>("n0") : std::nullopt);
+    EXPECT_EQ(shown(e), c.fresh > 0 ? std::optional<std::string>("n29") : std::nullopt);
     EXPECT_EQ(e.nextDue, std::nullopt);  // new cards, taken or not, never wait for a time
   }
 }
