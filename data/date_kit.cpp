@@ -173,6 +173,19 @@ LeadingIntegers leadingIntegers(std::string_view text, char separator) {
 
 std::optional<DayText> DateKit::readDay(const std::optional<std::string>& text) {
   if (!text) return std::nullopt;
+  // What the organiser writes, "2025-03-07" and perhaps a time after it, read directly. An
+  // ASCII byte after the tenth cannot extend its character, so the ten are the day.
+  const std::string& t = *text;
+  const auto digit = [&](std::size_t i) { return t[i] >= '0' && t[i] <= '9'; };
+  const auto number = [&](std::size_t from, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (t[i] - '0');
+    return value;
+  };
+  if (t.size() >= 10 && (t.size() == 10 || static_cast<unsigned char>(t[10]) < 0x80) && digit(0) && digit(1) &&
+      digit(2) && digit(3) && t[4] == '-' && digit(5) && digit(6) && t[7] == '-' && digit(8) && digit(9)) {
+    return DayText{number(0, 4), number(5, 2), number(8, 2)};
+  }
   const auto head = firstCharacters(*text, 10);  // short enough to need no allocation
   if (!head) return std::nullopt;
   const LeadingIntegers parts = leadingIntegers(*head, '-');

@@ -67,6 +67,25 @@ TEST_F(DateKitDay, ReadsTheFirstTenCharactersAsYearMonthDay) {
   }
 }
 
+TEST(DateKitReadDay, GivesTheNumbersAsWritten) {
+  const std::vector<std::pair<std::optional<std::string>, std::optional<DayText>>> cases = {
+      {"2025-03-07", DayText{2025, 3, 7}},
+      {"2025-03-07T14:15", DayText{2025, 3, 7}},
+      {"2025-03-07 und mehr", DayText{2025, 3, 7}},
+      {"0000-00-00", DayText{0, 0, 0}},
+      {"2025-13-40", DayText{2025, 13, 40}},
+      {"+025-03-07", DayText{25, 3, 7}},        // a sign is allowed
+      {"2025-3-7-xy", DayText{2025, 3, 7}},     // shorter numbers, and a part that is none
+      {"2025-3-7xyz", std::nullopt},            // "7xy" is no number: two remain
+      {"2025-03-0a", std::nullopt},             // "0a" is no number: two remain
+      {"2025-03-07\xCC\x81", std::nullopt},     // the accent belongs to the tenth character
+      {"2025-03-07\xC3\xA9", DayText{2025, 3, 7}},  // a character of its own after the tenth
+      {"2025-03-0", std::nullopt},
+      {std::nullopt, std::nullopt},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(DateKit::readDay(text), expected) << text.value_or("(absent)");
+}
+
 TEST_F(DateKitDay, WhenAddsTheClockTimeAfterTheT) {
   struct Case {
     std::optional<std::string> text;
