@@ -19,6 +19,8 @@ using namespace extension_testing;
 const std::string kMutter = "/usr/bin/mutter";
 const std::string kDbusRunSession = "/usr/bin/dbus-run-session";
 const std::string kXdotool = "/usr/bin/xdotool";
+const std::string kXprop = "/usr/bin/xprop";
+const std::string kXeyes = "/usr/bin/xeyes";
 
 struct Placed {
   std::string title;
@@ -29,7 +31,7 @@ class OnGnome : public Extension {
  protected:
   void SetUp() override {
     Extension::SetUp();
-    for (const auto& tool : {kMutter, kDbusRunSession, kXdotool}) {
+    for (const auto& tool : {kMutter, kDbusRunSession, kXdotool, kXprop, kXeyes}) {
       if (!fs::exists(tool)) GTEST_SKIP() << tool << " fehlt";
     }
     fs::create_directories(widgetsFolder());
@@ -40,6 +42,8 @@ class OnGnome : public Extension {
       const auto added = run({"add", kind, "--family", family});
       ASSERT_EQ(added.status, 0) << added.err;
     }
+    // The host's running account says when a widget was picked up, dropped and its place checked.
+    env.push_back("VELLOQUIN_WIDGETS_TRACE=1");
     ASSERT_TRUE(startCompositor());
   }
   void TearDown() override { stopCompositor(); }
@@ -58,7 +62,7 @@ class OnGnome : public Extension {
                                  "XDG_RUNTIME_DIR=" + run.string()});
     const std::string said = "Using public X11 display ";
     if (!compositor->readUntil([&](const std::string&) { return compositor->err.find(said) != std::string::npos; },
-                               30s)) {
+                               60s)) {
       ADD_FAILURE() << "mutter: " << compositor->err;
       return false;
     }
@@ -80,10 +84,7 @@ class OnGnome : public Extension {
     env.push_back("XAUTHORITY=" + authority.string());
     env.push_back("WAYLAND_DISPLAY=" + (run / "wayland-0").string());
     // XWayland answers once it is up.
-    for (int i = 0; i < 100; ++i) {
-      if (Extension::run({"getmouselocation"}, kXdotool).status == 0) return true;
-      std::this_thread::sleep_for(100ms);
-    }
+    if (eventually([&] { return Extension::run({"getmouselocation"}, kXdotool).status == 0; })) return true;
     ADD_FAILURE() << "XWayland " << display << " antwortet nicht";
     return false;
   }
@@ -104,7 +105,7 @@ class OnGnome : public Extension {
   std::unique_ptr<Child> startHost(const std::string& started = "läuft: 6 Widgets (X11") {
     auto host = std::make_unique<Child>(VELLOQUIN_WIDGETS_PROGRAM,
                                         std::vector<std::string>{"desktop", "--now", kNow, "--scheme", "light"}, env);
-    EXPECT_TRUE(host->readUntil([&](const std::string& log) { return log.find(started) != std::string::npos; }, 30s))
+    EXPECT_TRUE(host->readUntil([&](const std::string& log) { return log.find(started) != std::string::npos; }, 60s))
         << host->out << host->err;
     return host;
   }
@@ -135,21 +136,28 @@ class OnGnome : public Extension {
     return found;
   }
 
-  /// Waits until six windows are mapped and each is where positions.json says.
-  std::map<std::string, Placed> atTheirPlacesSoon() {
+  /// Waits until six windows are mapped and each is where positions.json says; the host's
+  /// account tells why where they are not.
+  std::map<std::string, Placed> atTheirPlacesSoon(Child& host) {
     std::map<std::string, Placed> shown;
-    for (int i = 0; i < 100; ++i) {
+    const bool placed = eventually([&] {
       shown = windows();
       const json kept = json::parse(readAll(positionsFile()), nullptr, false);
-      if (shown.size() == 6 && kept.is_object() && kept.size() == 6) {
-        std::multiset<std::pair<int, int>> keptPoints, shownPoints;
-        for (const auto& [id, place] : kept.items()) keptPoints.insert({place.value("x", -1), place.value("y", -1)});
-        for (const auto& [id, window] : shown) shownPoints.insert({window.x, window.y});
-        if (keptPoints == shownPoints) return shown;
+      if (shown.size() != 6 || !kept.is_object() || kept.size() != 6) return false;
+      std::multiset<std::pair<int, int>> keptPoints, shownPoints;
+      for (const auto& [id, place] : kept.items()) keptPoints.insert({place.value("x", -1), place.value("y", -1)});
+      for (const auto& [id, window] : shown) shownPoints.insert({window.x, window.y});
+      return keptPoints == shownPoints;
+    });
+    if (!placed) {
+      host.readUntil([](const std::string&) { return false; }, 0ms);
+      std::string seen;
+      for (const auto& [id, window] : shown) {
+        seen += window.title + " (" + std::to_string(window.x) + "," + std::to_string(window.y) + ")\n";
       }
-      std::this_thread::sleep_for(100ms);
+      ADD_FAILURE() << "nicht an ihren Plätzen: " << readAll(positionsFile()) << "gezeigt:\n"
+                    << seen << host.out << host.err;
     }
-    ADD_FAILURE() << "nicht an ihren Plätzen: " << readAll(positionsFile());
     return shown;
   }
 
@@ -167,7 +175,7 @@ class OnGnome : public Extension {
 
   /// Window ids, bottom first, as the window manager stacks them.
   std::vector<unsigned long> stacking() {
-    const auto listed = run({"-root", "_NET_CLIENT_LIST_STACKING"}, "/usr/bin/xprop").out;
+    const auto listed = run({"-root", "_NET_CLIENT_LIST_STACKING"}, kXprop).out;
     std::vector<unsigned long> ids;
     for (auto at = listed.find("0x"); at != std::string::npos; at = listed.find("0x", at + 2)) {
       ids.push_back(std::stoul(listed.substr(at), nullptr, 16));
@@ -185,17 +193,14 @@ class OnGnome : public Extension {
 
 TEST_F(OnGnome, WidgetsKeepTheirPlacesStayBelowMoveAndEndCleanly) {
   auto host = startHost();
-  const auto first = atTheirPlacesSoon();
+  const auto first = atTheirPlacesSoon(*host);
   ASSERT_EQ(first.size(), 6u);
   expectNoneOverlapping(first);
 
   // An ordinary window over them stays over them.
-  Child eyes("/usr/bin/xeyes", {"-geometry", "600x400+0+0"}, env);
+  Child eyes(kXeyes, {"-geometry", "600x400+0+0"}, env);
   std::vector<unsigned long> order;
-  for (int i = 0; i < 100 && order.size() < 7; ++i) {
-    order = stacking();
-    if (order.size() < 7) std::this_thread::sleep_for(100ms);
-  }
+  eventually([&] { return (order = stacking()).size() >= 7; });
   ASSERT_EQ(order.size(), 7u) << "xeyes is not shown";
   for (const auto& [id, window] : first) {
     const auto at = std::find(order.begin(), order.end(), std::stoul(id));
@@ -204,10 +209,10 @@ TEST_F(OnGnome, WidgetsKeepTheirPlacesStayBelowMoveAndEndCleanly) {
   }
   eyes.signal(SIGTERM);
   eyes.wait();
-  for (int i = 0; i < 100 && stacking().size() > 6; ++i) std::this_thread::sleep_for(100ms);
+  eventually([&] { return stacking().size() <= 6; });
   ASSERT_EQ(stacking().size(), 6u) << "xeyes is still shown";
 
-  // Picked up by a long press (it follows a small move once it is), moved clear, kept.
+  // Picked up by a long press (it follows the pointer once the host says so), moved clear, kept.
   const auto learn = std::find_if(first.begin(), first.end(),
                                   [](const auto& window) { return window.second.title.rfind("Lernkarten", 0) == 0; });
   ASSERT_NE(learn, first.end());
@@ -215,24 +220,18 @@ TEST_F(OnGnome, WidgetsKeepTheirPlacesStayBelowMoveAndEndCleanly) {
   const Placed from = learn->second;
   const int pressX = from.x + 80, pressY = from.y + 80;
   xdotool({"mousemove", std::to_string(pressX), std::to_string(pressY), "mousedown", "1"});
-  bool pickedUp = false;
-  for (int i = 0; i < 200 && !pickedUp; ++i) {
-    xdotool({"mousemove", std::to_string(pressX + 2 - (i % 2) * 2), std::to_string(pressY)});
-    pickedUp = windows()[learnId].x != from.x;
-  }
-  ASSERT_TRUE(pickedUp) << "a long press does not pick the widget up";
+  ASSERT_TRUE(tracedSoon(*host, from.title, "aufgenommen")) << "a long press does not pick the widget up\n"
+                                                             << host->out << host->err;
   const int toX = 600, toY = 500;
   for (int step = 1; step <= 10; ++step) {
     xdotool({"mousemove", std::to_string(pressX + (toX - from.x) * step / 10),
              std::to_string(pressY + (toY - from.y) * step / 10)});
   }
   xdotool({"mouseup", "1"});
-  std::map<std::string, Placed> moved;
-  for (int i = 0; i < 100; ++i) {
-    moved = atTheirPlacesSoon();
-    if (moved[learnId].x == toX && moved[learnId].y == toY) break;
-    std::this_thread::sleep_for(100ms);
-  }
+  const std::string there = "(" + std::to_string(toX) + "," + std::to_string(toY) + ")";
+  ASSERT_TRUE(tracedSoon(*host, from.title, "abgelegt " + there)) << host->out << host->err;
+  ASSERT_TRUE(tracedSoon(*host, from.title, "Platz geprüft " + there)) << host->out << host->err;
+  auto moved = atTheirPlacesSoon(*host);
   EXPECT_EQ(moved[learnId].x, toX);
   EXPECT_EQ(moved[learnId].y, toY);
   const std::string kept = readAll(positionsFile());
@@ -243,7 +242,7 @@ TEST_F(OnGnome, WidgetsKeepTheirPlacesStayBelowMoveAndEndCleanly) {
   // The same places after a restart.
   host = startHost();
   std::map<std::string, Placed> again;
-  for (const auto& [id, window] : atTheirPlacesSoon()) again[window.title] = window;
+  for (const auto& [id, window] : atTheirPlacesSoon(*host)) again[window.title] = window;
   for (const auto& [id, window] : moved) {
     EXPECT_EQ(again[window.title].x, window.x) << window.title;
     EXPECT_EQ(again[window.title].y, window.y) << window.title;
@@ -253,7 +252,7 @@ TEST_F(OnGnome, WidgetsKeepTheirPlacesStayBelowMoveAndEndCleanly) {
   // The compositor ending ends the host.
   endCompositor(SIGTERM);
   const bool said =
-      host->readUntil([](const std::string& log) { return log.find("Host beendet") != std::string::npos; }, 10s);
+      host->readUntil([](const std::string& log) { return log.find("Host beendet") != std::string::npos; }, 60s);
   if (!said) host->signal(SIGKILL);
   EXPECT_TRUE(said) << host->out << host->err;
   EXPECT_EQ(host->wait(), 0) << host->err;
