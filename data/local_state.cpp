@@ -7,9 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/json_records.hpp"
+#include "platform/foundation/json_records.hpp"
 
-namespace velloquin::records {
+namespace foundation::json {
+
+using velloquin::LocalReview, velloquin::LocalToggle;
 
 template <>
 struct Members<LocalToggle> {
@@ -24,7 +26,7 @@ struct Members<LocalReview> {
                  member("action", &LocalReview::action), member("wasNew", &LocalReview::wasNew)};
 };
 
-}  // namespace velloquin::records
+}  // namespace foundation::json
 
 namespace velloquin {
 namespace {
@@ -48,7 +50,7 @@ void readToggles(json::Value& value, ToggleTable& out) {
   const bool isObject = json::forEachField(value, [&](std::string_view key, json::Value& v) {
     if (!fits) return json::skip(v);
     auto& entry = entries.emplace_back(std::string(key), LocalToggle{});
-    fits = !json::takeNull(v) && records::readValue(v, entry.second);
+    fits = !json::takeNull(v) && json::readValue(v, entry.second);
   });
   out = isObject && fits ? ToggleTable(std::move(entries)) : ToggleTable();
 }
@@ -56,12 +58,12 @@ void readToggles(json::Value& value, ToggleTable& out) {
 /// The reviews: empty when they are no array or any element does not fit.
 void readReviews(json::Value& value, std::vector<LocalReview>& out) {
   out.clear();
-  if (!records::readValue(value, out)) out.clear();
+  if (!json::readValue(value, out)) out.clear();
 }
 
 template <class T>
 void readLeniently(json::Value& value, Opt<T>& out) {
-  if (!records::readValue(value, out)) out.reset();
+  if (!json::readValue(value, out)) out.reset();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <tuple>
 
-#include "data/json_records.hpp"
 #include "data/note_blocks_reading.hpp"
+#include "platform/foundation/json_records.hpp"
 
-namespace velloquin::records {
+namespace foundation::json {
+
+using velloquin::NoteBlock;
 
 template <>
 struct Members<NoteBlock> {
@@ -16,7 +18,7 @@ struct Members<NoteBlock> {
       member("n", &NoteBlock::n)};
 };
 
-}  // namespace velloquin::records
+}  // namespace foundation::json
 
 namespace velloquin {
 
@@ -35,7 +37,7 @@ std::vector<NoteBlock> NoteBlocks::read() const {
   std::vector<NoteBlock> blocks;
   const std::string_view text(padded_.data(), padded_.size() - json::kPadding);
   // Checked when the note was decoded: it reads as it did then.
-  (void)json::readPaddedArrayDocument(text, [&](json::Value& list) { (void)records::readValue(list, blocks); });
+  (void)json::readPaddedArrayDocument(text, [&](json::Value& list) { (void)json::readValue(list, blocks); });
   return blocks;
 }
 
@@ -48,7 +50,7 @@ bool readValue(json::Value& value, NoteBlocks& blocks) {
   const std::string_view opening = value.raw_json_token();
   // Each block is read into the one record, reused, only to see that it fits.
   thread_local NoteBlock scratch;
-  records::ElementReader<NoteBlock> read;
+  json::ElementReader<NoteBlock> read;
   bool fits = true;
   const bool isArray = json::forEachElement(value, [&](json::Value& element) {
     if (!fits) return json::skip(element);

@@ -8,12 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "data/json_records.hpp"
 #include "data/note_blocks_reading.hpp"
+#include "platform/foundation/json_records.hpp"
 
 // ---- The records ----
 
-namespace velloquin::records {
+namespace foundation::json {
+
+using velloquin::BoardRef, velloquin::CardItem, velloquin::CardSRS, velloquin::DayPlan, velloquin::DayPlanLite,
+    velloquin::DeckInfo, velloquin::DueBrief, velloquin::EventItem, velloquin::NoteItem,
+    velloquin::PaperItem, velloquin::PaperSection, velloquin::PaperTarget, velloquin::PlanSlot, velloquin::ProgressInfo,
+    velloquin::ProjectItem, velloquin::QuoteItem, velloquin::SessionBrief, velloquin::TaskBrief, velloquin::TaskItem;
 
 template <>
 struct Members<NoteItem> {
@@ -180,14 +185,14 @@ struct Members<CardItem> {
       member("srs", &CardItem::srs)};
 };
 
-}  // namespace velloquin::records
+}  // namespace foundation::json
 
 namespace velloquin {
 namespace {
 
 namespace json = foundation::json;
 using json::Value;
-using records::readValue;
+using json::readValue;
 
 // ---- The lenient levels: the snapshot itself and `learn` ----
 
@@ -202,8 +207,8 @@ template <class T>
 void readList(Value& value, Opt<std::vector<T>>& out) {
   std::vector<T> items;
   bool isArray = false;
-  records::readLengthAsBefore(items, [&] {
-    records::ElementReader<T> read;
+  json::readLengthAsBefore(items, [&] {
+    json::ElementReader<T> read;
     isArray = json::forEachElement(value, [&](Value& element) {
       if (!read(element, items.emplace_back())) items.pop_back();
     });

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -12,6 +13,7 @@
 #include "platform/foundation/environment_path.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/json_on_demand.hpp"
+#include "platform/foundation/json_records.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/system_error_text.hpp"
@@ -24,31 +26,33 @@ namespace json = foundation::json;
 /// Far beyond any screen, near enough to zero that no sum of them overflows.
 constexpr std::int64_t kFarthest = 100'000;
 
-bool readCoordinate(json::Value& value, std::optional<int>& out) {
-  std::int64_t number = 0;
-  if (!json::read(value, number) || number < -kFarthest || number > kFarthest) return false;
-  out = static_cast<int>(number);
-  return true;
-}
+/// A place as the file has it.
+struct PlaceEntry {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::optional<std::string> output;
+};
+
+}  // namespace
+}  // namespace host::desktop
+
+template <>
+struct foundation::json::Members<host::desktop::PlaceEntry> {
+  static constexpr auto list =
+      std::tuple{member("x", &host::desktop::PlaceEntry::x), member("y", &host::desktop::PlaceEntry::y),
+                 member("output", &host::desktop::PlaceEntry::output)};
+};
+
+namespace host::desktop {
+namespace {
+
+bool onAnyScreen(std::int64_t coordinate) { return coordinate >= -kFarthest && coordinate <= kFarthest; }
 
 /// One widget's place; absent when any part of it does not fit.
 std::optional<WidgetPlace> readPlace(json::Value& value) {
-  std::optional<int> x, y;
-  std::string output;
-  bool fits = true;
-  const bool isObject = json::forEachField(value, [&](std::string_view key, json::Value& member) {
-    if (key == "x") {
-      fits = readCoordinate(member, x) && fits;
-    } else if (key == "y") {
-      fits = readCoordinate(member, y) && fits;
-    } else if (key == "output") {
-      fits = json::read(member, output) && fits;
-    } else {
-      json::skip(member);
-    }
-  });
-  if (!isObject || !fits || !x || !y) return std::nullopt;
-  return WidgetPlace{std::move(output), {*x, *y}};
+  PlaceEntry entry;
+  if (!json::readValue(value, entry) || !onAnyScreen(entry.x) || !onAnyScreen(entry.y)) return std::nullopt;
+  return WidgetPlace{entry.output.value_or(""), {static_cast<int>(entry.x), static_cast<int>(entry.y)}};
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <tuple>
+#include <variant>
 
 #include "platform/foundation/json_on_demand.hpp"
+#include "platform/foundation/json_records.hpp"
 
 namespace widgetkit {
 namespace {
@@ -15,18 +19,11 @@ namespace json = foundation::json;
 using json::Value;
 using simdjson::ondemand::json_type;
 
-// The whole text is walked, so a fault anywhere in it (not JSON, nested too deep) outranks
-// a complaint about an entry, as when the file was parsed whole first; of the entries the
-// first bad one is named.
+// The whole text is checked first, so a fault anywhere in it (not JSON, nested too deep)
+// outranks a complaint about an entry; of the entries the first bad one is named.
 
 /// Thrown from inside the walk when values nest deeper than a registry may.
 struct NestedTooDeep {};
-
-json_type typeOf(Value& value) {
-  json_type type;
-  json::detail::check(value.type().get(type));
-  return type;
-}
 
 /// `text` as a JSON string, as the writer escapes it.
 void appendQuoted(std::string& out, std::string_view text) {
@@ -76,7 +73,7 @@ std::string numberText(Value& value) {
 /// Appends `value` (at nesting level `level`, the list being level 1) as compact JSON,
 /// reading every part of it; `out` null: only checks it.
 void walk(Value& value, int level, std::string* out) {
-  const json_type type = typeOf(value);
+  const json_type type = json::typeOf(value);
   if ((type == json_type::object || type == json_type::array) && level > kInstalledWidgetsMaxDepth) {
     throw NestedTooDeep{};
   }
@@ -131,33 +128,73 @@ void walk(Value& value, int level, std::string* out) {
   }
 }
 
-/// A non-empty text, or false having checked the value.
-bool readName(Value& value, int level, std::string& text) {
-  if (typeOf(value) == json_type::string) return json::read(value, text) && !text.empty();
-  walk(value, level, nullptr);
-  return false;
-}
-
 /// The configuration's values as texts: strings as they are, other values as compact
-/// JSON ("true", "3"); null members are left out. False, having checked it, when it is
-/// neither an object nor null.
-bool readConfiguration(Value& value, int level, ConfigurationTexts& configuration) {
-  configuration.clear();
-  if (json::takeNull(value)) return true;
-  if (typeOf(value) != json_type::object) {
-    walk(value, level, nullptr);
+/// JSON ("true", "3"); null members are left out.
+struct ConfigurationValue {
+  ConfigurationTexts texts;
+};
+
+/// False, having checked it, when it is no object.
+bool readValue(Value& value, ConfigurationValue& configuration) {
+  configuration.texts.clear();
+  if (json::typeOf(value) != json_type::object) {
+    json::skip(value);
     return false;
   }
   json::forEachField(value, [&](std::string_view key, Value& member) {
     std::string name(key);
-    configuration.erase(name);  // the last occurrence of a name counts
-    if (typeOf(member) == json_type::string) {
-      json::read(member, configuration[name]);
+    configuration.texts.erase(name);  // the last occurrence of a name counts
+    if (json::typeOf(member) == json_type::string) {
+      json::read(member, configuration.texts[name]);
     } else if (!json::takeNull(member)) {
-      walk(member, level + 1, &configuration[name]);
+      walk(member, 0, &configuration.texts[name]);
     }
   });
   return true;
+}
+
+/// An entry as the file has it; its members are judged in this order.
+struct Entry {
+  std::string id;
+  std::string kind;
+  std::string family;
+  std::optional<ConfigurationValue> configuration;
+};
+
+constexpr std::string_view kEntryFaults[] = {"hat keine gültige Kennung (\"id\")", "hat keine gültige Art (\"kind\")",
+                                             "hat keine gültige Größe (\"family\")",
+                                             "hat keine gültige Konfiguration (\"configuration\")"};
+
+}  // namespace
+}  // namespace widgetkit
+
+template <>
+struct foundation::json::Members<widgetkit::Entry> {
+  static constexpr auto list =
+      std::tuple{member("id", &widgetkit::Entry::id), member("kind", &widgetkit::Entry::kind),
+                 member("family", &widgetkit::Entry::family), member("configuration", &widgetkit::Entry::configuration)};
+};
+
+namespace widgetkit {
+namespace {
+
+/// The entry, or what is wrong with it.
+std::variant<InstalledWidget, std::string_view> readEntry(Value& item) {
+  Entry entry;
+  const json::RecordFit fit = json::readRecordFit(item, entry);
+  if (!fit.isObject) return std::string_view("ist kein Objekt");
+  std::uint32_t faulty = fit.faulty;
+  if (entry.id.empty()) faulty |= 1u << 0;
+  if (entry.kind.empty()) faulty |= 1u << 1;
+  const std::optional<WidgetFamily> family = parseWidgetFamily(entry.family);
+  if (!family || entry.family.empty()) faulty |= 1u << 2;
+  if (faulty != 0) return kEntryFaults[std::countr_zero(faulty)];
+  InstalledWidget widget;
+  widget.id = std::move(entry.id);
+  widget.kind = std::move(entry.kind);
+  widget.family = *family;
+  if (entry.configuration) widget.configuration = std::move(entry.configuration->texts);
+  return widget;
 }
 
 }  // namespace
@@ -171,45 +208,23 @@ LoadedInstalledWidgets parseInstalledWidgets(std::string_view text, const std::s
   std::optional<std::string> problem;
   json::DocumentRead read;
   try {
-    read = json::readArrayDocument(text, [&](Value& list) {
-      std::size_t position = 0;
-      json::forEachElement(list, [&](Value& item) {
-        ++position;
-        if (problem) return walk(item, 2, nullptr);
-        const auto bad = [&](std::string_view what) { problem = fmt::format("Eintrag {} {}", position, what); };
-        if (typeOf(item) != json_type::object) {
-          walk(item, 2, nullptr);
-          return bad("ist kein Objekt");
-        }
-        // Members are checked in this order whatever order the file has them in.
-        std::optional<std::string> id, kind;
-        std::optional<WidgetFamily> family;
-        bool configurationFits = true;
-        InstalledWidget widget;
-        json::forEachField(item, [&](std::string_view key, Value& member) {
-          std::string name;
-          if (key == "id") {
-            id = readName(member, 3, name) ? std::optional(name) : std::nullopt;
-          } else if (key == "kind") {
-            kind = readName(member, 3, name) ? std::optional(name) : std::nullopt;
-          } else if (key == "family") {
-            family = readName(member, 3, name) ? parseWidgetFamily(name) : std::nullopt;
-          } else if (key == "configuration") {
-            configurationFits = readConfiguration(member, 3, widget.configuration);
+    // The whole text first: a fault anywhere in it outranks a complaint about an entry.
+    read = json::readArrayDocument(text, [&](Value& list) { walk(list, 1, nullptr); });
+    if (!read.failed()) {
+      read = json::readArrayDocument(text, [&](Value& list) {
+        std::size_t position = 0;
+        json::forEachElement(list, [&](Value& item) {
+          ++position;
+          if (problem) return json::skip(item);
+          auto entry = readEntry(item);
+          if (auto* widget = std::get_if<InstalledWidget>(&entry)) {
+            widgets.push_back(std::move(*widget));
           } else {
-            walk(member, 3, nullptr);
+            problem = fmt::format("Eintrag {} {}", position, std::get<std::string_view>(entry));
           }
         });
-        if (!id) return bad("hat keine gültige Kennung (\"id\")");
-        if (!kind) return bad("hat keine gültige Art (\"kind\")");
-        if (!family) return bad("hat keine gültige Größe (\"family\")");
-        if (!configurationFits) return bad("hat keine gültige Konfiguration (\"configuration\")");
-        widget.id = std::move(*id);
-        widget.kind = std::move(*kind);
-        widget.family = *family;
-        widgets.push_back(std::move(widget));
       });
-    });
+    }
   } catch (const NestedTooDeep&) {
     return damaged(fmt::format("tiefer als {} Ebenen verschachtelt", kInstalledWidgetsMaxDepth));
   }

@@ -4,11 +4,14 @@
 // (non-optional) members are there and not null; unknown keys are passed over. Of a key
 // given twice in one object the last occurrence counts.
 //
-//   template <> struct velloquin::records::Members<Point> {
+//   template <> struct foundation::json::Members<Point> {
 //     static constexpr auto list = std::tuple{member("x", &Point::x), member("y", &Point::y)};
 //   };
 //   Point p;
-//   bool fits = velloquin::records::readValue(value, p);   // value: a foundation::json::Value
+//   bool fits = foundation::json::readValue(value, p);   // value: a foundation::json::Value
+//   RecordFit fit = foundation::json::readRecordFit(value, p);   // which members did not fit
+//
+// A member of a type of one's own is read by a `readValue(Value&, T&)` found beside T.
 #pragma once
 
 #include <array>
@@ -23,10 +26,7 @@
 
 #include "platform/foundation/json_on_demand.hpp"
 
-namespace velloquin::records {
-
-namespace json = foundation::json;
-using json::Value;
+namespace foundation::json {
 
 // The text is walked once, in document order, straight into the records. A record is
 // described by its members and their keys; a member's last occurrence counts, as if the
@@ -64,21 +64,21 @@ bool readValue(Value& value, std::optional<T>& out);
 template <class T>
 bool readValue(Value& value, std::vector<T>& out);
 
-inline bool readValue(Value& value, std::string& text) { return json::read(value, text); }
-inline bool readValue(Value& value, std::int64_t& number) { return json::read(value, number); }
-inline bool readValue(Value& value, double& number) { return json::read(value, number); }
-inline bool readValue(Value& value, bool& flag) { return json::read(value, flag); }
+inline bool readValue(Value& value, std::string& text) { return read(value, text); }
+inline bool readValue(Value& value, std::int64_t& number) { return read(value, number); }
+inline bool readValue(Value& value, double& number) { return read(value, number); }
+inline bool readValue(Value& value, bool& flag) { return read(value, flag); }
 
 /// An optional member: null is absent; any other value must fit.
 template <class T>
 bool readValue(Value& value, std::optional<T>& out) {
-  if (json::takeNull(value)) {
+  if (takeNull(value)) {
     out.reset();
     return true;
   }
   if constexpr (std::is_same_v<T, std::string>) {
     std::string_view view;
-    if (json::readView(value, view)) {
+    if (readView(value, view)) {
       // A record read again and again (only to check it) keeps its room.
       if (out) {
         out->assign(view);
@@ -152,9 +152,9 @@ bool readValue(Value& value, std::vector<T>& out) {
   return readLengthAsBefore(out, [&] {
     bool fits = true;
     ElementReader<T> read;
-    const bool isArray = json::forEachElement(value, [&](Value& element) {
-      if (!fits) return json::skip(element);
-      fits = !json::takeNull(element) && read(element, out.emplace_back());
+    const bool isArray = forEachElement(value, [&](Value& element) {
+      if (!fits) return skip(element);
+      fits = !takeNull(element) && read(element, out.emplace_back());
     });
     return isArray && fits;
   });
@@ -216,16 +216,32 @@ struct MemberOrder {
   }
 };
 
+/// How a record was read: whether it was an object, and one bit (by place in its member
+/// list) for each member that did not fit or that is required and was not there.
+struct RecordFit {
+  bool isObject = false;
+  std::uint32_t faulty = 0;
+  bool fits() const { return isObject && faulty == 0; }
+};
+
+template <Record R>
+RecordFit readRecordChecked(Value& value, R& record, MemberOrder<R>& order);
+
 /// Reads a record, its members looked for in the `order` seen so far.
 template <Record R>
 bool readRecord(Value& value, R& record, MemberOrder<R>& order) {
+  return readRecordChecked(value, record, order).fits();
+}
+
+template <Record R>
+RecordFit readRecordChecked(Value& value, R& record, MemberOrder<R>& order) {
   using Order = MemberOrder<R>;
   std::uint32_t seen = 0;
   std::uint32_t unfit = 0;
   std::size_t previous = Order::count;
-  const bool isObject = json::forEachField(value, [&](std::string_view key, Value& v) {
+  const bool isObject = forEachField(value, [&](std::string_view key, Value& v) {
     const std::size_t i = order.find(key, previous);
-    if (i == Order::count) return json::skip(v);
+    if (i == Order::count) return skip(v);
     previous = i;
     const std::uint32_t bit = std::uint32_t{1} << i;
     seen |= bit;
@@ -236,7 +252,7 @@ bool readRecord(Value& value, R& record, MemberOrder<R>& order) {
       unfit |= bit;
     }
   });
-  return isObject && unfit == 0 && (seen & Order::required) == Order::required;
+  return {isObject, unfit | (Order::required & ~seen)};
 }
 
 /// A strict record: it fits when it is an object whose every member fits and whose
@@ -247,4 +263,11 @@ bool readValue(Value& value, R& record) {
   return readRecord(value, record, order);
 }
 
-}  // namespace velloquin::records
+/// As `readValue`, saying which members did not fit; `faulty` is meaningless for no object.
+template <Record R>
+RecordFit readRecordFit(Value& value, R& record) {
+  MemberOrder<R> order;
+  return readRecordChecked(value, record, order);
+}
+
+}  // namespace foundation::json
