@@ -13,9 +13,9 @@ using velloquin::NoteBlock;
 template <>
 struct Members<NoteBlock> {
   static constexpr auto list = std::tuple{
-      member("k", &NoteBlock::k), member("x", &NoteBlock::x), member("l", &NoteBlock::l),
-      member("d", &NoteBlock::d), member("c", &NoteBlock::c), member("i", &NoteBlock::i),
-      member("n", &NoteBlock::n)};
+      member("k", &NoteBlock::kind),  member("x", &NoteBlock::text),    member("l", &NoteBlock::level),
+      member("d", &NoteBlock::depth), member("c", &NoteBlock::checked), member("i", &NoteBlock::index),
+      member("n", &NoteBlock::number)};
 };
 
 }  // namespace foundation::json

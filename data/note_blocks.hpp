@@ -3,7 +3,7 @@
 // are the bulk of a large snapshot. The text was checked block by block when the note was
 // decoded, so reading it again gives exactly the records decoding would have given.
 //
-//   NoteBlocks blocks = std::vector<NoteBlock>{{.k = "h", .x = "Fragen"}};   // in memory
+//   NoteBlocks blocks = std::vector<NoteBlock>{{.kind = "h", .text = "Fragen"}};   // in memory
 //   for (const NoteBlock& b : note.blocks->read()) …
 #pragma once
 
@@ -15,14 +15,15 @@
 
 namespace velloquin {
 
+/// A block of a note's content; the file keys its members by one letter (in brackets).
 struct NoteBlock {
-  std::string k;  // required; "h" is a heading
-  std::optional<std::string> x;
-  std::optional<std::int64_t> l;
-  std::optional<std::int64_t> d;
-  std::optional<bool> c;
-  std::optional<std::int64_t> i;
-  std::optional<std::int64_t> n;
+  std::string kind;  // (k) required; "h" is a heading
+  std::optional<std::string> text;  // (x)
+  std::optional<std::int64_t> level;  // (l) of a heading
+  std::optional<std::int64_t> depth;  // (d)
+  std::optional<bool> checked;  // (c) of a to-do
+  std::optional<std::int64_t> index;  // (i) of a to-do, from 0
+  std::optional<std::int64_t> number;  // (n)
   friend bool operator==(const NoteBlock&, const NoteBlock&) = default;
 };
 

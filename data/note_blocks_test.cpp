@@ -20,8 +20,8 @@ using namespace snapshot_test;
 
 NoteBlock block(std::string kind, std::optional<std::string> text = std::nullopt) {
   NoteBlock b;
-  b.k = std::move(kind);
-  b.x = std::move(text);
+  b.kind = std::move(kind);
+  b.text = std::move(text);
   return b;
 }
 
@@ -37,7 +37,7 @@ TEST(NoteBlocks, ReadLaterAsTheyWereWritten) {
        R"("blocks": [{"k": "todo", "x": "X", "l": 2, "d": 3, "c": true, "i": 4, "n": 5}], "title": "T")",
        {[] {
          NoteBlock b = block("todo", "X");
-         b.l = 2, b.d = 3, b.c = true, b.i = 4, b.n = 5;
+         b.level = 2, b.depth = 3, b.checked = true, b.index = 4, b.number = 5;
          return b;
        }()}},
       {"white space inside and after the array, last in its note",
@@ -47,7 +47,7 @@ TEST(NoteBlocks, ReadLaterAsTheyWereWritten) {
        R"("blocks": [{"k": "q", "x": "\"Zitat\" \u00e4\\", "l": 2.0, "i": 3e1, "c": null, "zz": [1, {"a": null}]}])",
        {[] {
          NoteBlock b = block("q", "\"Zitat\" ä\\");
-         b.l = 2, b.i = 30;
+         b.level = 2, b.index = 30;
          return b;
        }()}},
       {"a key given twice counts last",

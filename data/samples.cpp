@@ -58,17 +58,17 @@ std::vector<NoteItem> notes(double nowMs) {
       .pinned = true,
       .updatedAt = nowMs - 2 * kHour,
       .blocks = std::vector<NoteBlock>{
-          {.k = "h", .x = "Fragen an die Gruppe", .l = 2},
-          {.k = "todo", .x = "Forschungsfrage in einem Satz", .c = true, .i = 0},
-          {.k = "todo", .x = "Methodenteil: Leitfaden zeigen", .c = false, .i = 1},
-          {.k = "todo", .x = "Zeitplan bis zur Abgabe", .c = false, .i = 2},
-          {.k = "p",
-           .x = "Trägt Henrike Vollraths Begriff der „leisen Nachbarschaft“ als Klammer für "
+          {.kind = "h", .text = "Fragen an die Gruppe", .level = 2},
+          {.kind = "todo", .text = "Forschungsfrage in einem Satz", .checked = true, .index = 0},
+          {.kind = "todo", .text = "Methodenteil: Leitfaden zeigen", .checked = false, .index = 1},
+          {.kind = "todo", .text = "Zeitplan bis zur Abgabe", .checked = false, .index = 2},
+          {.kind = "p",
+           .text = "Trägt Henrike Vollraths Begriff der „leisen Nachbarschaft“ als Klammer für "
                 "Kapitel 2 und 3, oder brauche ich für die Interviews einen zweiten Bezugspunkt?"},
-          {.k = "q",
-           .x = "„Leise Nachbarschaft ist das Netz flüchtiger Begegnungen, das Vertrauen stiftet, "
+          {.kind = "q",
+           .text = "„Leise Nachbarschaft ist das Netz flüchtiger Begegnungen, das Vertrauen stiftet, "
                 "ohne Nähe zu verlangen.“"},
-          {.k = "li", .x = "Literatur: Vollrath 2019; Feldkamp & Ostermeyer 2021"},
+          {.kind = "li", .text = "Literatur: Vollrath 2019; Feldkamp & Ostermeyer 2021"},
       },
   }};
 }
@@ -267,7 +267,7 @@ DayPlan today(const RelativeDays& d) {
           {.t = "16:00", .e = "16:30", .title = "Sprechstunde", .kind = "ext"},
       },
       .due = std::vector<DueBrief>{{.id = "s-t1", .title = "Interviewtranskript 3 kodieren", .late = true}},
-      .tomorrow = DayPlanLite{
+      .tomorrow = DayBrief{
           .date = d.day(1),
           .free = 300,
           .total = 480,

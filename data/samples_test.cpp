@@ -114,14 +114,14 @@ TEST_F(SampleShape, EveryListInItsOrder) {
   EXPECT_THAT(idsOf(*(*sample.projects)[0].next), ElementsAre("s-t1", "s-t2", "s-t4"));
 
   std::vector<std::string> blockKinds;
-  for (const auto& b : (*sample.notes)[0].blocks->read()) blockKinds.push_back(b.k);
+  for (const auto& b : (*sample.notes)[0].blocks->read()) blockKinds.push_back(b.kind);
   EXPECT_THAT(blockKinds, ElementsAre("h", "todo", "todo", "todo", "p", "q", "li"));
   for (const auto& b : (*sample.notes)[0].blocks->read()) {
-    EXPECT_FALSE(b.x.value_or("").empty()) << b.k;
-    EXPECT_EQ(b.d, std::nullopt);
-    EXPECT_EQ(b.n, std::nullopt);
+    EXPECT_FALSE(b.text.value_or("").empty()) << b.kind;
+    EXPECT_EQ(b.depth, std::nullopt);
+    EXPECT_EQ(b.number, std::nullopt);
   }
-  EXPECT_TRUE((*sample.notes)[0].blocks->read().back().x->starts_with("Literatur: "));
+  EXPECT_TRUE((*sample.notes)[0].blocks->read().back().text->starts_with("Literatur: "));
 }
 
 TEST_F(SampleShape, TasksAreMineAndOnlyTheListTaskIsDone) {

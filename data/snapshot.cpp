@@ -66,7 +66,7 @@ class Hasher {
     return Hasher().of(__VA_ARGS__);                                                 \
   }
 
-VELLOQUIN_DEFINE_HASH(NoteBlock, r.k, r.x, r.l, r.d, r.c, r.i, r.n)
+VELLOQUIN_DEFINE_HASH(NoteBlock, r.kind, r.text, r.level, r.depth, r.checked, r.index, r.number)
 // Equal blocks may be written as different texts: hashed as records, as they compare.
 VELLOQUIN_DEFINE_HASH(NoteBlocks, r.read())
 VELLOQUIN_DEFINE_HASH(NoteItem, r.id, r.title, r.type, r.folder, r.pinned, r.daily, r.icon,
@@ -88,7 +88,7 @@ VELLOQUIN_DEFINE_HASH(EventItem, r.id, r.ref, r.kind, r.title, r.start, r.end, r
                       r.location)
 VELLOQUIN_DEFINE_HASH(PlanSlot, r.t, r.e, r.title, r.kind)
 VELLOQUIN_DEFINE_HASH(DueBrief, r.id, r.title, r.late)
-VELLOQUIN_DEFINE_HASH(DayPlanLite, r.date, r.free, r.total, r.off, r.from, r.to, r.items)
+VELLOQUIN_DEFINE_HASH(DayBrief, r.date, r.free, r.total, r.off, r.from, r.to, r.items)
 VELLOQUIN_DEFINE_HASH(DayPlan, r.date, r.free, r.total, r.off, r.from, r.to, r.items, r.due,
                       r.tomorrow)
 VELLOQUIN_DEFINE_HASH(QuoteItem, r.id, r.docId, r.text, r.cite, r.src, r.color, r.comment)

@@ -172,7 +172,7 @@ struct DueBrief {
   friend bool operator==(const DueBrief&, const DueBrief&) = default;
 };
 
-struct DayPlanLite {
+struct DayBrief {
   Opt<Text> date;
   Opt<std::int64_t> free;
   Opt<std::int64_t> total;
@@ -180,7 +180,7 @@ struct DayPlanLite {
   Opt<Text> from;
   Opt<Text> to;
   Opt<std::vector<PlanSlot>> items;
-  friend bool operator==(const DayPlanLite&, const DayPlanLite&) = default;
+  friend bool operator==(const DayBrief&, const DayBrief&) = default;
 };
 
 struct DayPlan {
@@ -192,7 +192,7 @@ struct DayPlan {
   Opt<Text> to;
   Opt<std::vector<PlanSlot>> items;
   Opt<std::vector<DueBrief>> due;
-  Opt<DayPlanLite> tomorrow;
+  Opt<DayBrief> tomorrow;
   friend bool operator==(const DayPlan&, const DayPlan&) = default;
 };
 
@@ -293,7 +293,7 @@ VELLOQUIN_DECLARE_HASH(PaperItem)
 VELLOQUIN_DECLARE_HASH(EventItem)
 VELLOQUIN_DECLARE_HASH(PlanSlot)
 VELLOQUIN_DECLARE_HASH(DueBrief)
-VELLOQUIN_DECLARE_HASH(DayPlanLite)
+VELLOQUIN_DECLARE_HASH(DayBrief)
 VELLOQUIN_DECLARE_HASH(DayPlan)
 VELLOQUIN_DECLARE_HASH(QuoteItem)
 VELLOQUIN_DECLARE_HASH(DeckInfo)

@@ -15,7 +15,7 @@
 
 namespace foundation::json {
 
-using velloquin::BoardRef, velloquin::CardItem, velloquin::CardSRS, velloquin::DayPlan, velloquin::DayPlanLite,
+using velloquin::BoardRef, velloquin::CardItem, velloquin::CardSRS, velloquin::DayPlan, velloquin::DayBrief,
     velloquin::DeckInfo, velloquin::DueBrief, velloquin::EventItem, velloquin::NoteItem,
     velloquin::PaperItem, velloquin::PaperSection, velloquin::PaperTarget, velloquin::PlanSlot, velloquin::ProgressInfo,
     velloquin::ProjectItem, velloquin::QuoteItem, velloquin::SessionBrief, velloquin::TaskBrief, velloquin::TaskItem;
@@ -140,8 +140,8 @@ constexpr auto planDayMembers() {
 }
 
 template <>
-struct Members<DayPlanLite> {
-  static constexpr auto list = planDayMembers<DayPlanLite>();
+struct Members<DayBrief> {
+  static constexpr auto list = planDayMembers<DayBrief>();
 };
 
 template <>

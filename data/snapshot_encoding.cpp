@@ -23,7 +23,21 @@ struct nlohmann::adl_serializer<std::optional<T>> {
 namespace velloquin {
 
 // The keys are the member names, so each record lists its members once here.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NoteBlock, k, x, l, d, c, i, n)
+// A note's blocks are keyed by one letter each; the other records' keys are their member names.
+void to_json(nlohmann::json& j, const NoteBlock& block) {
+  j = {{"k", block.kind},     {"x", block.text},  {"l", block.level},  {"d", block.depth},
+       {"c", block.checked}, {"i", block.index}, {"n", block.number}};
+}
+
+void from_json(const nlohmann::json& j, NoteBlock& block) {
+  j.at("k").get_to(block.kind);
+  j.at("x").get_to(block.text);
+  j.at("l").get_to(block.level);
+  j.at("d").get_to(block.depth);
+  j.at("c").get_to(block.checked);
+  j.at("i").get_to(block.index);
+  j.at("n").get_to(block.number);
+}
 void to_json(nlohmann::json& j, const NoteBlocks& blocks) { j = blocks.read(); }
 void from_json(const nlohmann::json& j, NoteBlocks& blocks) { blocks = j.get<std::vector<NoteBlock>>(); }
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(NoteItem, id, title, type, folder, pinned, daily, icon, updatedAt, blocks)
@@ -42,7 +56,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PaperItem, id, title, projectId, project, ico
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(EventItem, id, ref, kind, title, start, end, allDay, color, location)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlanSlot, t, e, title, kind)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DueBrief, id, title, late)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DayPlanLite, date, free, total, off, from, to, items)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DayBrief, date, free, total, off, from, to, items)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DayPlan, date, free, total, off, from, to, items, due, tomorrow)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(QuoteItem, id, docId, text, cite, src, color, comment)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(DeckInfo, name, total, due, fresh)

@@ -198,7 +198,7 @@ TEST(SnapshotDecoding, EveryMemberComesFromItsOwnKey) {
             (DayPlan{"2024-05-01", 120, 480, false, "09:00", "17:00",
                      std::vector<PlanSlot>{{"09:00", "10:00", "T", "ext"}},
                      std::vector<DueBrief>{{"t", "T", true}},
-                     DayPlanLite{"2024-05-02", 60, 480, true, "08:00", "16:00",
+                     DayBrief{"2024-05-02", 60, 480, true, "08:00", "16:00",
                                  std::vector<PlanSlot>{}}}));
   EXPECT_EQ(s.quotes->at(0), (QuoteItem{"q", "d", "X", "C", "S", "ffff00", "M"}));
 }

@@ -73,10 +73,10 @@ std::optional<std::string> WorkItem::lastHeadingOf(const NoteItem& note) {
   if (!note.blocks) return std::nullopt;
   const auto blocks = note.blocks->read();
   const auto heading = std::find_if(blocks.rbegin(), blocks.rend(), [](const NoteBlock& b) {
-    return b.k == "h" && hasText(b.x);
+    return b.kind == "h" && hasText(b.text);
   });
   if (heading == blocks.rend()) return std::nullopt;
-  return *heading->x;
+  return *heading->text;
 }
 
 WorkItem WorkItem::from(const NoteItem& note) {

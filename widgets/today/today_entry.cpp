@@ -19,7 +19,7 @@ std::optional<std::vector<DueBrief>> openDueItems(const std::optional<std::vecto
   return kept;
 }
 
-DayPlan promoted(const DayPlanLite& tomorrow, std::vector<PlanSlot> stillRunning,
+DayPlan promoted(const DayBrief& tomorrow, std::vector<PlanSlot> stillRunning,
                  std::optional<std::vector<DueBrief>> due) {
   DayPlan plan;
   plan.date = tomorrow.date;

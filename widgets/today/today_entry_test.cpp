@@ -17,8 +17,8 @@ std::vector<std::string> dueIds(const DayPlan& plan) {
   return ids;
 }
 
-DayPlanLite tomorrowPlan(std::string date) {
-  DayPlanLite next;
+DayBrief tomorrowPlan(std::string date) {
+  DayBrief next;
   next.date = std::move(date);
   next.free = 240;
   next.total = 480;
@@ -138,7 +138,7 @@ DayPlan nightBeforeTheThirteenth(PlanSlot night) {
   plan.from = "8:00";
   plan.to = "17:00";
   plan.items = std::vector<PlanSlot>{PlanSlot{"9:00", "10:00", "Vorlesung", "course"}, std::move(night)};
-  DayPlanLite next = tomorrowPlan("2025-03-13");
+  DayBrief next = tomorrowPlan("2025-03-13");
   next.from = "0:00";
   next.to = "8:00";
   next.items = std::vector<PlanSlot>{PlanSlot{"5:00", "6:00", "Seminar", "course"}};

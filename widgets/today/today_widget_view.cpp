@@ -252,7 +252,7 @@ struct TodayLarge {
   /// A hairline and "Morgen": tomorrow's free time and first slot.
   ui::View tomorrowLine(const Palette& p) const {
     if (!plan.tomorrow) return ui::EmptyView();
-    const DayPlanLite& next = *plan.tomorrow;
+    const DayBrief& next = *plan.tomorrow;
     const ui::Text free = next.off == true
                               ? ui::Text("frei")
                               : ui::Text(ui::LocalizedStringKey("%@ frei", {durationText(next.free.value_or(0))}));

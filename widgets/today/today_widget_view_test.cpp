@@ -267,7 +267,7 @@ TEST(TodayWidgetView, AfterMidnightTheNightShiftOfTheDayBeforeIsTheCurrentSlotUn
   // not written again. Working hours of the 13th from midnight, so the bar holds the shift.
   Snapshot snapshot;
   DayPlan written = plan({slot("9:00", "10:00", "Vorlesung"), slot("22:30", "02:00", "Nachtschicht")});
-  written.tomorrow = DayPlanLite{};
+  written.tomorrow = DayBrief{};
   written.tomorrow->date = "2025-03-13";
   written.tomorrow->from = "0:00";
   written.tomorrow->to = "8:00";
@@ -313,7 +313,7 @@ TEST(TodayWidgetView, AfterMidnightTheNightShiftOfTheDayBeforeIsTheCurrentSlotUn
 
 TEST(TodayWidgetView, ExtraLargePutsSlotsLeftAndDueRowsAndTomorrowRight) {
   DayPlan day = plan({slot("10:00", "11:00", "Seminar"), slot("12:00", "13:00", "Mensa")}, dueItems(2));
-  day.tomorrow = DayPlanLite{};
+  day.tomorrow = DayBrief{};
   day.tomorrow->free = 120;
   const json d = dumpOf(entryFor(day, wednesday()), WidgetFamily::systemExtraLarge);
   const double middle = 764 / 2.0;
@@ -331,7 +331,7 @@ TEST(TodayWidgetView, ExtraLargePutsSlotsLeftAndDueRowsAndTomorrowRight) {
 
 TEST(TodayWidgetView, ExtraLargeFillsItsRightColumnBeforeCountingTheRest) {
   DayPlan day = plan({slot("10:00", "11:00", "Seminar")}, dueItems(52));
-  day.tomorrow = DayPlanLite{};
+  day.tomorrow = DayBrief{};
   day.tomorrow->free = 120;
   const json d = dumpOf(entryFor(day, wednesday()), WidgetFamily::systemExtraLarge);
   const auto shown = vt::texts(d);
@@ -375,7 +375,7 @@ TEST(TodayWidgetView, LargeHeaderWorkingHoursTomorrowAndStaleNote) {
     SCOPED_TRACE("stale plan without a date, tomorrow off");
     DayPlan p = plan({slot("10:00", "11:00", "Seminar")});
     p.date.reset();
-    DayPlanLite next;
+    DayBrief next;
     next.date = "2025-03-13";
     next.free = 300;
     next.off = true;
@@ -392,7 +392,7 @@ TEST(TodayWidgetView, LargeHeaderWorkingHoursTomorrowAndStaleNote) {
   {
     SCOPED_TRACE("tomorrow with free time and a first slot");
     DayPlan p = plan({});
-    DayPlanLite next;
+    DayBrief next;
     next.date = "2025-03-13";
     next.free = 150;
     next.items = std::vector<PlanSlot>{slot("9:30", "11:30", "Methodenteil schreiben")};
