@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "host/exit_status.hpp"
+#include "platform/foundation/file_error.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace velloquin {
@@ -35,7 +35,7 @@ int continueInWindowProgram(char** argv) {
   ::execv(program.c_str(), argv);
   const int reason = errno;
   std::cerr << foundation::terminalSafe(fmt::format("Das Fensterprogramm {} startet nicht: {}", program.string(),
-                                                   std::strerror(reason)))
+                                                   foundation::systemErrorText(reason)))
             << '\n';
   return host::exitCode(host::ExitStatus::failure);
 }

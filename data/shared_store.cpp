@@ -16,7 +16,6 @@
 #include "platform/foundation/group_container.hpp"
 #include "platform/foundation/utf8_text.hpp"
 #include "platform/foundation/uuid.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
 
 namespace velloquin {
 
@@ -125,7 +124,7 @@ foundation::Outcome SharedStore::writeState(const LocalState& state) {
   const auto path = stateURL();
   if (!path) return foundation::Outcome::failure("kein gemeinsamer Ordner");
   if (const auto written = foundation::writeFileAtomically(*path, state.encoded()); written.failed()) {
-    return foundation::Outcome::failure(widgetkit::systemErrorText(written.error().code));
+    return foundation::Outcome::failure(written.error().description());
   }
   return {};
 }
@@ -166,7 +165,7 @@ foundation::Result<SharedStore::Enqueued, std::string> SharedStore::writeAction(
   if (!bytes) return std::string("ungültige Aktion");
   if (const auto written = foundation::writeFileAtomically(queue / fmt::format("{}-{}.json", t, id), *bytes);
       written.failed()) {
-    return fmt::format("{} ({})", widgetkit::systemErrorText(written.error().code), queue.string());
+    return fmt::format("{} ({})", written.error().description(), queue.string());
   }
   return Enqueued{id, static_cast<double>(t)};
 }

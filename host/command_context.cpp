@@ -8,7 +8,7 @@
 #include "host/widget_placement.hpp"
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/widgetkit/host_identity.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host {
@@ -42,7 +42,7 @@ ExitStatus CommandContext::delivered() {
   // The stream keeps no error of its own; errno names it when the flush was what failed.
   const int error = errno;
   if (error == 0) return failAtRunTime("Die Ausgabe kann nicht geschrieben werden");
-  return failAtRunTime(fmt::format("Die Ausgabe kann nicht geschrieben werden: {}", widgetkit::systemErrorText(error)));
+  return failAtRunTime(fmt::format("Die Ausgabe kann nicht geschrieben werden: {}", foundation::systemErrorText(error)));
 }
 
 HostOutcome CommandContext::expectArguments(const HostOptions& options, std::size_t least, std::size_t most,

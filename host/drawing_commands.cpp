@@ -8,7 +8,7 @@
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/json_on_demand.hpp"
 #include "platform/foundation/utf8_text.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host {
@@ -65,7 +65,7 @@ ExitStatus timelineCommand(CommandContext& context, const HostOptions& options) 
   if (options.out) {
     if (const auto created = foundation::createDirectories(*options.out); created.failed()) {
       return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.out->string(),
-                                               widgetkit::systemErrorText(created.error().code)));
+                                               created.error().description()));
     }
     for (std::size_t i = 0; i < t.entries().size(); ++i) {
       const auto file = *options.out / fmt::format("{}-{}-{}.png", s.widget->kind(), widgetkit::shortFamilyName(s.family), i);

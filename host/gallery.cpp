@@ -7,7 +7,7 @@
 #include "platform/foundation/read_round.hpp"
 #include "host/host_drawing.hpp"
 #include "host/host_entry.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace host {
 namespace {
@@ -98,7 +98,7 @@ std::string galleryIndex(const widgetkit::WidgetBundle& bundle, const std::vecto
 HostResult<std::vector<GalleryPicture>> writeGallery(const widgetkit::WidgetBundle& bundle, const GalleryOptions& options) {
   if (const auto created = foundation::createDirectories(options.folder); created.failed()) {
     return HostError::failure(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", options.folder.string(),
-                                 widgetkit::systemErrorText(created.error().code)));
+                                 created.error().description()));
   }
   std::vector<GalleryPicture> pictures;
   const foundation::ReadRound round;  // every picture from one version of the files
@@ -120,7 +120,7 @@ HostResult<std::vector<GalleryPicture>> writeGallery(const widgetkit::WidgetBund
   const auto index = options.folder / "index.html";
   const auto written = foundation::writeFileAtomically(index, galleryIndex(bundle, pictures, options.now));
   if (written.failed()) {
-    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), widgetkit::systemErrorText(written.error().code)));
+    return HostError::failure(fmt::format("{} kann nicht geschrieben werden: {}", index.string(), written.error().description()));
   }
   return pictures;
 }

@@ -8,7 +8,7 @@
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/ui/render/renderer.hpp"
 #include "host/host_failure.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace host {
 
@@ -59,7 +59,7 @@ HostOutcome drawEntry(const widgetkit::Widget& widget, const widgetkit::AnyTimel
   }
   if (const auto written = foundation::writeFileAtomically(path, *bytes); written.failed()) {
     return HostOutcome::failure(HostError::failure(
-        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code))));
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), written.error().description())));
   }
   return {};
 } catch (...) {

@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 
 #include <cerrno>
-#include <cstring>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "host/host_tap.hpp"
+#include "platform/foundation/file_error.hpp"
 
 extern char** environ;
 
@@ -22,7 +22,7 @@ HostOutcome openLink(const std::string& url) {
   pid_t child = 0;
   if (const int error = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv.data(), environ)) {
     return HostOutcome::failure(HostError::failure(
-        fmt::format("Der Link {} kann nicht geöffnet werden: xdg-open fehlt ({})", url, std::strerror(error))));
+        fmt::format("Der Link {} kann nicht geöffnet werden: xdg-open fehlt ({})", url, foundation::systemErrorText(error))));
   }
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {

@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "platform/widgetkit/runtime_folder.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace host {
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ HostResult<std::unique_ptr<PreviewScratch>> PreviewScratch::open(const PreviewSe
   fs::remove_all(folder, ignored);  // left by an earlier process with the same id
   if (::mkdir(folder.c_str(), 0700) != 0) {
     return HostError::failure(fmt::format("Der Ordner {} für die Vorschau kann nicht angelegt werden: {}", folder.string(),
-                                 widgetkit::systemErrorText(errno)));
+                                 foundation::systemErrorText(errno)));
   }
   // From here on the folder is ours to remove, whatever fails next.
   std::unique_ptr<PreviewScratch> scratch(new PreviewScratch(folder, {}));
@@ -63,7 +63,7 @@ HostResult<std::unique_ptr<PreviewScratch>> PreviewScratch::open(const PreviewSe
     auto seeded = seed(folder);
     if (!seeded) {
       return HostError::failure(fmt::format("Die Vorschau kann nicht nach {} kopiert werden: {}", folder.string(),
-                                   widgetkit::systemErrorText(seeded.error().code)));
+                                   seeded.error().description()));
     }
     scratch->content_ = std::move(seeded).value();
   }

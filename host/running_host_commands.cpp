@@ -13,7 +13,7 @@
 #include "host/widget_placement.hpp"
 #include "platform/widgetkit/reload_channel.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace host {
 namespace {
@@ -37,7 +37,7 @@ ExitStatus hostCommand(CommandContext& context, const HostOptions& options) {
   const auto folder = options.out.value_or(widgetkit::centreFolderPath() / "widgets");
   if (const auto created = foundation::createDirectories(folder); created.failed()) {
     return context.failAtRunTime(fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(),
-                                             widgetkit::systemErrorText(created.error().code)));
+                                             created.error().description()));
   }
   PictureFolder pictures(folder, options.scale, context.out, context.err);
   LiveHost live(context.bundle, {path.value()}, pictures, context.out, context.err);

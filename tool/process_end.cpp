@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/foundation/terminal_text.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace velloquin {
 namespace {
@@ -33,7 +33,7 @@ void endProcess(int status, int fd, std::string_view bytes) {
   const int error = writeAll(fd, bytes);
   if (error != 0 && fd == STDOUT_FILENO) {
     // An output that did not arrive is a failure like any other, and is said where it can be.
-    writeAll(STDERR_FILENO, "Die Ausgabe kann nicht geschrieben werden: " + widgetkit::systemErrorText(error) + "\n");
+    writeAll(STDERR_FILENO, "Die Ausgabe kann nicht geschrieben werden: " + foundation::systemErrorText(error) + "\n");
     status = 2;
   }
   // No static destructors: another thread may still be running inside them otherwise.

@@ -16,7 +16,7 @@
 #include "platform/foundation/json_records.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace host::desktop {
 namespace {
@@ -93,7 +93,7 @@ LoadedWidgetPositions loadWidgetPositions(const std::filesystem::path& path,
                           DesktopError::Kind::unreadable};
     }
     return DesktopError{
-        fmt::format("{} kann nicht gelesen werden: {}", path.string(), widgetkit::systemErrorText(text.error().code)),
+        fmt::format("{} kann nicht gelesen werden: {}", path.string(), text.error().description()),
         DesktopError::Kind::unreadable};
   }
   WidgetPlaces places;
@@ -134,7 +134,7 @@ DesktopOutcome saveWidgetPositions(const std::filesystem::path& path, const Widg
   const std::string text = document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (const auto written = foundation::writeFileAtomically(path, text); written.failed()) {
     return DesktopOutcome::failure(DesktopError{
-        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), widgetkit::systemErrorText(written.error().code)),
+        fmt::format("{} kann nicht geschrieben werden: {}", path.string(), written.error().description()),
         DesktopError::Kind::notWritten});
   }
   return {};

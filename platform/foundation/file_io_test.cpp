@@ -9,12 +9,16 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "platform/foundation/atomic_write.hpp"
+#include "platform/foundation/file_lock.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/json_on_demand.hpp"
+#include "platform/foundation/unique_fd.hpp"
 #include "platform/foundation/uuid.hpp"
 
 namespace foundation {
@@ -35,6 +39,7 @@ class TemporaryFolder : public ::testing::Test {
 
 using FileRead = TemporaryFolder;
 using AtomicWrite = TemporaryFolder;
+using Descriptors = TemporaryFolder;
 
 TEST_F(FileRead, ReturnsTheWholeContent) {
   const std::string content(200'000, 'x');
@@ -210,6 +215,69 @@ TEST_F(AtomicWrite, NextWriterRemovesOnlyItsOwnAbandonedTemporaries) {
     EXPECT_EQ(!fs::exists(fs::symlink_status(path)), c.removed) << c.name;
     EXPECT_EQ(readFile(folder / "state.json").value(), "{}");
     fs::remove_all(folder);
+  }
+}
+
+bool isOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
+
+TEST_F(Descriptors, AreClosedOnceByTheirOneOwner) {
+  const int raw = ::open(root_.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(raw, 0);
+  {
+    UniqueFd first(raw);
+    UniqueFd second(std::move(first));
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second.get(), raw);
+    UniqueFd third;
+    third = std::move(second);
+    EXPECT_TRUE(isOpen(raw));
+  }
+  EXPECT_FALSE(isOpen(raw));
+  UniqueFd failed(::open((root_ / "missing").c_str(), O_RDONLY | O_CLOEXEC));
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(failed.close(), 0);
+
+  UniqueFd closing(::open(root_.c_str(), O_RDONLY | O_CLOEXEC));
+  const int fd = closing.get();
+  EXPECT_EQ(closing.close(), 0);
+  EXPECT_FALSE(closing);
+  EXPECT_FALSE(isOpen(fd));
+}
+
+TEST_F(Descriptors, ALockFileIsMadeWithTheModeAskedForAndALinkIsRefused) {
+  const mode_t before = ::umask(022);
+  {
+    const FileLock shared(root_ / "shared.lock");
+    const FileLock own(root_ / "own.lock", 0600);
+    EXPECT_TRUE(shared.held() && own.held());
+  }
+  ::umask(before);
+  EXPECT_EQ(fs::status(root_ / "shared.lock").permissions(), fs::perms(0644));
+  EXPECT_EQ(fs::status(root_ / "own.lock").permissions(), fs::perms(0600));
+
+  fs::create_symlink(root_ / "elsewhere", root_ / "planted.lock");
+  const FileLock planted(root_ / "planted.lock");
+  EXPECT_FALSE(planted.held());
+  ASSERT_TRUE(planted.outcome().failed());
+  EXPECT_EQ(planted.outcome().error(), FileError::posix(ELOOP));
+  EXPECT_EQ(planted.outcome().error().description(), "zu viele symbolische Verweise");
+  EXPECT_FALSE(fs::exists(root_ / "elsewhere"));
+}
+
+TEST(FileErrorWords, SayInGermanWhatWentWrong) {
+  const std::pair<FileError, std::string> cases[] = {
+      {FileError::posix(ENOENT), "nicht vorhanden"},
+      {FileError::posix(EACCES), "keine Berechtigung"},
+      {FileError::posix(EPERM), "keine Berechtigung"},
+      {FileError::posix(ENOSPC), "kein Platz mehr frei"},
+      {FileError::posix(EXDEV), "Systemfehler " + std::to_string(EXDEV)},
+      {FileError{"OtherDomain", 7}, "OtherDomain 7"},
+  };
+  for (const auto& [error, words] : cases) {
+    EXPECT_EQ(error.description(), words) << error.domain << ' ' << error.code;
+    if (error.domain == FileError::kPOSIXDomain) {
+      EXPECT_EQ(systemErrorText(error.code), words);
+    }
   }
 }
 

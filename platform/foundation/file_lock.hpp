@@ -9,27 +9,31 @@
 //   if (!lock.held()) report(lock.outcome().error());  // the lock file could not be opened or locked
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 
 #include "platform/foundation/file_error.hpp"
+#include "platform/foundation/unique_fd.hpp"
 
 namespace foundation {
 
 class FileLock {
  public:
-  /// Opens (creating when missing) `lockFile` and waits for an exclusive lock on it.
-  explicit FileLock(const std::filesystem::path& lockFile);
+  /// Opens (creating when missing, with `mode` less the umask) `lockFile` and waits for an
+  /// exclusive lock on it.
+  explicit FileLock(const std::filesystem::path& lockFile, ::mode_t mode = 0666);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
-  bool held() const { return fd_ >= 0; }
+  bool held() const { return static_cast<bool>(fd_); }
   /// Success while it is held, else why not (a link in its place gives ELOOP).
   [[nodiscard]] const FileOutcome& outcome() const { return outcome_; }
 
  private:
-  int fd_ = -1;
+  UniqueFd fd_;
   FileOutcome outcome_;
 };
 

@@ -7,22 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/foundation/unique_fd.hpp"
+
 namespace foundation {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 FileIdentity identityOf(const struct stat& info) {
   return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
@@ -47,8 +35,8 @@ FileOutcome readFileInto(const std::filesystem::path& path, FileIdentity& identi
                          const std::function<std::span<char>(std::size_t)>& room, std::size_t& size) {
   size = 0;
   // Non-blocking so that opening a named pipe cannot hang; regular files ignore it.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) return FileOutcome::failure(FileError::posix(errno));
+  UniqueFd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!file) return FileOutcome::failure(FileError::posix(errno));
 
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return FileOutcome::failure(FileError::posix(errno));

@@ -1,9 +1,6 @@
 #include "platform/widgetkit/installed_widgets.hpp"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -12,10 +9,10 @@
 
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/environment_path.hpp"
+#include "platform/foundation/file_lock.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/widgetkit/host_identity.hpp"
 #include "platform/widgetkit/installed_widgets_reading.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
 
 namespace widgetkit {
 namespace fs = std::filesystem;
@@ -27,37 +24,16 @@ std::string readProblem(int code) {
   switch (code) {
     case EINVAL: return "ist keine gewöhnliche Datei";  // a pipe or device: never read
     case EFBIG: return fmt::format("ist größer als {} MiB", kInstalledWidgetsSizeLimit >> 20);
-    default: return systemErrorText(code);
+    default: return foundation::systemErrorText(code);
   }
 }
-
-class FolderLock {
- public:
-  explicit FolderLock(const fs::path& lockFile)
-      // O_NOFOLLOW: a link planted under the lock's name must not make us create its target.
-      : fd_(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
-    if (fd_ >= 0) {
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
-    }
-  }
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
-  ~FolderLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-  }
-  bool held() const { return fd_ >= 0; }
-
- private:
-  int fd_;
-};
 
 foundation::Outcome createFolder(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) {
     return foundation::Outcome::failure(fmt::format("Der Ordner {} kann nicht angelegt werden: {}",
-                                                    folder.string(), systemErrorText(error.value())));
+                                                    folder.string(), foundation::systemErrorText(error.value())));
   }
   return {};
 }
@@ -116,11 +92,12 @@ foundation::Outcome saveInstalledWidgets(const fs::path& path, const std::vector
 foundation::Outcome updateInstalledWidgets(const fs::path& path,
                                            const std::function<void(std::vector<InstalledWidget>&)>& change) {
   if (auto folder = createFolder(path.parent_path()); folder.failed()) return folder;
-  FolderLock lock(fs::path(path).concat(".lock"));
+  // Private like the registry itself.
+  const foundation::FileLock lock(fs::path(path).concat(".lock"), 0600);
   if (!lock.held()) {
     return foundation::Outcome::failure(fmt::format(
         "Die Liste der installierten Widgets ({}) kann nicht gesperrt werden: {}", path.string(),
-        systemErrorText(errno)));
+        lock.outcome().error().description()));
   }
   auto loaded = loadInstalledWidgets(path);
   if (!loaded) return foundation::Outcome::failure(loaded.error().localizedDescription);

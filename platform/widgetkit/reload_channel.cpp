@@ -14,7 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/unique_fd.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace widgetkit {
 namespace fs = std::filesystem;
@@ -33,25 +34,10 @@ bool socketAddress(const fs::path& path, sockaddr_un& address) {
   return true;
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
-
 /// True when some process has this socket bound (a datagram connect only succeeds then).
 bool someoneListens(const sockaddr_un& address) {
-  FileDescriptor probe(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-  if (probe.get() < 0) return false;
+  foundation::UniqueFd probe(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  if (!probe) return false;
   return ::connect(probe.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 }  // namespace
@@ -76,8 +62,8 @@ void SocketReloadSink::reload(const std::optional<std::string>& kind) {
   const std::string datagram = encodeReloadRequest(ReloadRequest{kind});
   if (datagram.size() > maximumReloadDatagram) return;
 
-  FileDescriptor sender(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-  if (sender.get() < 0) return;
+  foundation::UniqueFd sender(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (!sender) return;
   // No listener (ENOENT, ECONNREFUSED): nobody shows widgets, the request has nothing to do.
   // Connected, the socket also becomes writable again once the host's queue has room.
   if (::connect(sender.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) return;
@@ -138,11 +124,11 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
     ::unlink(socketPath.c_str());  // left behind by a host that ended without cleaning up
   }
 
-  FileDescriptor socket(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
-  FileDescriptor wakeup(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
-  if (socket.get() < 0 || wakeup.get() < 0) {
+  foundation::UniqueFd socket(::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  foundation::UniqueFd wakeup(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
+  if (!socket || !wakeup) {
     return unavailable(fmt::format("Der Socket {} kann nicht angelegt werden: {}", socketPath.string(),
-                                   systemErrorText(errno)));
+                                   foundation::systemErrorText(errno)));
   }
   const int on = 1;
   // The kernel then tells us each sender's user, so requests of other users are ignored.
@@ -152,18 +138,23 @@ ReloadListener::Opened ReloadListener::open(const fs::path& socketPath) {
       return anotherHostListens(socketPath);
     }
     return unavailable(fmt::format("Der Socket {} kann nicht geöffnet werden: {}", socketPath.string(),
-                                   systemErrorText(errno)));
+                                   foundation::systemErrorText(errno)));
   }
   struct stat bound {};
   if (::lstat(socketPath.c_str(), &bound) != 0) {
     return unavailable(fmt::format("Der Socket {} ist verschwunden.", socketPath.string()));
   }
   return std::unique_ptr<ReloadListener>(
-      new ReloadListener(socket.release(), wakeup.release(), socketPath, bound.st_dev, bound.st_ino));
+      new ReloadListener(std::move(socket), std::move(wakeup), socketPath, bound.st_dev, bound.st_ino));
 }
 
-ReloadListener::ReloadListener(int socket, int wakeup, fs::path socketPath, dev_t device, ino_t inode)
-    : socket_(socket), wakeup_(wakeup), socketPath_(std::move(socketPath)), device_(device), inode_(inode) {}
+ReloadListener::ReloadListener(foundation::UniqueFd socket, foundation::UniqueFd wakeup, fs::path socketPath,
+                               dev_t device, ino_t inode)
+    : socket_(std::move(socket)),
+      wakeup_(std::move(wakeup)),
+      socketPath_(std::move(socketPath)),
+      device_(device),
+      inode_(inode) {}
 
 void ReloadListener::removeSocketFile() {
   struct stat current {};
@@ -175,14 +166,12 @@ void ReloadListener::removeSocketFile() {
 
 ReloadListener::~ReloadListener() {
   removeSocketFile();
-  ::close(socket_);
-  ::close(wakeup_);
 }
 
 void ReloadListener::shutdown() {
   shutDown_.store(true);
   const std::uint64_t one = 1;
-  [[maybe_unused]] const ssize_t written = ::write(wakeup_, &one, sizeof one);
+  [[maybe_unused]] const ssize_t written = ::write(wakeup_.get(), &one, sizeof one);
 }
 
 void ReloadBatch::add(const ReloadRequest& request) {
@@ -210,7 +199,7 @@ ReloadListener::Read ReloadListener::readOne(std::optional<ReloadRequest>& reque
   message.msg_iovlen = 1;
   message.msg_control = control;
   message.msg_controllen = sizeof control;
-  const ssize_t size = ::recvmsg(socket_, &message, MSG_CMSG_CLOEXEC | MSG_DONTWAIT);
+  const ssize_t size = ::recvmsg(socket_.get(), &message, MSG_CMSG_CLOEXEC | MSG_DONTWAIT);
   if (size < 0) return errno == EINTR ? Read::skipped : Read::nothing;
   if ((message.msg_flags & MSG_TRUNC) || static_cast<std::size_t>(size) > maximumReloadDatagram) return Read::skipped;
 
@@ -238,7 +227,7 @@ std::optional<ReloadRequest> ReloadListener::receive(std::optional<std::chrono::
       if (left <= 0) return std::nullopt;
       wait = static_cast<int>(std::min<long long>(left, 60'000));
     }
-    pollfd fds[2] = {{socket_, POLLIN, 0}, {wakeup_, POLLIN, 0}};
+    pollfd fds[2] = {{socket_.get(), POLLIN, 0}, {wakeup_.get(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, wait);
     if (ready < 0 && errno != EINTR) return std::nullopt;
     if (ready <= 0 || !(fds[0].revents & POLLIN)) continue;

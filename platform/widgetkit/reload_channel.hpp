@@ -31,6 +31,7 @@
 #include <sys/types.h>
 
 #include "platform/foundation/result.hpp"
+#include "platform/foundation/unique_fd.hpp"
 #include "platform/widgetkit/runtime_folder.hpp"
 #include "platform/widgetkit/widget_center_error.hpp"
 #include "platform/widgetkit/widget_center.hpp"
@@ -119,7 +120,7 @@ class ReloadListener {
   ReloadBatch receiveBatch(std::chrono::milliseconds timeout);
 
   /// Readable when a datagram waits; for callers with their own event loop.
-  int descriptor() const { return socket_; }
+  int descriptor() const { return socket_.get(); }
 
   /// Wakes `receive` and makes every later call return at once. Safe from any thread and
   /// from a signal handler.
@@ -137,10 +138,11 @@ class ReloadListener {
   /// One datagram without waiting; `request` is set when it was a request of ours.
   Read readOne(std::optional<ReloadRequest>& request);
 
-  ReloadListener(int socket, int wakeup, std::filesystem::path socketPath, dev_t device, ino_t inode);
+  ReloadListener(foundation::UniqueFd socket, foundation::UniqueFd wakeup, std::filesystem::path socketPath, dev_t device,
+                 ino_t inode);
 
-  int socket_;
-  int wakeup_;
+  foundation::UniqueFd socket_;
+  foundation::UniqueFd wakeup_;
   std::filesystem::path socketPath_;
   dev_t device_;
   ino_t inode_;

@@ -9,7 +9,7 @@
 
 #include "platform/foundation/environment_path.hpp"
 #include "platform/widgetkit/host_identity.hpp"
-#include "platform/widgetkit/system_error_text.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace widgetkit {
 namespace fs = std::filesystem;
@@ -34,12 +34,12 @@ FolderState checkPrivateFolder(const fs::path& folder) {
 foundation::Outcome preparePrivateFolder(const fs::path& folder) {
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
     return foundation::Outcome::failure(
-        fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), systemErrorText(errno)));
+        fmt::format("Der Ordner {} kann nicht angelegt werden: {}", folder.string(), foundation::systemErrorText(errno)));
   }
   struct stat info {};
   if (::lstat(folder.c_str(), &info) != 0) {
     return foundation::Outcome::failure(
-        fmt::format("Der Ordner {} ist nicht lesbar: {}", folder.string(), systemErrorText(errno)));
+        fmt::format("Der Ordner {} ist nicht lesbar: {}", folder.string(), foundation::systemErrorText(errno)));
   }
   if (!S_ISDIR(info.st_mode)) return foundation::Outcome::failure(fmt::format("{} ist kein Ordner.", folder.string()));
   if (info.st_uid != ::geteuid()) {
