@@ -9,6 +9,7 @@
 //
 //   DecodedFile<Opt<Snapshot>> snapshots;   // one per kind of file, for the process
 //   auto s = snapshots.read(path, [](std::string_view bytes) { return decodeSnapshot(bytes); });
+//   if (!s) why(s.error());   // the file could not be read
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,7 @@
 
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/json_on_demand.hpp"
+#include "platform/foundation/result.hpp"
 
 namespace velloquin {
 
@@ -54,9 +56,10 @@ class FileVersion {
 template <class Value>
 class DecodedFile {
  public:
-  /// The file decoded by `decode`; absent when it cannot be read.
+  /// The file decoded by `decode`, or why it cannot be read.
   template <class Decode>
-  std::optional<std::shared_ptr<const Value>> read(const std::filesystem::path& path, Decode&& decode) {
+  foundation::Result<std::shared_ptr<const Value>, foundation::FileError> read(const std::filesystem::path& path,
+                                                                             Decode&& decode) {
     {
       std::lock_guard lock(mutex_);
       if (value_ && version_.unchanged(path)) return value_;
@@ -65,7 +68,7 @@ class DecodedFile {
     foundation::FileIdentity identity;
     // Read where the parser wants the bytes, so they are not copied again.
     const auto bytes = foundation::json::readFileForParsing(path, identity);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return bytes.error();
     auto decoded = std::make_shared<const Value>(decode(bytes.value()));
     std::lock_guard lock(mutex_);
     version_.remember(path, identity, bytes.value(), readAt);

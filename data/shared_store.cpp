@@ -16,6 +16,7 @@
 #include "platform/foundation/group_container.hpp"
 #include "platform/foundation/utf8_text.hpp"
 #include "platform/foundation/uuid.hpp"
+#include "platform/foundation/file_error.hpp"
 
 namespace velloquin {
 
@@ -36,17 +37,15 @@ Opt<std::filesystem::path> SharedStore::baseURL() {
   return *container / kFolderName;
 }
 
-Opt<Snapshot> SharedStore::readSnapshot() {
+SharedSnapshot SharedStore::snapshot() {
   const auto base = baseURL();
-  if (!base) return std::nullopt;
-  const auto bytes = foundation::readFile(*base / kSnapshotFileName);
-  if (!bytes) return std::nullopt;
-  return decodeSnapshot(bytes.value());
+  if (!base) return SharedSnapshot();
+  return readSnapshotFile(*base / kSnapshotFileName);
 }
 
 namespace {
 
-std::string diagnosisText() {
+std::string diagnosisText(const SnapshotFileRead& read) {
   const auto group = SharedStore::appGroup();
   if (!group) {
     const auto raw = foundation::Bundle::main().objectForInfoDictionaryKey(SharedStore::kAppGroupKey);
@@ -59,27 +58,27 @@ std::string diagnosisText() {
   if (!container) return "Ordner der App-Gruppe " + *group + " nicht erreichbar";
 
   const std::filesystem::path file = *container / SharedStore::kFolderName / SharedStore::kSnapshotFileName;
-  const auto bytes = foundation::readFile(file);
-  if (!bytes) {
-    return fmt::format("Datei nicht lesbar ({} {}): {}", bytes.error().domain, bytes.error().code,
+  if (read.unreadable) {
+    return fmt::format("Datei nicht lesbar ({} {}): {}", read.unreadable->domain, read.unreadable->code,
                        file.string());
   }
-
-  const auto decoded = decodeSnapshotReportingFailure(bytes.value());
-  if (!decoded) {
-    const foundation::DecodingError& error = decoded.error();
-    return "Daten unlesbar bei " + error.codingPath + ": " + error.debugDescription;
+  if (read.undecodable) {
+    return "Daten unlesbar bei " + read.undecodable->codingPath + ": " + read.undecodable->debugDescription;
   }
-  return fmt::format("Daten lesbar ({} Bytes) \u2013 Widget neu hinzuf\u00fcgen",
-                     bytes.value().size());
+  return fmt::format("Daten lesbar ({} Bytes) \u2013 Widget neu hinzuf\u00fcgen", read.size);
 }
 
 }  // namespace
 
 std::string SharedStore::diagnose() {
+  const auto base = baseURL();
+  return diagnose(base ? readSnapshotFileReporting(*base / kSnapshotFileName) : SnapshotFileRead{});
+}
+
+std::string SharedStore::diagnose(const SnapshotFileRead& read) {
   // The reader's message quotes raw input, possibly cut inside a character, and the path
   // comes from the environment; the text is shown and may be written as JSON.
-  return foundation::validUTF8(diagnosisText());
+  return foundation::validUTF8(diagnosisText(read));
 }
 
 namespace {

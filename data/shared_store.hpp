@@ -5,7 +5,7 @@
 // The folder is the application group's container plus "Widgets"; the group comes from
 // the main bundle's "VelloquinAppGroup" setting.
 //
-//   if (std::optional<velloquin::Snapshot> s = velloquin::SharedStore::readSnapshot()) …
+//   if (velloquin::SharedSnapshot s = velloquin::SharedStore::snapshot()) …
 //   std::string why = velloquin::SharedStore::diagnose();  // shown when nothing is readable
 //   velloquin::SharedStore::toggleTask("task-1", true);  // action file + overlay entry
 #pragma once
@@ -19,6 +19,7 @@
 
 #include "data/local_state.hpp"
 #include "data/snapshot.hpp"
+#include "data/snapshot_file.hpp"
 #include "platform/foundation/outcome.hpp"
 #include "platform/foundation/result.hpp"
 
@@ -34,13 +35,15 @@ struct SharedStore {
   static Opt<std::string> appGroup();
   /// The shared folder "<container>/Widgets"; neither created nor checked here.
   static Opt<std::filesystem::path> baseURL();
-  /// "snapshot.json" in the shared folder, read whole and decoded; std::nullopt when any
+  /// "snapshot.json" in the shared folder as `readSnapshotFile` has it; absent when any
   /// step fails. No overlay, no sample data: the raw export as the app wrote it.
-  static Opt<Snapshot> readSnapshot();
+  static SharedSnapshot snapshot();
 
   /// Why no snapshot can be read, in German, naming the first step that fails; or, when
   /// everything works by now, the size of the readable file.
   static std::string diagnose();
+  /// The same for a read already made (nothing is read again).
+  static std::string diagnose(const SnapshotFileRead& read);
 
   // ---- Action queue and store operations ----
   //

@@ -42,17 +42,17 @@ TEST_F(SharedStoreFolder, AGroupThatWouldLeaveTheContainersFolderHasNoFolder) {
   EXPECT_EQ(SharedStore::baseURL(), std::nullopt);
 }
 
-TEST_F(SharedStoreFolder, ReadsTheSnapshotAfreshEachTime) {
-  EXPECT_FALSE(SharedStore::readSnapshot().has_value());
+TEST_F(SharedStoreFolder, ReadsTheSnapshotAsItIsNowEachTime) {
+  EXPECT_FALSE(SharedStore::snapshot().has_value());
   writeShared("snapshot.json", R"({"v": 1, "tasks": [{"id": "a"}]})");
-  auto first = SharedStore::readSnapshot();
+  auto first = SharedStore::snapshot();
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->tasks->size(), 1u);
 
   writeShared("snapshot.json", R"({"v": 2})");
-  EXPECT_EQ(SharedStore::readSnapshot()->v, 2);
+  EXPECT_EQ(SharedStore::snapshot()->v, 2);
   writeShared("snapshot.json", "[]");
-  EXPECT_FALSE(SharedStore::readSnapshot().has_value());
+  EXPECT_FALSE(SharedStore::snapshot().has_value());
 }
 
 using Diagnosis = SharedStoreFixture;
@@ -91,7 +91,7 @@ TEST_F(Diagnosis, NamesAnUnreadableFileWithDomainCodeAndPath) {
   std::ofstream(path).close();
   std::filesystem::resize_file(path, std::uint64_t{64} << 30);
   EXPECT_EQ(SharedStore::diagnose(), "Datei nicht lesbar (NSPOSIXErrorDomain 27): " + path);
-  EXPECT_FALSE(SharedStore::readSnapshot().has_value());
+  EXPECT_FALSE(SharedStore::snapshot().has_value());
 }
 
 TEST_F(Diagnosis, NamesUndecodableDataWithAnEmptyPath) {

@@ -73,11 +73,14 @@ thread_local RoundLoad tRoundLoad;
 }  // namespace
 
 WidgetData WidgetData::loadFromFiles(bool preview) {
-  SharedSnapshot snapshot;  // read outside the lock
-  if (const auto base = SharedStore::baseURL()) snapshot = readSnapshotFile(*base / SharedStore::kSnapshotFileName);
+  SnapshotFileRead read;  // outside the lock
+  if (const auto base = SharedStore::baseURL()) read = readSnapshotFileReporting(*base / SharedStore::kSnapshotFileName);
+  SharedSnapshot snapshot = std::move(read.snapshot);
   if (!snapshot) {
     if (preview) return WidgetData{Samples::snapshot(foundation::Date::now()), LocalState{}, true};
-    return WidgetData{};
+    WidgetData data;
+    data.diagnosis = SharedStore::diagnose(read);
+    return data;
   }
   LocalState state;
   {
@@ -87,7 +90,7 @@ WidgetData WidgetData::loadFromFiles(bool preview) {
     const StoreLock lock(preview ? std::nullopt : SharedStore::baseURL());
     if (const auto path = SharedStore::stateURL()) {
       const auto decoded = decodedOverlays().read(*path, [](std::string_view bytes) { return LocalState::decode(bytes); });
-      state = decoded ? prunedOverlays().pruned(*decoded, snapshot, foundation::Date::now()) : LocalState{};
+      state = decoded ? prunedOverlays().pruned(decoded.value(), snapshot, foundation::Date::now()) : LocalState{};
     }
   }
   return WidgetData{std::move(snapshot), std::move(state), false};

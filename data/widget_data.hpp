@@ -21,6 +21,9 @@ struct WidgetData {
   SharedSnapshot snapshot;  // absent when nothing could be read
   LocalState state;  // pruned; empty without a snapshot
   bool isSample = false;
+  /// Without a snapshot: why, in German (`SharedStore::diagnose`), worked out here so that
+  /// no view reads a file to say it.
+  std::string diagnosis = {};
 
   /// Reads the snapshot and the overlay as they are now (a file whose identity is
   /// unchanged since the last call is not decoded again). Without a snapshot: the sample

@@ -1,5 +1,6 @@
 #include "data/widget_data.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <sys/sysmacros.h>
 
 #include "data/samples.hpp"
+#include "data/shared_store.hpp"
 #include "data/shared_store_fixture.hpp"
 #include "data/snapshot_decoding.hpp"
 #include "platform/foundation/file_lock.hpp"
@@ -83,6 +85,34 @@ TEST_F(WidgetDataLoad, WithoutASnapshotOnlyPreviewsGetTheSample) {
   useGroup(nullptr);
   EXPECT_TRUE(WidgetData::load(true).isSample);
   EXPECT_FALSE(WidgetData::load(false).snapshot.has_value());
+}
+
+// The diagnosis comes with the data, from the same read, so no view reads a file to say it.
+TEST_F(WidgetDataLoad, WithoutASnapshotTheDataSaysWhyAsTheStoreWouldSayIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::string startsWith;
+  };
+  const Case cases[] = {
+      {"no group", [&] { useGroup(nullptr); }, "Keine App-Gruppe in der Erweiterung"},
+      {"no file", [] {}, "Datei nicht lesbar (NSPOSIXErrorDomain 2): "},
+      {"not json", [&] { writeShared("snapshot.json", "not json"); }, "Daten unlesbar bei "},
+      {"no object", [&] { writeShared("snapshot.json", "[1]"); }, "Daten unlesbar bei "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    useGroup(kGroup);
+    std::filesystem::remove_all(shared());
+    c.arrange();
+    const WidgetData data = WidgetData::load(false);
+    ASSERT_FALSE(data.snapshot.has_value());
+    EXPECT_THAT(data.diagnosis, ::testing::StartsWith(c.startsWith));
+    EXPECT_EQ(data.diagnosis, SharedStore::diagnose());
+    EXPECT_EQ(WidgetData::load(true).diagnosis, "");  // the sample stands in
+  }
+  writeShared("snapshot.json", "{}");
+  EXPECT_EQ(WidgetData::load(false).diagnosis, "");
 }
 
 TEST_F(WidgetDataLoad, MergesThePrunedOverlayWithoutWritingIt) {

@@ -21,7 +21,7 @@ appintents::DisplayRepresentation BoardEntity::displayRepresentation() const {
 
 std::vector<BoardEntity> BoardEntityQuery::all() {
   std::vector<BoardEntity> boards;
-  const auto snapshot = SharedStore::readSnapshot();
+  const auto snapshot = SharedStore::snapshot();
   if (!snapshot || !snapshot->boards) return boards;
   for (const BoardRef& board : *snapshot->boards) {
     // Only a missing title falls back; an empty one is the user's choice and stays.

@@ -19,7 +19,7 @@ appintents::DisplayRepresentation DeckEntity::displayRepresentation() const {
 
 std::vector<DeckEntity> DeckEntityQuery::all() {
   std::vector<DeckEntity> decks;
-  const auto snapshot = SharedStore::readSnapshot();
+  const auto snapshot = SharedStore::snapshot();
   if (!snapshot || !snapshot->learn || !snapshot->learn->decks) return decks;
   for (const DeckInfo& deck : *snapshot->learn->decks) decks.push_back({deck.name, deck.total});
   return decks;

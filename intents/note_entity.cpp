@@ -72,7 +72,7 @@ appintents::DisplayRepresentation NoteEntity::displayRepresentation() const {
 
 std::vector<NoteEntity> NoteEntityQuery::all() {
   std::vector<NoteEntity> notes = fixedEntries();
-  const auto snapshot = SharedStore::readSnapshot();
+  const auto snapshot = SharedStore::snapshot();
   if (!snapshot || !snapshot->notes) return notes;
   for (const NoteItem& note : *snapshot->notes) {
     if (note.daily) continue;  // the "@daily" entry stands for those

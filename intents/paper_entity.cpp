@@ -18,7 +18,7 @@ appintents::DisplayRepresentation PaperEntity::displayRepresentation() const {
 
 std::vector<PaperEntity> PaperEntityQuery::all() {
   std::vector<PaperEntity> papers;
-  const auto snapshot = SharedStore::readSnapshot();
+  const auto snapshot = SharedStore::snapshot();
   if (!snapshot || !snapshot->papers) return papers;
   for (const PaperItem& paper : *snapshot->papers) {
     const bool untitled = !paper.title || paper.title->empty();

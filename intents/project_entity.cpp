@@ -17,7 +17,7 @@ appintents::DisplayRepresentation ProjectEntity::displayRepresentation() const {
 
 std::vector<ProjectEntity> ProjectEntityQuery::all() {
   std::vector<ProjectEntity> projects;
-  const auto snapshot = SharedStore::readSnapshot();
+  const auto snapshot = SharedStore::snapshot();
   if (!snapshot || !snapshot->projects) return projects;
   for (const ProjectItem& project : *snapshot->projects) {
     const bool untitled = !project.title || project.title->empty();

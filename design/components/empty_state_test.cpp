@@ -1,12 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "data/shared_store.hpp"
 #include "design/components.hpp"
 #include "design/components/component_testing.hpp"
 
@@ -69,27 +65,20 @@ TEST(EmptyStateTest, TitleWrapsToTwoLinesAndMessageToThree) {
   EXPECT_THAT(texts[1]->text, ::testing::EndsWith("…"));
 }
 
-class NotConnectedTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    base_ = std::filesystem::temp_directory_path() /
-            ("velloquin-design-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(base_);
-    ::setenv("XDG_DATA_HOME", (base_ / "ein-recht-langer-ordnername-fuer-die-diagnose").c_str(), 1);
-  }
-  void TearDown() override { std::filesystem::remove_all(base_); }
+// As a store that cannot find its folder words it: long, with a path in it.
+const std::string kLongDiagnosis =
+    "Datei nicht lesbar (NSPOSIXErrorDomain 2): /home/nutzer/.local/share/ein-recht-langer-ordnername-fuer-die-"
+    "diagnose/group-containers/group.velloquin/Widgets/snapshot.json";
 
-  std::filesystem::path base_;
-};
-
-TEST_F(NotConnectedTest, CompactDropsTheMessageAndAllowsFourDiagnosisLines) {
+TEST(NotConnectedTest, CompactDropsTheMessageAndAllowsFourDiagnosisLines) {
   struct Case {
     bool compact;
     std::size_t texts;
     int diagnosisLines;
   };
   for (const Case& c : {Case{false, 3, 3}, Case{true, 2, 4}}) {
-    const auto w = lay(NotConnected{.compact = c.compact}.body().frame({.width = 70}), {200, 400});
+    const auto w =
+        lay(NotConnected{.diagnosis = kLongDiagnosis, .compact = c.compact}.body().frame({.width = 70}), {200, 400});
     const auto texts = ofKind(w, ElementKind::text);
     ASSERT_EQ(texts.size(), c.texts) << c.compact;
     EXPECT_EQ(texts[0]->text, "Velloquin öffnen");
@@ -98,6 +87,7 @@ TEST_F(NotConnectedTest, CompactDropsTheMessageAndAllowsFourDiagnosisLines) {
     }
     const Element* diagnosis = texts.back();
     EXPECT_EQ(diagnosis->lineCount, c.diagnosisLines) << c.compact;
+    EXPECT_THAT(diagnosis->text, ::testing::StartsWith("Datei nicht lesbar")) << c.compact;
     EXPECT_THAT(diagnosis->text, ::testing::EndsWith("…")) << c.compact;
     EXPECT_EQ(diagnosis->color, ui::Paint(kLight.faint));
     // Shrunk as far as allowed before it was cut.
@@ -106,19 +96,11 @@ TEST_F(NotConnectedTest, CompactDropsTheMessageAndAllowsFourDiagnosisLines) {
   }
 }
 
-TEST_F(NotConnectedTest, DiagnosisIsAskedAtEveryLayout) {
-  const ui::View view = NotConnected{.compact = false};
-  const auto before = lay(view, {364, 382});
-  EXPECT_NE(ui::findText(before.root, SharedStore::diagnose()), nullptr);
-
-  // The same view value, laid out again once the store looks different.
-  const std::filesystem::path folder = base_ / "data" / "group-containers" / "group.velloquin" / "Widgets";
-  std::filesystem::create_directories(folder);
-  ::setenv("XDG_DATA_HOME", (base_ / "data").c_str(), 1);
-  const std::string now = SharedStore::diagnose();
-  const auto after = lay(view, {364, 382});
-  EXPECT_NE(ui::findText(after.root, now), nullptr);
-  EXPECT_EQ(ui::findText(after.root, ofKind(before, ElementKind::text).back()->text), nullptr);
+TEST(NotConnectedTest, ShowsTheDiagnosisItWasGiven) {
+  for (const std::string diagnosis : {"Keine App-Gruppe in der Erweiterung (–)", "Daten unlesbar bei tasks[0]: x"}) {
+    const auto w = lay(NotConnected{.diagnosis = diagnosis}, {364, 382});
+    EXPECT_EQ(ofKind(w, ElementKind::text).back()->text, diagnosis);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "design/components/not_connected.hpp"
 
-#include "data/shared_store.hpp"
 #include "design/components/empty_state.hpp"
 #include "design/palette_environment.hpp"
 #include "platform/ui/stacks.hpp"
@@ -11,7 +10,7 @@ namespace velloquin {
 using ui::Font;
 
 ui::View NotConnected::body() const {
-  return WithPalette([compact = compact](const Palette& p) {
+  return WithPalette([diagnosis = diagnosis, compact = compact](const Palette& p) {
     std::optional<std::string> message;
     if (!compact) message = "Sobald Velloquin einmal läuft, erscheinen hier deine Daten.";
     return ui::VStack(
@@ -21,7 +20,7 @@ ui::View NotConnected::body() const {
                        .title = "Velloquin öffnen",
                        .message = message,
                        .compact = compact},
-            ui::Text(SharedStore::diagnose())
+            ui::Text(diagnosis)
                 .font(Font::system(8.5))
                 .foregroundStyle(p.faint)
                 .multilineTextAlignment(ui::TextAlignment::center)

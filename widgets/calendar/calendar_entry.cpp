@@ -31,7 +31,7 @@ CalendarEntry CalendarEntry::make(const WidgetData& data, const CalendarConfigIn
     return id.starts_with(kTaskPrefix) && data.isDone(id.substr(kTaskPrefix.size()));
   });
 
-  return CalendarEntry{now, std::move(occurrences), data.snapshot.has_value()};
+  return CalendarEntry{now, std::move(occurrences), data.snapshot.has_value(), data.diagnosis};
 }
 
 std::string AgendaItem::id() const { return occ.id + "|" + DateKit::ymd(day); }

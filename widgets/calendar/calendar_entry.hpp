@@ -46,6 +46,8 @@ struct CalendarEntry {
   /// In snapshot order, not sorted; shared by the entries of one timeline.
   OccurrenceList occurrences;
   bool connected = false;
+  /// Without a snapshot: why, in German.
+  std::string diagnosis = {};
 
   /// What `agenda` worked out, kept for the layouts of this entry and its copies.
   struct Agendas;

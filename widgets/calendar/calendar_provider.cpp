@@ -54,7 +54,7 @@ widgetkit::Timeline<CalendarEntry> CalendarProvider::timeline(
 
   widgetkit::Timeline<CalendarEntry> timeline;
   for (const foundation::Date date : dates) {
-    timeline.entries.push_back(CalendarEntry{date, base.occurrences, base.connected});
+    timeline.entries.push_back(CalendarEntry{date, base.occurrences, base.connected, base.diagnosis});
   }
   timeline.policy = widgetkit::TimelineReloadPolicy::after(
       std::min(now.addingSeconds(kReloadAfterSeconds), midnight.addingSeconds(60)));

@@ -127,7 +127,7 @@ ui::View CalendarWidgetView::body() const {
   return ui::WithEnvironment([entry = entry](const ui::EnvironmentValues& env) {
            const ui::WidgetFamily family = env.widgetFamily;
            return WidgetShell([entry, family](const Palette& p) -> ui::View {
-                    if (!entry.connected) return NotConnected{.compact = family == ui::WidgetFamily::systemSmall};
+                    if (!entry.connected) return NotConnected{.diagnosis = entry.diagnosis, .compact = family == ui::WidgetFamily::systemSmall};
                     if (family == ui::WidgetFamily::systemSmall) return small(entry, p);
                     if (family == ui::WidgetFamily::systemMedium) return medium(entry, p);
                     if (family == ui::WidgetFamily::systemExtraLarge) return extraLarge(entry, p);

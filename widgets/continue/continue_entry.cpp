@@ -7,6 +7,7 @@ namespace velloquin::continue_ {
 ContinueEntry ContinueEntry::make(const WidgetData& data) {
   ContinueEntry entry;
   entry.date = foundation::Date::now();
+  entry.diagnosis = data.diagnosis;
   if (!data.snapshot) return entry;
   entry.connected = true;
 

@@ -21,6 +21,8 @@ struct ContinueEntry {
   std::vector<WorkItem> items;
   /// False when no snapshot could be read.
   bool connected = false;
+  /// Without a snapshot: why, in German.
+  std::string diagnosis = {};
 
   /// Dated at the current time (`foundation::Date::now()`).
   static ContinueEntry make(const WidgetData& data);

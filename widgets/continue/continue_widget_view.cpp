@@ -43,7 +43,7 @@ std::vector<ui::View> recentRows(const std::vector<WorkItem>& items, std::size_t
 
 ui::View content(const ContinueEntry& entry, ui::WidgetFamily family, const Palette& p) {
   const bool small = family == ui::WidgetFamily::systemSmall;
-  if (!entry.connected) return NotConnected{.compact = small};
+  if (!entry.connected) return NotConnected{.diagnosis = entry.diagnosis, .compact = small};
   if (entry.items.empty()) {
     std::optional<std::string> message;
     if (!small) {

@@ -188,6 +188,7 @@ LearnEntry LearnEntry::make(const WidgetData& data, const LearnConfigIntent& con
   entry.factor = learn && learn->factor ? *learn->factor : 1.0;
   entry.maxDays = learn && learn->maxDays ? *learn->maxDays : 365.0;
   entry.connected = data.snapshot.has_value();
+  entry.diagnosis = data.diagnosis;
   entry.hasCards = !pool.empty() || recordListsCards(learn, entry.deck);
   return entry;
 }

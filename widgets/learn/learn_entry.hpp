@@ -38,6 +38,8 @@ struct LearnEntry {
   double factor = 1;
   double maxDays = 365;
   bool connected = false;
+  /// Without a snapshot: why, in German.
+  std::string diagnosis = {};
   /// The deck (or all decks) holds at least one card in the snapshot, exported or only
   /// counted in its record.
   bool hasCards = false;

@@ -395,7 +395,7 @@ ui::View LearnWidgetView::body() const {
   return ui::WithEnvironment([e](const ui::EnvironmentValues& env) {
            const ui::WidgetFamily family = env.widgetFamily;
            return ui::View(WidgetShell([e, family](const Palette& p) -> ui::View {
-             if (!e.connected) return NotConnected{.compact = family == ui::WidgetFamily::systemSmall};
+             if (!e.connected) return NotConnected{.diagnosis = e.diagnosis, .compact = family == ui::WidgetFamily::systemSmall};
              const LearnLayouts layouts{e};
              if (family == ui::WidgetFamily::systemSmall) {
                return ui::VStack({.alignment = HorizontalAlignment::leading, .spacing = 6},

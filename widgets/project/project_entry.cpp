@@ -9,6 +9,7 @@ ProjectEntry ProjectEntry::make(const WidgetData& data, const ProjectConfigInten
   ProjectEntry entry;
   entry.date = now;
   entry.connected = data.snapshot.has_value();
+  entry.diagnosis = data.diagnosis;
   entry.source = data.snapshot;
 
   static const std::vector<ProjectItem> kNone;

@@ -33,6 +33,8 @@ struct ProjectEntry {
   std::unordered_map<std::string, TickedTask> tasks;
   SharedSnapshot source;  // keeps the borrowed tasks alive
   bool connected = false;
+  /// Without a snapshot: why, in German.
+  std::string diagnosis = {};
   /// A project is configured but the snapshot no longer holds it.
   bool missing = false;
 

@@ -24,7 +24,7 @@ ui::View ProjectWidgetView::body() const {
 ui::View ProjectWidgetView::content(const Palette& p, ui::WidgetFamily family) const {
   const bool small = family == ui::WidgetFamily::systemSmall;
   const bool large = family == ui::WidgetFamily::systemLarge;
-  if (!entry_.connected) return NotConnected{.compact = small};
+  if (!entry_.connected) return NotConnected{.diagnosis = entry_.diagnosis, .compact = small};
   if (!entry_.selected) {
     if (entry_.missing) {
       return EmptyState{.symbol = "folder.badge.questionmark",

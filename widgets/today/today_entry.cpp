@@ -42,7 +42,7 @@ DayPlan promoted(const DayBrief& tomorrow, std::vector<PlanSlot> stillRunning,
 
 TodayEntry TodayEntry::make(const WidgetData& data, foundation::Date now) {
   const std::string today = DateKit::ymd(now);
-  if (!data.snapshot) return TodayEntry{now, std::nullopt, false, false};
+  if (!data.snapshot) return TodayEntry{now, std::nullopt, false, false, data.diagnosis};
   if (!data.snapshot->today) return TodayEntry{now, std::nullopt, true, false};
 
   DayPlan plan = *data.snapshot->today;

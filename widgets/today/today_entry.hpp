@@ -22,6 +22,8 @@ struct TodayEntry {
   bool connected = false;
   /// `plan` is neither today's nor yesterday's "tomorrow" promoted to today.
   bool stale = false;
+  /// Without a snapshot: why, in German.
+  std::string diagnosis = {};
 
   static TodayEntry make(const WidgetData& data, foundation::Date now);
 };

@@ -331,7 +331,7 @@ ui::View TodayWidgetView::body() const {
            const ui::WidgetFamily family = env.widgetFamily;
            const bool small = family == ui::WidgetFamily::systemSmall;
            return WidgetShell([entry, family, small](const Palette&) -> ui::View {
-                    if (!entry.connected) return NotConnected{.compact = small};
+                    if (!entry.connected) return NotConnected{.diagnosis = entry.diagnosis, .compact = small};
                     if (!entry.plan) {
                       return EmptyState{.symbol = kSymbol,
                                         .title = kTitle,

@@ -68,6 +68,7 @@ TodoEntry::Selection TodoEntry::select(const WidgetData& data, const TodoConfigI
   selection.showDone = config.showDone.value();
   selection.title = titleFor(board, selection.filter);
   selection.connected = data.snapshot.has_value();
+  selection.diagnosis = data.diagnosis;
   if (data.snapshot && data.snapshot->tasks) {
     const std::vector<TaskItem>& tasks = *data.snapshot->tasks;
     const std::vector<std::optional<DayText>>& due = data.snapshot.taskDueDays();
@@ -88,6 +89,7 @@ TodoEntry TodoEntry::make(const Selection& selection, foundation::Date now) {
   entry.filter = selection.filter;
   entry.title = selection.title;
   entry.connected = selection.connected;
+  entry.diagnosis = selection.diagnosis;
   entry.source = selection.source;
 
   // The open tasks of the filter, by due group; only each group's first rows are sorted.

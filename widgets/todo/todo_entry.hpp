@@ -40,6 +40,7 @@ struct TodoEntry {
     TodoFilter filter = TodoFilter::heute;
     bool showDone = false;
     bool connected = false;
+    std::string diagnosis = {};
   };
 
   foundation::Date date;
@@ -56,6 +57,8 @@ struct TodoEntry {
   std::optional<TickedTask> next;
   TodoFilter filter = TodoFilter::heute;
   bool connected = false;
+  /// Without a snapshot: why, in German.
+  std::string diagnosis = {};
   SharedSnapshot source;  // keeps the borrowed tasks alive
 
   static Selection select(const WidgetData& data, const TodoConfigIntent& config);

@@ -53,7 +53,7 @@ ui::View TodoWidgetView::body() const {
 }
 
 ui::View TodoWidgetView::content(const Palette& p, ui::WidgetFamily family) const {
-  if (!entry_.connected) return NotConnected{.compact = family == ui::WidgetFamily::systemSmall};
+  if (!entry_.connected) return NotConnected{.diagnosis = entry_.diagnosis, .compact = family == ui::WidgetFamily::systemSmall};
   if (family == ui::WidgetFamily::systemSmall) return small(p);
   if (family == ui::WidgetFamily::systemLarge) return large(p);
   return medium(p);
