@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/widgetkit/installed_widgets.hpp"
 #include "platform/widgetkit/timeline_entry.hpp"
@@ -25,6 +26,9 @@ class HostOutput {
 
   /// The widget was removed from the registry (or changed so that it is placed anew).
   virtual void withdraw(const widgetkit::InstalledWidget& placed) = 0;
+
+  /// The registry was read: its ids in their order there.
+  virtual void registryRead(const std::vector<std::string>& /*ids*/) {}
 };
 
 }  // namespace host

@@ -37,6 +37,9 @@ void LiveHost::syncRegistry() {
     return;
   }
   lastRegistryError_.reset();
+  std::vector<std::string> ids;
+  for (const auto& installed : loaded.value()) ids.push_back(installed.id);
+  output_.registryRead(ids);
 
   std::set<std::string> present;
   for (auto& installed : loaded.value()) {

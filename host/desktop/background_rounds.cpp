@@ -20,6 +20,7 @@ class BackgroundRounds::Output final : public HostOutput {
     return true;  // the GUI thread asks for it again when it cannot draw it
   }
   void withdraw(const widgetkit::InstalledWidget& placed) override { outcome.withdrawn.push_back(placed); }
+  void registryRead(const std::vector<std::string>& ids) override { outcome.registryOrder = ids; }
   std::string description() const override { return "auf dem Schreibtisch"; }
 
   RoundOutcome outcome;

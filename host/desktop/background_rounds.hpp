@@ -48,6 +48,8 @@ struct RoundOutcome {
   /// What the round wrote for standard output and standard error.
   std::string log;
   std::string errors;
+  /// The registry's ids in their order there, when this round read it.
+  std::optional<std::vector<std::string>> registryOrder;
 };
 
 class BackgroundRounds {

@@ -239,6 +239,7 @@ class DesktopHost final : public TileOwner {
   }
 
   void apply(RoundOutcome outcome) {
+    if (outcome.registryOrder) registryOrder_ = std::move(*outcome.registryOrder);
     bool removed = false;
     for (const auto& gone : outcome.withdrawn) {
       if (auto tile = tiles_.find(gone.id); tile != tiles_.end()) retire(tile->second->entry());
@@ -281,13 +282,10 @@ class DesktopHost final : public TileOwner {
 
   // ---- places
 
-  /// Widgets in the order new ones are placed: the bundle's, then the registry's.
+  /// Widgets in the order new ones are placed: the bundle's, then the registry's as the
+  /// worker last read it (this thread reads no files).
   std::vector<WidgetToArrange> widgetsInOrder(const std::set<std::string>& changed) const {
-    std::vector<std::string> ids;
-    // An unreadable list places the widgets in the bundle's order alone.
-    if (const auto loaded = widgetkit::loadInstalledWidgets(request_.registry)) {
-      for (const auto& placed : loaded.value()) ids.push_back(placed.id);
-    }
+    const std::vector<std::string>& ids = registryOrder_;
     const auto bundleIndex = [&](const DesktopTile& tile) {
       const auto& all = bundle_.widgets();
       for (std::size_t i = 0; i < all.size(); ++i) {
@@ -392,6 +390,8 @@ class DesktopHost final : public TileOwner {
   std::map<std::string, WidgetPlace> positions_;
   /// Where the window manager last put a widget other than asked, by id.
   std::map<std::string, DesktopPoint> refusedAt_;
+  /// The registry's ids in their order, as the worker last read it.
+  std::vector<std::string> registryOrder_;
   /// What positions.json holds now.
   std::map<std::string, WidgetPlace> savedPositions_;
   std::filesystem::path positionsFile_;
