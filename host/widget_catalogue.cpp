@@ -2,22 +2,12 @@
 
 namespace host {
 
-std::string familyTitle(widgetkit::WidgetFamily family) {
-  switch (family) {
-    case widgetkit::WidgetFamily::systemSmall: return "Klein";
-    case widgetkit::WidgetFamily::systemMedium: return "Mittel";
-    case widgetkit::WidgetFamily::systemLarge: return "Groß";
-    case widgetkit::WidgetFamily::systemExtraLarge: return "Extragroß";
-  }
-  return "Klein";
-}
-
 std::vector<CatalogueItem> widgetCatalogue(const widgetkit::WidgetBundle& bundle) {
   std::vector<CatalogueItem> items;
   for (const auto& widget : bundle.widgets()) {
     const auto& d = widget.declaration();
     CatalogueItem item{d.kind, d.displayName, d.description, {}};
-    for (const auto family : d.supportedFamilies) item.sizes.push_back({family, familyTitle(family), widgetkit::displaySize(family)});
+    for (const auto family : d.supportedFamilies) item.sizes.push_back({family, std::string(widgetkit::familyTitle(family)), widgetkit::displaySize(family)});
     items.push_back(std::move(item));
   }
   return items;

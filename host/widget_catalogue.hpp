@@ -31,7 +31,4 @@ struct CatalogueItem {
 
 std::vector<CatalogueItem> widgetCatalogue(const widgetkit::WidgetBundle& bundle);
 
-/// The German name of a size as the widget pickers show it.
-std::string familyTitle(widgetkit::WidgetFamily family);
-
 }  // namespace host

@@ -345,7 +345,7 @@ class DesktopHost final : public TileOwner {
   }
 
   static std::string windowTitle(const DesktopTile& tile) {
-    return fmt::format("{} · {}", tile.widget().declaration().displayName, familyLabel(tile.installed().family));
+    return fmt::format("{} · {}", tile.widget().declaration().displayName, widgetkit::familyTitle(tile.installed().family));
   }
 
   void savePositions() {

@@ -8,17 +8,6 @@
 
 namespace host::desktop {
 
-std::string familyLabel(widgetkit::WidgetFamily family) {
-  switch (family) {
-    case widgetkit::WidgetFamily::systemSmall: return "Klein";
-    case widgetkit::WidgetFamily::systemMedium: return "Mittel";
-    case widgetkit::WidgetFamily::systemLarge: return "Groß";
-    case widgetkit::WidgetFamily::systemExtraLarge: return "Extragroß";
-    default: break;
-  }
-  return std::string(widgetkit::shortFamilyName(family));
-}
-
 struct WidgetMenu::Item {
   const WidgetMenu* menu;
   std::vector<std::string> arguments;
@@ -61,7 +50,7 @@ GtkWidget* WidgetMenu::open(const widgetkit::InstalledWidget& installed, const w
           true);
   for (widgetkit::WidgetFamily family : widget.declaration().supportedFamilies) {
     const std::string name(widgetkit::shortFamilyName(family));
-    addItem(menu, fmt::format("Größe: {}", familyLabel(family)), {"edit", id, "--family", name},
+    addItem(menu, fmt::format("Größe: {}", widgetkit::familyTitle(family)), {"edit", id, "--family", name},
             fmt::format("Die Größe konnte nicht geändert werden ({})", name), family != installed.family);
   }
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_separator_menu_item_new());

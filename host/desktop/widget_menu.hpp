@@ -37,7 +37,4 @@ class WidgetMenu {
   std::ostream& err_;
 };
 
-/// "Klein", "Mittel", "Groß", "Extragroß".
-std::string familyLabel(widgetkit::WidgetFamily family);
-
 }  // namespace host::desktop

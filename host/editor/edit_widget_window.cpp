@@ -88,7 +88,7 @@ GtkWidget* sizeMenu(EditWindow& window) {
   GtkWidget* combo = gtk_combo_box_text_new();
   for (const auto family : window.widget->declaration().supportedFamilies) {
     gtk_combo_box_text_append(GTK_COMBO_BOX_TEXT(combo), std::string(widgetkit::shortFamilyName(family)).c_str(),
-                              familyTitle(family).c_str());
+                              std::string(widgetkit::familyTitle(family)).c_str());
   }
   gtk_combo_box_set_active_id(GTK_COMBO_BOX(combo), std::string(widgetkit::shortFamilyName(window.placed.family)).c_str());
   g_signal_connect(combo, "changed", G_CALLBACK(+[](GtkComboBox* box, gpointer data) {

@@ -5,14 +5,15 @@ namespace {
 struct FamilyFacts {
   WidgetFamily family;
   std::string_view shortName;
+  std::string_view title;
   Size size;
 };
 
 constexpr std::array<FamilyFacts, 4> facts{{
-    {WidgetFamily::systemSmall, "small", {170, 170}},
-    {WidgetFamily::systemMedium, "medium", {364, 170}},
-    {WidgetFamily::systemLarge, "large", {364, 382}},
-    {WidgetFamily::systemExtraLarge, "extraLarge", {764, 382}},
+    {WidgetFamily::systemSmall, "small", "Klein", {170, 170}},
+    {WidgetFamily::systemMedium, "medium", "Mittel", {364, 170}},
+    {WidgetFamily::systemLarge, "large", "Groß", {364, 382}},
+    {WidgetFamily::systemExtraLarge, "extraLarge", "Extragroß", {764, 382}},
 }};
 
 const FamilyFacts& factsOf(WidgetFamily family) {
@@ -26,6 +27,8 @@ const FamilyFacts& factsOf(WidgetFamily family) {
 std::string_view familyName(WidgetFamily family) { return ui::widgetFamilyName(factsOf(family).family); }
 
 std::string_view shortFamilyName(WidgetFamily family) { return factsOf(family).shortName; }
+
+std::string_view familyTitle(WidgetFamily family) { return factsOf(family).title; }
 
 std::optional<WidgetFamily> parseWidgetFamily(std::string_view text) {
   for (const auto& f : facts) {
