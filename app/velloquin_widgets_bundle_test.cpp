@@ -256,5 +256,19 @@ TEST_F(BundleFit, SampleFitsAndReadsEverywhere) {
   expectNone(faultsOfAll("sample", true));
 }
 
+// Without data every widget invites the user to open the app and says why; with an empty
+// snapshot each shows its empty state. Their symbols are drawn nowhere else.
+TEST_F(BundleFit, NotConnectedAndEmptyStatesFitAndReadEverywhere) {
+  const struct {
+    const char* name;
+    std::optional<std::string> snapshot;
+  } cases[] = {{"no-snapshot", std::nullopt}, {"damaged", "{\"tasks\": ["}, {"empty", "{}"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.snapshot) writeShared("snapshot.json", *c.snapshot);
+    expectNone(faultsOfAll(c.name, false));
+  }
+}
+
 }  // namespace
 }  // namespace velloquin

@@ -10,7 +10,7 @@
 //   rounds.traceEndTo(std::cout);
 //   rounds.requestRound(batch);            // from the reload channel
 //   rounds.runAction("id", *hit->intent);  // a click on a button
-//   rounds.stop(std::chrono::milliseconds(100));
+//   if (!rounds.stop(patience)) endNow();   // the worker did not end in time
 #pragma once
 
 #include <chrono>

@@ -16,18 +16,7 @@ TEST(SymbolTable, EveryLigatureIsAGlyphOfTheSymbolFont) {
   }
 }
 
-TEST(SymbolTable, KnowsTheNamesTheWidgetsUse) {
-  for (const char* name :
-       {"sun.max", "checklist", "checkmark.seal", "books.vertical", "calendar", "flag.fill",
-        "graduationcap.fill", "checkmark.circle", "folder", "folder.badge.questionmark",
-        "rectangle.on.rectangle.angled", "rectangle.stack.badge.plus", "arrow.counterclockwise",
-        "checkmark", "eye", "flame", "plus", "square.and.pencil", "doc.richtext", "note.text",
-        "note.text.badge.plus", "calendar.badge.plus", "text.alignleft", "arrow.right",
-        "arrow.uturn.forward.circle.fill", "graduationcap", "flag"}) {
-    EXPECT_TRUE(symbolLigature(name).has_value()) << name;
-  }
-  EXPECT_FALSE(symbolLigature("no.such.symbol").has_value());
-}
+TEST(SymbolTable, AnUnknownNameHasNoLigature) { EXPECT_FALSE(symbolLigature("no.such.symbol").has_value()); }
 
 TEST(Symbols, AreSizedByTheirFontLikeAOneGlyphText) {
   RenderOptions o;

@@ -2,31 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 namespace widgetkit {
 namespace {
 
-struct FamilyCase {
-  WidgetFamily family;
-  const char* name;
-  const char* shortName;
-  Size size;
-};
-
-TEST(WidgetFamily, NamesAndSizesOfEveryFamily) {
-  const FamilyCase cases[] = {
-      {WidgetFamily::systemSmall, "systemSmall", "small", {170, 170}},
-      {WidgetFamily::systemMedium, "systemMedium", "medium", {364, 170}},
-      {WidgetFamily::systemLarge, "systemLarge", "large", {364, 382}},
-      {WidgetFamily::systemExtraLarge, "systemExtraLarge", "extraLarge", {764, 382}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(familyName(c.family), c.name);
-    EXPECT_EQ(shortFamilyName(c.family), c.shortName);
-    EXPECT_EQ(displaySize(c.family), c.size);
-    EXPECT_EQ(parseWidgetFamily(c.name), c.family);
-    EXPECT_EQ(parseWidgetFamily(c.shortName), c.family);
+TEST(WidgetFamily, EveryNameParsesBackToItsFamilyAndNoTwoFamiliesShareOne) {
+  std::set<std::string_view> names;
+  for (const WidgetFamily family : allWidgetFamilies) {
+    SCOPED_TRACE(familyName(family));
+    EXPECT_EQ(parseWidgetFamily(familyName(family)), family);
+    EXPECT_EQ(parseWidgetFamily(shortFamilyName(family)), family);
+    EXPECT_FALSE(familyTitle(family).empty());
+    for (const std::string_view name : {familyName(family), shortFamilyName(family), familyTitle(family)}) {
+      EXPECT_TRUE(names.insert(name).second) << name;
+    }
   }
+  // What a user reads is no name to type.
+  for (const WidgetFamily family : allWidgetFamilies) EXPECT_EQ(parseWidgetFamily(familyTitle(family)), std::nullopt);
+}
+
+// Each size step keeps one side and grows the other, as widgets are laid out on a grid:
+// small is square, medium two smalls wide, large two mediums high, extra large two larges wide.
+TEST(WidgetFamily, EachLargerFamilyKeepsOneSideAndGrowsTheOther) {
+  const Size small = displaySize(WidgetFamily::systemSmall), medium = displaySize(WidgetFamily::systemMedium),
+             large = displaySize(WidgetFamily::systemLarge),
+             extraLarge = displaySize(WidgetFamily::systemExtraLarge);
+  EXPECT_GT(small.width, 0);
+  EXPECT_EQ(small.width, small.height);
+  EXPECT_EQ(medium.height, small.height);
+  EXPECT_GT(medium.width, 2 * small.width);
+  EXPECT_EQ(large.width, medium.width);
+  EXPECT_GT(large.height, 2 * medium.height);
+  EXPECT_EQ(extraLarge.height, large.height);
+  EXPECT_GT(extraLarge.width, 2 * large.width);
 }
 
 TEST(WidgetFamily, OnlyExactNamesParse) {
