@@ -2,7 +2,7 @@
 
 #include "design/components.hpp"
 #include "platform/ui/ui.hpp"
-#include "widgets/todo/task_row.hpp"
+#include "design/components/task_row.hpp"
 
 namespace velloquin::project {
 
@@ -37,7 +37,7 @@ ui::View NextSteps::body() const {
     children.push_back(ui::Text("Keine offenen ToDos").font(Font::system(11, Font::Weight::regular)).foregroundStyle(p.faint));
   }
   for (const TaskItem& task : steps) {
-    children.push_back(todo::TaskRow{.task = task, .now = entry.date, .style = todo::TaskRow::Style::inline_});
+    children.push_back(TaskRow{.task = task, .now = entry.date, .style = TaskRow::Style::inline_});
   }
   return ui::VStack({.alignment = ui::HorizontalAlignment::leading, .spacing = 6}, children);
 }

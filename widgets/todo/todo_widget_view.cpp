@@ -13,7 +13,7 @@
 #include "design/components.hpp"
 #include "platform/foundation/graphemes.hpp"
 #include "platform/ui/ui.hpp"
-#include "widgets/todo/task_row.hpp"
+#include "design/components/task_row.hpp"
 
 namespace velloquin::todo {
 

@@ -1,4 +1,4 @@
-#include "widgets/todo/task_row.hpp"
+#include "design/components/task_row.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -16,7 +16,7 @@
 #include "platform/appintents/app_intent.hpp"
 #include "platform/ui/ui.hpp"
 
-namespace velloquin::todo {
+namespace velloquin {
 
 using ui::Font;
 
@@ -143,4 +143,4 @@ ui::View TaskRow::body() const {
   });
 }
 
-}  // namespace velloquin::todo
+}  // namespace velloquin

@@ -3,8 +3,8 @@
 // check-list count, icon and due day on one line (inline), or title over due day,
 // project and check-list label (detailed). Inline and detailed labels open the task.
 //
-//   ui::View row = velloquin::todo::TaskRow{.task = task, .now = entry.date,
-//                                     .style = velloquin::todo::TaskRow::Style::inline_};
+//   ui::View row = velloquin::TaskRow{.task = task, .now = entry.date,
+//                                     .style = velloquin::TaskRow::Style::inline_};
 #pragma once
 
 #include "data/snapshot.hpp"
@@ -12,7 +12,7 @@
 #include "platform/ui/element.hpp"
 #include "platform/ui/view.hpp"
 
-namespace velloquin::todo {
+namespace velloquin {
 
 struct TaskRow {
   enum class Style {
@@ -36,4 +36,4 @@ struct TaskRow {
   static ui::IntentDescription toggleIntent(const TaskItem& task);
 };
 
-}  // namespace velloquin::todo
+}  // namespace velloquin

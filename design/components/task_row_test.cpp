@@ -1,4 +1,4 @@
-#include "widgets/todo/task_row.hpp"
+#include "design/components/task_row.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "widgets/testing/berlin_clock.hpp"
 #include "widgets/testing/widget_views.hpp"
 
-namespace velloquin::todo {
+namespace velloquin {
 namespace {
 
 using nlohmann::json;
@@ -243,4 +243,4 @@ TEST(TaskRow, RowIsInvalidatableAsAWhole) {
 }
 
 }  // namespace
-}  // namespace velloquin::todo
+}  // namespace velloquin
