@@ -29,7 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 #include "platform/testing/test_environment.hpp"
 
 extern char** environ;

@@ -4,7 +4,7 @@
 //   widgetkit::adoptHostIdentity(velloquin::velloquinIdentity());
 #pragma once
 
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 
 namespace velloquin {
 

@@ -31,7 +31,7 @@
 #include "intents/intent_registration.hpp"
 #include "intents/toggle_task_intent.hpp"
 #include "platform/foundation/date.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 
 namespace {
 

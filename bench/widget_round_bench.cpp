@@ -46,7 +46,7 @@
 #include "host/host_entry.hpp"
 #include "host/host_tap.hpp"
 #include "intents/toggle_task_intent.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 #include "host/live_host.hpp"
 #include "host/picture_folder.hpp"
 

@@ -1,8 +1,8 @@
 // Arbitrary bytes as "installed.json": parsed as every command parses it; a registry that
 // parses is written back and must read back the same.
 #include "fuzz/fuzz_target.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/installed_widgets_reading.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets_reading.hpp"
 
 VELLOQUIN_FUZZ_TARGET(registry_reading) {
   using namespace widgetkit;

@@ -7,7 +7,7 @@
 #include "host/host_configuration.hpp"
 #include "host/widget_placement.hpp"
 #include "platform/appintents/intent_registry.hpp"
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 #include "platform/foundation/file_error.hpp"
 #include "platform/foundation/terminal_text.hpp"
 

@@ -14,7 +14,7 @@
 
 #include "platform/ui/color.hpp"
 #include "host/rendering_mode.hpp"
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace host {

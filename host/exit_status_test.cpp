@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "host/host_commands_fixture.hpp"
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 
 namespace host::fixture {
 namespace {

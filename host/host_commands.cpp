@@ -14,7 +14,7 @@
 #include "host/running_host_commands.hpp"
 #include "platform/foundation/bundle.hpp"
 #include "platform/foundation/date.hpp"
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host {

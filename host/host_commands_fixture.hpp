@@ -32,8 +32,8 @@
 #include "platform/testing/fixed_time_zone.hpp"
 #include "platform/ui/ui.hpp"
 #include "platform/testing/test_environment.hpp"
-#include "platform/widgetkit/runtime_folder.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/runtime_folder.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"
 
 namespace host::fixture {

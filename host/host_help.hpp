@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 
 namespace host {
 

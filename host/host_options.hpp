@@ -21,7 +21,7 @@
 #include "platform/ui/color.hpp"
 #include "host/host_error.hpp"
 #include "host/rendering_mode.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace host {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/widgetkit/timeline_entry.hpp"
 #include "platform/widgetkit/widget.hpp"
 

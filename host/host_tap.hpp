@@ -12,7 +12,7 @@
 #include "platform/appintents/app_intent.hpp"
 #include "platform/ui/element.hpp"
 #include "host/host_options.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 namespace host {
 

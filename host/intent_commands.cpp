@@ -9,8 +9,8 @@
 #include "host/link_opener.hpp"
 #include "host/preview_scratch.hpp"
 #include "platform/ui/render/hit_testing.hpp"
-#include "platform/widgetkit/runtime_folder.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/runtime_folder.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host {

@@ -23,8 +23,8 @@
 #include "host/host_options.hpp"
 #include "host/host_output.hpp"
 #include "host/memory_return.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace host {

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/widgetkit/runtime_folder.hpp"
+#include "platform/widgetcenter/runtime_folder.hpp"
 #include "platform/foundation/file_error.hpp"
 
 namespace host {

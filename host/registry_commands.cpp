@@ -7,8 +7,8 @@
 
 #include "host/widget_placement.hpp"
 #include "platform/appintents/intent_registry.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host {

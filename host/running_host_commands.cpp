@@ -11,8 +11,8 @@
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/terminal_text.hpp"
 #include "host/widget_placement.hpp"
-#include "platform/widgetkit/reload_channel.hpp"
-#include "platform/widgetkit/runtime_folder.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
+#include "platform/widgetcenter/runtime_folder.hpp"
 #include "platform/foundation/file_error.hpp"
 
 namespace host {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 
 namespace host {
 

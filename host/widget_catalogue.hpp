@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/widgetkit/widget_bundle.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace host {
 

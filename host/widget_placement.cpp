@@ -6,7 +6,7 @@
 
 #include "platform/foundation/uuid.hpp"
 #include "host/host_configuration.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 namespace host {
 

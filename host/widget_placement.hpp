@@ -15,7 +15,7 @@
 
 #include "platform/appintents/intent_registry.hpp"
 #include "host/host_options.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace host {

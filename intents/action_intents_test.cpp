@@ -16,7 +16,7 @@
 #include "intents/toggle_task_intent.hpp"
 #include "platform/foundation/date.hpp"
 #include "platform/testing/fixed_clock.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 namespace velloquin {
 namespace {

@@ -1,7 +1,7 @@
 #include "intents/toggle_task_intent.hpp"
 
 #include "data/shared_store.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 namespace velloquin {
 

@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/velloquin_identity.hpp"
-#include "platform/widgetkit/reload_channel.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 #include "tool/process_end.hpp"
 #include "tool/widget_kinds.hpp"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 #include "platform/testing/test_environment.hpp"
 
 extern char** environ;

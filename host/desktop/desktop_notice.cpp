@@ -5,7 +5,7 @@
 
 #include "host/desktop/color_scheme_watch.hpp"
 #include "platform/ui/c_handles.hpp"
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host::desktop {

@@ -19,7 +19,7 @@
 
 #include "host/desktop/output_connector.hpp"
 #include "host/desktop/own_resource_errors.hpp"
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 
 namespace host::desktop {
 namespace {

@@ -19,7 +19,7 @@
 #include "host/desktop/numeric_roll.hpp"
 #include "host/desktop/pointer_gesture.hpp"
 #include "host/host_drawing.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 
 namespace host::desktop {
 

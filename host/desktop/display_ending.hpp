@@ -14,7 +14,7 @@
 
 #include <glib.h>
 
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 
 namespace host::desktop {
 

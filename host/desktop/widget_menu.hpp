@@ -12,7 +12,7 @@
 
 #include <gtk/gtk.h>
 
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/widgetkit/widget.hpp"
 
 namespace host::desktop {

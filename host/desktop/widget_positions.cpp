@@ -14,8 +14,8 @@
 #include "platform/foundation/file_read.hpp"
 #include "platform/foundation/json_on_demand.hpp"
 #include "platform/foundation/json_records.hpp"
-#include "platform/widgetkit/host_identity.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/foundation/file_error.hpp"
 
 namespace host::desktop {

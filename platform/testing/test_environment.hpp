@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 
 extern char** environ;
 

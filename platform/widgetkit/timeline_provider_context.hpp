@@ -5,7 +5,7 @@
 //   context.isPreview;     // false: a placed widget, not the widget gallery
 #pragma once
 
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace widgetkit {
 

@@ -17,7 +17,7 @@
 #include "platform/widgetkit/timeline.hpp"
 #include "platform/widgetkit/timeline_entry.hpp"
 #include "platform/widgetkit/timeline_provider_context.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 #include "platform/widgetkit/widget_view.hpp"
 
 namespace widgetkit {

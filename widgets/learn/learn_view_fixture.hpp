@@ -15,7 +15,7 @@
 #include "platform/ui/element_query.hpp"
 #include "platform/ui/render/render_options.hpp"
 #include "platform/ui/render/renderer.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 #include "widgets/learn/learn_widget_view.hpp"
 #include "widgets/testing/widget_views.hpp"
 

@@ -18,7 +18,7 @@
 #include "data/widget_data.hpp"
 #include "intents/project_config_intent.hpp"
 #include "platform/foundation/date.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace velloquin::project {
 

@@ -29,7 +29,7 @@
 #include "platform/ui/render/render_options.hpp"
 #include "platform/ui/render/renderer.hpp"
 #include "platform/ui/view.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace velloquin::testing {
 

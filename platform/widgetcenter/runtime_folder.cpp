@@ -1,4 +1,4 @@
-#include "platform/widgetkit/runtime_folder.hpp"
+#include "platform/widgetcenter/runtime_folder.hpp"
 
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/foundation/environment_path.hpp"
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 #include "platform/foundation/file_error.hpp"
 
 namespace widgetkit {

@@ -1,4 +1,4 @@
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 
 #include <fmt/format.h>
 #include <poll.h>

@@ -1,4 +1,4 @@
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace widgetkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/widgetkit/host_identity.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
 
 #include <utility>
 

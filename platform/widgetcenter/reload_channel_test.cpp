@@ -1,4 +1,4 @@
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "platform/testing/test_environment.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 namespace widgetkit {
 namespace {

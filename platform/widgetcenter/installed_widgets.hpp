@@ -24,8 +24,8 @@
 
 #include "platform/foundation/outcome.hpp"
 #include "platform/foundation/result.hpp"
-#include "platform/widgetkit/widget_center_error.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_center_error.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace widgetkit {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 
 namespace widgetkit {
 

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "platform/foundation/result.hpp"
-#include "platform/widgetkit/widget_center_error.hpp"
-#include "platform/widgetkit/widget_family.hpp"
+#include "platform/widgetcenter/widget_center_error.hpp"
+#include "platform/widgetcenter/widget_family.hpp"
 
 namespace widgetkit {
 

@@ -1,4 +1,4 @@
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/testing/test_environment.hpp"
 
 namespace widgetkit {

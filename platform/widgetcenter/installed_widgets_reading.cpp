@@ -1,4 +1,4 @@
-#include "platform/widgetkit/installed_widgets_reading.hpp"
+#include "platform/widgetcenter/installed_widgets_reading.hpp"
 
 #include <fmt/format.h>
 

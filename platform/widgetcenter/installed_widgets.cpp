@@ -1,4 +1,4 @@
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 
 #include <fmt/format.h>
 
@@ -11,8 +11,8 @@
 #include "platform/foundation/environment_path.hpp"
 #include "platform/foundation/file_lock.hpp"
 #include "platform/foundation/file_read.hpp"
-#include "platform/widgetkit/host_identity.hpp"
-#include "platform/widgetkit/installed_widgets_reading.hpp"
+#include "platform/widgetcenter/host_identity.hpp"
+#include "platform/widgetcenter/installed_widgets_reading.hpp"
 
 namespace widgetkit {
 namespace fs = std::filesystem;

@@ -32,9 +32,9 @@
 
 #include "platform/foundation/result.hpp"
 #include "platform/foundation/unique_fd.hpp"
-#include "platform/widgetkit/runtime_folder.hpp"
-#include "platform/widgetkit/widget_center_error.hpp"
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/runtime_folder.hpp"
+#include "platform/widgetcenter/widget_center_error.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 namespace widgetkit {
 

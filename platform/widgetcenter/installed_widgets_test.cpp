@@ -1,4 +1,4 @@
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 
 #include <sys/stat.h>
 
@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/testing/test_environment.hpp"
-#include "platform/widgetkit/installed_widgets_reading.hpp"
+#include "platform/widgetcenter/installed_widgets_reading.hpp"
 
 namespace widgetkit {
 namespace {

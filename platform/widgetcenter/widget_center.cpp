@@ -1,11 +1,11 @@
-#include "platform/widgetkit/widget_center.hpp"
+#include "platform/widgetcenter/widget_center.hpp"
 
 #include <system_error>
 #include <thread>
 #include <utility>
 
-#include "platform/widgetkit/installed_widgets.hpp"
-#include "platform/widgetkit/reload_channel.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
+#include "platform/widgetcenter/reload_channel.hpp"
 
 namespace widgetkit {
 
