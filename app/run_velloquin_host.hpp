@@ -4,7 +4,7 @@
 //   return velloquin::runVelloquinHost(argc, argv, {host::desktop::runDesktopHost, …});
 #pragma once
 
-#include "host/host_services.hpp"
+#include "host/services.hpp"
 
 namespace velloquin {
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "host/host_drawing.hpp"
+#include "host/drawing.hpp"
 #include "platform/ui/render/renderer.hpp"
 
 namespace bench {

@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "host/host_output.hpp"
+#include "host/output.hpp"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "host/host_configuration.hpp"
-#include "host/widget_placement.hpp"
+#include "host/configuration.hpp"
+#include "host/registry_edits.hpp"
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/widgetcenter/host_identity.hpp"
 #include "platform/foundation/file_error.hpp"

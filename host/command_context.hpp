@@ -17,10 +17,10 @@
 #include <string_view>
 
 #include "host/exit_status.hpp"
-#include "host/host_drawing.hpp"
-#include "host/host_help.hpp"
-#include "host/host_options.hpp"
-#include "host/host_services.hpp"
+#include "host/drawing.hpp"
+#include "host/help.hpp"
+#include "host/options.hpp"
+#include "host/services.hpp"
 #include "platform/widgetkit/widget.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 #include "platform/widgetkit/widget_configuration.hpp"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/appintents/intent_registry.hpp"
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 
 namespace host {
 

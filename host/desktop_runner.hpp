@@ -1,5 +1,5 @@
 // The seam between the host's commands and the on-screen host: `desktop` runs the runner
-// the program handed in (host_services.hpp), so programs and tests that do not link the
+// the program handed in (services.hpp), so programs and tests that do not link the
 // toolkit keep all other commands.
 //
 //   host::DesktopRunner runner = [](const auto& bundle, const auto& request, auto& out, auto& err) { … };

@@ -4,7 +4,7 @@
 
 #include "host/command_printers.hpp"
 #include "host/gallery.hpp"
-#include "host/host_entry.hpp"
+#include "host/entry.hpp"
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/json_on_demand.hpp"
 #include "platform/foundation/utf8_text.hpp"

@@ -1,6 +1,6 @@
 // render, timeline and gallery against the test widgets: the entry the options ask for,
 // the timeline report, and drawing failures that leave nothing behind.
-#include "host/host_commands_fixture.hpp"
+#include "host/commands_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "host/host_commands_fixture.hpp"
+#include "host/commands_fixture.hpp"
 #include "platform/widgetcenter/reload_channel.hpp"
 
 namespace host::fixture {

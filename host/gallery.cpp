@@ -5,8 +5,8 @@
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/iso8601.hpp"
 #include "platform/foundation/read_round.hpp"
-#include "host/host_drawing.hpp"
-#include "host/host_entry.hpp"
+#include "host/drawing.hpp"
+#include "host/entry.hpp"
 #include "platform/foundation/file_error.hpp"
 
 namespace host {

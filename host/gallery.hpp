@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace host {

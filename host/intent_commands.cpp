@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "host/host_entry.hpp"
-#include "host/host_tap.hpp"
+#include "host/entry.hpp"
+#include "host/tap.hpp"
 #include "host/link_opener.hpp"
 #include "host/preview_scratch.hpp"
 #include "platform/ui/render/hit_testing.hpp"

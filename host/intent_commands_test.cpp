@@ -1,6 +1,6 @@
 // perform and tap against the test widgets: the button or link under the point, the
 // reloads reported, and a tapped preview that acts only in its private copy.
-#include "host/host_commands_fixture.hpp"
+#include "host/commands_fixture.hpp"
 
 #include <gtest/gtest.h>
 

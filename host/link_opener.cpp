@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "host/host_tap.hpp"
+#include "host/tap.hpp"
 #include "platform/foundation/file_error.hpp"
 
 extern char** environ;

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 
 namespace host {
 

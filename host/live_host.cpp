@@ -7,8 +7,8 @@
 
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/foundation/read_round.hpp"
-#include "host/host_configuration.hpp"
-#include "host/host_entry.hpp"
+#include "host/configuration.hpp"
+#include "host/entry.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host {

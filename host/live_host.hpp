@@ -20,8 +20,8 @@
 #include <ostream>
 #include <string>
 
-#include "host/host_options.hpp"
-#include "host/host_output.hpp"
+#include "host/options.hpp"
+#include "host/output.hpp"
 #include "host/memory_return.hpp"
 #include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/widgetcenter/reload_channel.hpp"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "host/host_drawing.hpp"
+#include "host/drawing.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host {

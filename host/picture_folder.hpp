@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <ostream>
 
-#include "host/host_output.hpp"
+#include "host/output.hpp"
 
 namespace host {
 

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 #include "platform/foundation/file_error.hpp"
 #include "platform/foundation/group_container.hpp"
 #include "platform/foundation/result.hpp"

@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "host/widget_placement.hpp"
+#include "host/registry_edits.hpp"
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/widgetcenter/widget_center.hpp"

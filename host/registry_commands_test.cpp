@@ -1,5 +1,5 @@
 // add, edit, remove and installed against a registry in a temporary folder.
-#include "host/host_commands_fixture.hpp"
+#include "host/commands_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/host_commands.hpp"
+#include "host/commands.hpp"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 //   }
 #pragma once
 
-#include "host/host_services.hpp"
+#include "host/services.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace host {

@@ -10,7 +10,7 @@
 #include "host/stop_signals.hpp"
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/foundation/terminal_text.hpp"
-#include "host/widget_placement.hpp"
+#include "host/registry_edits.hpp"
 #include "platform/widgetcenter/reload_channel.hpp"
 #include "platform/widgetcenter/runtime_folder.hpp"
 #include "platform/foundation/file_error.hpp"

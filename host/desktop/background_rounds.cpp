@@ -6,8 +6,8 @@
 #include <fmt/format.h>
 
 #include "host/desktop/desktop_trace.hpp"
-#include "host/host_failure.hpp"
-#include "host/host_tap.hpp"
+#include "host/failure.hpp"
+#include "host/tap.hpp"
 
 namespace host::desktop {
 

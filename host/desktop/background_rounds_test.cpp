@@ -12,8 +12,8 @@
 #include <mutex>
 #include <thread>
 
-#include "host/host_commands_fixture.hpp"
-#include "platform/widgetkit/installed_widgets.hpp"
+#include "host/commands_fixture.hpp"
+#include "platform/widgetcenter/installed_widgets.hpp"
 
 namespace host::desktop {
 namespace {

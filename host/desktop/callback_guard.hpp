@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "host/host_failure.hpp"
+#include "host/failure.hpp"
 #include "platform/foundation/terminal_text.hpp"
 
 namespace host::desktop {

@@ -36,7 +36,7 @@
 //   the same limits, touching no display, and then ends as in the second way.
 //
 // A program that links this library hands `runDesktopHost` to the host as its desktop
-// runner (host_services.hpp).
+// runner (services.hpp).
 #pragma once
 
 #include <ostream>

@@ -6,7 +6,7 @@
 
 #include "host/desktop/desktop_notice.hpp"
 #include "platform/ui/c_handles.hpp"
-#include "host/host_tap.hpp"
+#include "host/tap.hpp"
 
 namespace host::desktop {
 namespace {

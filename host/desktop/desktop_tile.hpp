@@ -18,7 +18,7 @@
 #include "host/desktop/desktop_surface.hpp"
 #include "host/desktop/numeric_roll.hpp"
 #include "host/desktop/pointer_gesture.hpp"
-#include "host/host_drawing.hpp"
+#include "host/drawing.hpp"
 #include "platform/widgetcenter/installed_widgets.hpp"
 
 namespace host::desktop {

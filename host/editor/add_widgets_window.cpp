@@ -11,9 +11,9 @@
 #include "platform/appintents/intent_registry.hpp"
 #include "platform/foundation/group_container.hpp"
 #include "host/editor/widget_preview.hpp"
-#include "host/host_commands.hpp"
+#include "host/commands.hpp"
 #include "host/widget_catalogue.hpp"
-#include "host/widget_placement.hpp"
+#include "host/registry_edits.hpp"
 #include "platform/foundation/terminal_text.hpp"
 #include "host/exit_status.hpp"
 

@@ -14,9 +14,9 @@
 #include "platform/ui/c_handles.hpp"
 #include "host/configuration_form.hpp"
 #include "host/editor/widget_preview.hpp"
-#include "host/host_configuration.hpp"
+#include "host/configuration.hpp"
 #include "host/widget_catalogue.hpp"
-#include "host/widget_placement.hpp"
+#include "host/registry_edits.hpp"
 #include "platform/foundation/terminal_text.hpp"
 #include "host/exit_status.hpp"
 

@@ -2,13 +2,13 @@
 // its configuration intent. Every change is stored at once (as `edit --set` stores it)
 // and the host is asked to redraw; the preview here follows.
 //
-// A program that links this library hands it to the host (host_services.hpp), so `edit`
+// A program that links this library hands it to the host (services.hpp), so `edit`
 // without changes opens it.
 #pragma once
 
 #include <string>
 
-#include "host/host_services.hpp"
+#include "host/services.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace host::editor {

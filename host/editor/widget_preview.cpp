@@ -2,8 +2,8 @@
 
 #include "platform/foundation/date.hpp"
 #include "platform/ui/render/renderer.hpp"
-#include "host/host_drawing.hpp"
-#include "host/host_entry.hpp"
+#include "host/drawing.hpp"
+#include "host/entry.hpp"
 
 namespace host::editor {
 

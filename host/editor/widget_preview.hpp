@@ -9,8 +9,8 @@
 
 #include "platform/ui/element.hpp"
 #include "platform/ui/render/render_options.hpp"
-#include "host/host_options.hpp"
-#include "host/host_services.hpp"
+#include "host/options.hpp"
+#include "host/services.hpp"
 #include "platform/widgetkit/widget.hpp"
 
 namespace host::editor {

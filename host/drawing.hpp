@@ -12,7 +12,7 @@
 
 #include "platform/ui/element.hpp"
 #include "platform/ui/render/render_options.hpp"
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 #include "platform/widgetkit/widget.hpp"
 
 namespace host {

@@ -1,4 +1,4 @@
-#include "host/host_failure.hpp"
+#include "host/failure.hpp"
 
 #include <exception>
 #include <new>

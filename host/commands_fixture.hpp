@@ -5,7 +5,7 @@
 //   TEST_F(HostCommands, Lists) { EXPECT_EQ(run({"widgets"}).status, 0); }
 #pragma once
 
-#include "host/host_commands.hpp"
+#include "host/commands.hpp"
 #include "host/exit_status.hpp"
 
 #include <sys/resource.h>

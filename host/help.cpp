@@ -1,4 +1,4 @@
-#include "host/host_help.hpp"
+#include "host/help.hpp"
 
 #include <fmt/format.h>
 

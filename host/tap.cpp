@@ -1,4 +1,4 @@
-#include "host/host_tap.hpp"
+#include "host/tap.hpp"
 
 #include "platform/appintents/intent_registry.hpp"
 

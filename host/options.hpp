@@ -19,7 +19,7 @@
 
 #include "platform/foundation/date.hpp"
 #include "platform/ui/color.hpp"
-#include "host/host_error.hpp"
+#include "host/error.hpp"
 #include "host/rendering_mode.hpp"
 #include "platform/widgetcenter/widget_family.hpp"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "host/exit_status.hpp"
-#include "host/host_services.hpp"
+#include "host/services.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 
 namespace host {

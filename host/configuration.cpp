@@ -1,4 +1,4 @@
-#include "host/host_configuration.hpp"
+#include "host/configuration.hpp"
 
 #include <fmt/format.h>
 

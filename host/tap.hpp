@@ -11,7 +11,7 @@
 
 #include "platform/appintents/app_intent.hpp"
 #include "platform/ui/element.hpp"
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 #include "platform/widgetcenter/widget_center.hpp"
 
 namespace host {

@@ -1,8 +1,8 @@
-#include "host/host_entry.hpp"
+#include "host/entry.hpp"
 
 #include <fmt/format.h>
 
-#include "host/host_failure.hpp"
+#include "host/failure.hpp"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 // The command line as a whole: the table of commands, help, refusals in German, and
 // results that cannot be written.
-#include "host/host_commands_fixture.hpp"
+#include "host/commands_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/appintents/intent_registry.hpp"
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 #include "platform/widgetcenter/installed_widgets.hpp"
 #include "platform/widgetkit/widget_bundle.hpp"
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/foundation/date.hpp"
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 #include "platform/widgetkit/widget.hpp"
 
 namespace host {

@@ -1,4 +1,4 @@
-#include "host/host_commands.hpp"
+#include "host/commands.hpp"
 
 #include <functional>
 #include <map>
@@ -7,7 +7,7 @@
 
 #include "host/command_context.hpp"
 #include "host/drawing_commands.hpp"
-#include "host/host_failure.hpp"
+#include "host/failure.hpp"
 #include "host/intent_commands.hpp"
 #include "host/listing_commands.hpp"
 #include "host/registry_commands.hpp"

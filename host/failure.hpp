@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,11 +1,11 @@
-#include "host/widget_placement.hpp"
+#include "host/registry_edits.hpp"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "platform/foundation/uuid.hpp"
-#include "host/host_configuration.hpp"
+#include "host/configuration.hpp"
 #include "platform/widgetcenter/widget_center.hpp"
 
 namespace host {

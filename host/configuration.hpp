@@ -15,7 +15,7 @@
 
 #include "platform/appintents/app_intent.hpp"
 #include "platform/appintents/intent_registry.hpp"
-#include "host/host_options.hpp"
+#include "host/options.hpp"
 #include "platform/widgetkit/widget.hpp"
 
 namespace host {

@@ -1,4 +1,4 @@
-#include "host/host_drawing.hpp"
+#include "host/drawing.hpp"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "platform/foundation/atomic_write.hpp"
 #include "platform/ui/render/renderer.hpp"
-#include "host/host_failure.hpp"
+#include "host/failure.hpp"
 #include "platform/foundation/file_error.hpp"
 
 namespace host {
