@@ -203,7 +203,9 @@ class DesktopHost final : public TileOwner {
   void post(RoundOutcome outcome) {
     std::lock_guard lock(inboxMutex_);
     inbox_.push_back(std::move(outcome));
-    if (!inboxSource_) inboxSource_ = g_idle_add(onInbox, this);
+    // At the priority of input events, not below them: a steady stream of pointer motion
+    // would otherwise keep finished rounds from ever being shown.
+    if (!inboxSource_) inboxSource_ = g_idle_add_full(G_PRIORITY_DEFAULT, onInbox, this, nullptr);
   }
 
   static gboolean onInbox(gpointer data) {

@@ -120,6 +120,13 @@ void DesktopTile::open(DesktopSurface surface, const std::string& title, const W
                    }),
                    this);
   g_signal_connect(window, "notify::scale-factor", G_CALLBACK(onScaleChanged), this);
+  // A window manager may place the window late, after the first check read where it
+  // was before: every move it reports is checked again once it settled.
+  g_signal_connect(window, "configure-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
+                     static_cast<DesktopTile*>(data)->checkPlaceSoon();
+                     return FALSE;
+                   }),
+                   this);
   g_signal_connect(gtk_widget_get_screen(window), "composited-changed", G_CALLBACK(onCompositedChanged), this);
   gtk_widget_show(window);
   cutCorners();  // the shape is set on the realised window
