@@ -68,7 +68,9 @@ void readLeniently(json::Value& value, Opt<T>& out) {
 
 }  // namespace
 
-LocalState LocalState::decode(std::string_view bytes) {
+LocalState LocalState::decode(std::string_view bytes) { return decodeReadable(bytes).value_or(LocalState{}); }
+
+Opt<LocalState> LocalState::decodeReadable(std::string_view bytes) {
   LocalState state;
   const auto read = json::readObjectDocument(bytes, [&](json::Value& root) {
     json::forEachField(root, [&](std::string_view key, json::Value& v) {
@@ -80,7 +82,8 @@ LocalState LocalState::decode(std::string_view bytes) {
       else json::skip(v);
     });
   });
-  return read.failed() ? LocalState{} : state;
+  if (read.failed()) return std::nullopt;
+  return state;
 }
 
 std::string LocalState::encoded() const {

@@ -50,6 +50,9 @@ struct LocalState {
   /// The overlay in `bytes`; the empty state when they are not a JSON object, and empty
   /// members where a member is missing, of the wrong type or has one bad entry.
   static LocalState decode(std::string_view bytes);
+  /// As `decode`, but std::nullopt when the bytes as a whole are not a readable JSON object
+  /// (not JSON, not UTF-8, nested too deep): nothing of them could be kept.
+  static Opt<LocalState> decodeReadable(std::string_view bytes);
   /// Compact JSON; "reveal" and "revealAt" only when present.
   std::string encoded() const;
 

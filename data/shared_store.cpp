@@ -1,6 +1,7 @@
 #include "data/shared_store.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -115,8 +116,26 @@ LocalState SharedStore::readState() {
   const auto path = stateURL();
   if (!path) return LocalState{};
   const auto bytes = foundation::readFile(*path);
-  if (!bytes) return LocalState{};
-  return LocalState::decode(bytes.value());
+  if (bytes) {
+    if (auto state = LocalState::decodeReadable(bytes.value())) return std::move(*state);
+    if (bytes.value().empty()) return LocalState{};  // nothing in it to lose
+  } else if (bytes.error() == foundation::FileError::posix(ENOENT)) {
+    return LocalState{};
+  }
+  // The write that follows would replace it with only the new entry: keep it for a look
+  // (and a repair) instead, replacing one kept before.
+  std::filesystem::path aside = *path;
+  aside += kDamagedStateSuffix;
+  std::error_code error;
+  std::filesystem::rename(*path, aside, error);
+  if (error) {
+    fmt::print(stderr, "Widget-Zustand unlesbar und nicht beiseitegelegt ({}): {}; er wird ersetzt\n",
+               widgetkit::systemErrorText(error.value()), foundation::validUTF8(path->string()));
+  } else {
+    fmt::print(stderr, "Widget-Zustand unlesbar, beiseitegelegt als {}; er wird neu angelegt\n",
+               foundation::validUTF8(aside.string()));
+  }
+  return LocalState{};
 }
 
 foundation::Outcome SharedStore::writeState(const LocalState& state) {
@@ -128,19 +147,24 @@ foundation::Outcome SharedStore::writeState(const LocalState& state) {
   return {};
 }
 
-foundation::Outcome SharedStore::mutate(const std::function<void(LocalState&)>& change) {
+SharedSnapshot SharedStore::snapshotForPruning() {
+  // As the widgets' loads have it: an unchanged snapshot is not decoded again.
+  const auto base = baseURL();
+  return base ? readSnapshotFile(*base / kSnapshotFileName) : SharedSnapshot();
+}
+
+SharedStore::Mutated SharedStore::mutate(const SharedSnapshot& snapshot,
+                                         const std::function<void(LocalState&)>& change) {
   const StoreLock lock(baseURL(), /*createFolder=*/true);
   if (!lock.held()) {
     // Without the lock another process could interleave and one update would be lost.
-    if (auto locked = lock.outcome(); locked.failed()) return locked;
-    return foundation::Outcome::failure("kein gemeinsamer Ordner");
+    if (auto locked = lock.outcome(); locked.failed()) return {std::move(locked), lock.timedOut()};
+    return {foundation::Outcome::failure("kein gemeinsamer Ordner")};
   }
   LocalState state = readState();
-  // The snapshot as the widgets' loads have it: an unchanged one is not decoded again.
-  const auto base = baseURL();
-  state.prune(base ? readSnapshotFile(*base / kSnapshotFileName) : SharedSnapshot(), foundation::Date::now());
+  state.prune(snapshot, foundation::Date::now());
   change(state);
-  return writeState(state);
+  return {writeState(state)};
 }
 
 foundation::Result<SharedStore::Enqueued, std::string> SharedStore::writeAction(nlohmann::json payload) {
@@ -185,32 +209,41 @@ std::string overlayNotChanged(const foundation::Outcome& changed) {
   return fmt::format("Widget-Zustand nicht geändert: {}", changed.error());
 }
 
-/// The action stands, so it succeeded; that the widget shows it only once the organiser
-/// has applied it is worth a line in the log.
-void logOverlayFailure(const foundation::Outcome& changed) {
-  if (changed.failed()) fmt::print(stderr, "{}\n", overlayNotChanged(changed));
-}
-
 }  // namespace
+
+/// The action stands, so it succeeded; that the widget shows it only once the organiser
+/// has applied it is worth a line in the log. A lock another process keeps (hung or
+/// stopped) would keep every later action from showing too: that the user must hear.
+foundation::Outcome SharedStore::afterAction(const Mutated& changed) {
+  if (!changed.outcome.failed()) return {};
+  if (changed.lockBusy) {
+    return foundation::Outcome::failure(
+        fmt::format("{}. Die Aktion ist gespeichert; das Widget zeigt sie, sobald die App sie übernommen hat.",
+                    overlayNotChanged(changed.outcome)));
+  }
+  fmt::print(stderr, "{}\n", overlayNotChanged(changed.outcome));
+  return {};
+}
 
 // Once the action file stands the action is done: the organiser applies it, and a failed
 // overlay write only delays when the widget shows it.
 foundation::Outcome SharedStore::toggleTask(const std::string& taskId, bool done) {
   if (!baseURL()) return {};  // without a shared folder nothing happens
+  const SharedSnapshot snapshot = snapshotForPruning();
   const auto action = writeAction({{"type", "task.toggle"}, {"taskId", taskId}, {"done", done}});
   if (!action) return actionNotSaved(action.error());
   const auto& a = action.value();
-  logOverlayFailure(mutate([&](LocalState& state) { state.tasks[taskId] = LocalToggle{done, a.t, a.id}; }));
-  return {};
+  return afterAction(mutate(snapshot, [&](LocalState& state) { state.tasks[taskId] = LocalToggle{done, a.t, a.id}; }));
 }
 
 foundation::Outcome SharedStore::grade(const std::string& cardId, std::int64_t grade, bool wasNew) {
   if (!baseURL()) return {};  // without a shared folder nothing happens
   const std::int64_t limited = std::clamp<std::int64_t>(grade, 0, 3);
+  const SharedSnapshot snapshot = snapshotForPruning();
   const auto written = writeAction({{"type", "card.grade"}, {"cardId", cardId}, {"grade", limited}});
   if (!written) return actionNotSaved(written.error());
   const auto* action = &written.value();
-  logOverlayFailure(mutate([&](LocalState& state) {
+  return afterAction(mutate(snapshot, [&](LocalState& state) {
     state.reviews.push_back(LocalReview{cardId, grade, action->t, action->id, wasNew});
     if (state.reviews.size() > kReviewLimit) {
       state.reviews.erase(state.reviews.begin(),
@@ -221,12 +254,12 @@ foundation::Outcome SharedStore::grade(const std::string& cardId, std::int64_t g
       state.revealAt.reset();
     }
   }));
-  return {};
 }
 
 foundation::Outcome SharedStore::toggleNoteCheck(const std::string& noteId, std::int64_t index, bool checked,
                                                  const std::string& text) {
   if (!baseURL()) return {};  // without a shared folder nothing happens
+  const SharedSnapshot snapshot = snapshotForPruning();
   const auto written = writeAction({{"type", "note.check"},
                                     {"noteId", noteId},
                                     {"index", index},
@@ -234,16 +267,15 @@ foundation::Outcome SharedStore::toggleNoteCheck(const std::string& noteId, std:
                                     {"text", foundation::prefixOfGraphemes(text, kNoteTextLimit)}});
   if (!written) return actionNotSaved(written.error());
   const auto& action = written.value();
-  logOverlayFailure(mutate([&](LocalState& state) {
+  return afterAction(mutate(snapshot, [&](LocalState& state) {
     state.checks[noteId + "#" + std::to_string(index)] = LocalToggle{checked, action.t, action.id};
   }));
-  return {};
 }
 
 foundation::Outcome SharedStore::toggleReveal(const std::string& cardId) {
   if (!baseURL()) return {};  // without a shared folder nothing happens
   // Local only: the overlay is all there is of it, so its write failing is the failure.
-  const auto changed = mutate([&](LocalState& state) {
+  const auto changed = mutate(snapshotForPruning(), [&](LocalState& state) {
     if (state.reveal == cardId) {
       state.reveal.reset();
       state.revealAt.reset();
@@ -252,7 +284,7 @@ foundation::Outcome SharedStore::toggleReveal(const std::string& cardId) {
       state.revealAt = foundation::Date::now().millisecondsSince1970();
     }
   });
-  if (changed.failed()) return foundation::Outcome::failure(overlayNotChanged(changed));
+  if (changed.outcome.failed()) return foundation::Outcome::failure(overlayNotChanged(changed.outcome));
   return {};
 }
 

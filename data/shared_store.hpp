@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/local_state.hpp"
+#include "data/shared_snapshot.hpp"
 #include "data/snapshot.hpp"
 #include "data/snapshot_file.hpp"
 #include "platform/foundation/outcome.hpp"
@@ -50,10 +51,14 @@ struct SharedStore {
   // Each in-place action becomes one file "<ms>-<UUID>.json" in "Aktionen" for the app to
   // apply, and, once that file is written, an entry in the overlay so the widget shows the
   // change at once. An action whose file cannot be written fails, with the reason in
-  // German; once its file stands it has succeeded, whatever becomes of the overlay.
+  // German; once its file stands it has succeeded, whatever becomes of the overlay, unless
+  // another process keeps the overlay's lock past its patience (then every later action
+  // would go unseen too, so it fails, saying that the action itself stands).
 
   static constexpr const char* kQueueFolderName = "Aktionen";
   static constexpr const char* kStateFileName = "widget-state.json";
+  /// Appended to the overlay's name for an unreadable overlay kept aside.
+  static constexpr const char* kDamagedStateSuffix = ".beschädigt";
   /// Longest checkbox text an action file carries, in user-perceived characters.
   static constexpr std::size_t kNoteTextLimit = 300;
   /// Gradings kept in the overlay.
@@ -81,12 +86,25 @@ struct SharedStore {
 
   /// "widget-state.json" in the shared folder.
   static Opt<std::filesystem::path> stateURL();
-  /// The overlay as stored; the empty state when there is none or it cannot be read.
+  /// The overlay as stored; the empty state when there is none or it cannot be read. One
+  /// that cannot be read is kept aside (kDamagedStateSuffix), saying so on stderr, as the
+  /// write that follows would otherwise drop its entries unseen.
   static LocalState readState();
   /// Writes one action file, or says in German why it could not.
   static foundation::Result<Enqueued, std::string> writeAction(nlohmann::json payload);
-  /// Under the store lock: read the overlay, prune it, apply `change`, write it back.
-  static foundation::Outcome mutate(const std::function<void(LocalState&)>& change);
+  struct Mutated {
+    foundation::Outcome outcome;
+    /// Another process held the lock past its patience: nothing was read or written.
+    bool lockBusy = false;
+  };
+  /// The snapshot the overlay is pruned with, read before the action file is written: a
+  /// large one takes long to decode, and an action must not stand alone meanwhile.
+  static SharedSnapshot snapshotForPruning();
+  /// Under the store lock: read the overlay, prune it with `snapshot`, apply `change`,
+  /// write it back.
+  static Mutated mutate(const SharedSnapshot& snapshot, const std::function<void(LocalState&)>& change);
+  /// What an action whose file stands reports of its overlay update.
+  static foundation::Outcome afterAction(const Mutated& changed);
   static foundation::Outcome writeState(const LocalState& state);
 };
 

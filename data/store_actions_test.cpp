@@ -7,6 +7,7 @@
 
 #include "data/shared_store.hpp"
 #include "data/shared_store_fixture.hpp"
+#include "platform/foundation/file_lock.hpp"
 #include "platform/foundation/file_read.hpp"
 #include "platform/testing/fixed_clock.hpp"
 
@@ -242,6 +243,73 @@ TEST_F(StoreActions, NoOverlayUpdateWithoutTheLockBetweenProcesses) {
                              std::to_string(c.code) + "): " + lock.string() + "\n";
     EXPECT_EQ(reported, line);
     EXPECT_EQ(revealed.error() + "\n", line);
+  }
+}
+
+// Another process that hangs holding the lock: the action stands, and the caller hears
+// that the widget will not show it, naming the lock, rather than waiting for ever.
+TEST_F(StoreActions, ALockAnotherProcessKeepsFailsTheOverlayUpdateButNotTheAction) {
+  fs::create_directories(shared());
+  writeShared("widget-state.json", R"({"tasks": {}, "checks": {}, "reviews": [], "reveal": "k0"})");
+  const fs::path lock = shared() / "widget-state.lock";
+  const foundation::FileLock hung(lock);
+  ASSERT_TRUE(hung.held());
+  const std::string busy = "Widget-Zustand nicht geändert: Sperrdatei seit 2 s von einem anderen Prozess belegt: " +
+                           lock.string();
+  const std::string stands = ". Die Aktion ist gespeichert; das Widget zeigt sie, sobald die App sie übernommen hat.";
+  const std::pair<const char*, std::function<foundation::Outcome()>> cases[] = {
+      {"task", [] { return SharedStore::toggleTask("a", true); }},
+      {"grade", [] { return SharedStore::grade("k1", 2, false); }},
+      {"check", [] { return SharedStore::toggleNoteCheck("n", 0, true, "x"); }},
+  };
+  std::size_t files = 0;
+  for (const auto& [name, run] : cases) {
+    SCOPED_TRACE(name);
+    const auto outcome = run();
+    ASSERT_TRUE(outcome.failed());
+    EXPECT_EQ(outcome.error(), busy + stands);
+    EXPECT_EQ(actions().size(), ++files);
+  }
+  EXPECT_EQ(SharedStore::toggleReveal("k0").error(), busy);  // nothing of it stands
+  EXPECT_EQ(overlay().reveal, std::optional<std::string>("k0"));
+  EXPECT_TRUE(overlay().tasks.empty());
+}
+
+// An overlay nothing can be read of counts as empty, and the next action would replace
+// it with only its own entry: it is kept aside once, with a word on stderr.
+TEST_F(StoreActions, AnUnreadableOverlayIsKeptAsideBeforeItIsReplaced) {
+  const fs::path aside = shared() / "widget-state.json.beschädigt";
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"not UTF-8", R"({"tasks": {"a": {"value": true, "t": 1, "action": ")" + std::string("\xff\xfe") + R"("}}})"},
+      {"too deep", std::string(5000, '[') + std::string(5000, ']')},
+      {"not JSON", "{\"tasks\": {"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(shared());
+    writeShared("widget-state.json.beschädigt", "an older one");
+    writeShared("widget-state.json", c.bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(SharedStore::toggleTask("b", true).ok());
+    EXPECT_TRUE(SharedStore::toggleTask("c", true).ok());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Widget-Zustand unlesbar, beiseitegelegt als " + aside.string() + "; er wird neu angelegt\n");
+    EXPECT_EQ(foundation::readFile(aside).value(), c.bytes);
+    const LocalState state = overlay();
+    EXPECT_EQ(state.tasks.size(), 2u);
+  }
+
+  // A readable one, also one with a damaged member, and an empty file are not kept aside.
+  for (const std::string& bytes : {std::string(R"({"tasks": {"a": {"value": 1}}, "reveal": "k"})"), std::string()}) {
+    fs::remove_all(shared());
+    writeShared("widget-state.json", bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(SharedStore::toggleTask("b", true).ok());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(fs::exists(aside)) << bytes;
   }
 }
 

@@ -22,6 +22,12 @@ StoreLock::StoreLock(const std::optional<std::filesystem::path>& sharedFolder, b
 
 foundation::Outcome StoreLock::outcome() const {
   if (!lockFile_ || held()) return {};
+  if (timedOut()) {
+    return foundation::Outcome::failure(
+        fmt::format("Sperrdatei seit {} s von einem anderen Prozess belegt: {}",
+                    std::chrono::duration_cast<std::chrono::seconds>(foundation::FileLock::kPatience).count(),
+                    foundation::validUTF8(lockFile_->string())));
+  }
   const foundation::FileError& error = fileLock_->outcome().error();
   return foundation::Outcome::failure(fmt::format("Sperrdatei nicht verfügbar ({} {}): {}", error.domain,
                                                  error.code, foundation::validUTF8(lockFile_->string())));

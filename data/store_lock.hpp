@@ -19,7 +19,8 @@ class StoreLock {
  public:
   static constexpr const char* kLockFileName = "widget-state.lock";
 
-  /// Waits for the mutex, then for the file lock in `sharedFolder` when there is one.
+  /// Waits for the mutex, then (up to foundation::FileLock::kPatience) for the file lock in
+  /// `sharedFolder` when there is one.
   /// With `createFolder` a missing shared folder is made first; otherwise the file lock is
   /// skipped when the folder is missing (then there is no overlay to guard either).
   /// Whether the file lock was had shows in `held()`: never update the overlay without it.
@@ -30,6 +31,8 @@ class StoreLock {
 
   /// True when other processes are kept out too.
   bool held() const { return fileLock_ && fileLock_->held(); }
+  /// Another process held the file lock past the patience (hung, or stopped).
+  bool timedOut() const { return fileLock_ && fileLock_->timedOut(); }
   /// Fails with why the file lock is not held, in German with the error and the lock
   /// file's path; succeeds when it is held or there is no shared folder (nothing to guard).
   foundation::Outcome outcome() const;

@@ -7,10 +7,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
 #include <utility>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@ class TemporaryFolder : public ::testing::Test {
 using FileRead = TemporaryFolder;
 using AtomicWrite = TemporaryFolder;
 using Descriptors = TemporaryFolder;
+using FileLockTest = TemporaryFolder;
 
 TEST_F(FileRead, ReturnsTheWholeContent) {
   const std::string content(200'000, 'x');
@@ -279,6 +282,26 @@ TEST(FileErrorWords, SayInGermanWhatWentWrong) {
       EXPECT_EQ(systemErrorText(error.code), words);
     }
   }
+}
+
+// A holder that hangs (stopped, stuck) must not keep every later writer waiting for ever.
+TEST_F(FileLockTest, GivesUpAfterItsPatienceWhileAnotherHoldsIt) {
+  using namespace std::chrono_literals;
+  const fs::path file = root_ / "state.lock";
+  auto holder = std::make_optional<FileLock>(file, 0666, 0ms);  // a lock nobody holds is had at once
+  ASSERT_TRUE(holder->held());
+
+  const FileLock busy(file, 0666, 20ms);  // its own open file, so it is kept out as another process is
+  EXPECT_FALSE(busy.held());
+  EXPECT_TRUE(busy.timedOut());
+  EXPECT_EQ(busy.outcome().error(), FileError::posix(EWOULDBLOCK));
+
+  // Let go while the next one waits (or before it starts): it has it.
+  std::thread release([&] { holder.reset(); });
+  const FileLock next(file, 0666, 60s);
+  release.join();
+  EXPECT_TRUE(next.held());
+  EXPECT_FALSE(next.timedOut());
 }
 
 TEST(UUID, HasTheStandardUpperCaseVersion4Form) {
