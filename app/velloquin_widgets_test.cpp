@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/extension_under_test.hpp"
+#include "platform/foundation/file_lock.hpp"
 
 namespace velloquin {
 namespace {
@@ -348,6 +349,74 @@ TEST_F(Extension, ResultsThatCannotBeWrittenEndWithStatusOne) {
     const auto outcome = run({"-c", "exec \"$0\" " + command + " >/dev/full", VELLOQUIN_WIDGETS_PROGRAM}, "/bin/sh");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err.rfind("Die Ausgabe kann nicht geschrieben werden", 0), 0u) << outcome.err;
+  }
+}
+
+// Another process holds the overlay's lock while a tap or a perform runs. Signalled once
+// its action file stands, the command still writes the overlay entry, then ends by the
+// signal; a holder that never lets go fails it, naming the lock, with the action saved.
+TEST_F(Extension, AnActionUnderWayIsFinishedOnASignalAndAHungLockFailsIt) {
+  fs::create_directories(widgetsFolder());
+  std::ofstream(widgetsFolder() / "snapshot.json") << kTapSnapshot;
+  const auto dumpFile = home.path() / "heute.json";
+  ASSERT_EQ(run({"render", "VelloquinHeute", "--family", "medium", "--now", kNow, "--out", dumpFile.string()}).status, 0);
+  const json laidOut = json::parse(readAll(dumpFile));
+  const json* button = findIntent(laidOut, "ToggleTaskIntent");
+  ASSERT_NE(button, nullptr);
+  const auto& f = (*button)["frame"];
+  const std::vector<std::string> tap = {"tap", "VelloquinHeute", "--family", "medium", "--now", kNow, "--x",
+                                        std::to_string(f["x"].get<double>() + f["width"].get<double>() / 2), "--y",
+                                        std::to_string(f["y"].get<double>() + f["height"].get<double>() / 2)};
+  const std::vector<std::string> perform = {"perform", "ToggleTaskIntent", "taskId=t1", "done=true"};
+  const fs::path queue = widgetsFolder() / "Aktionen";
+  const fs::path lockFile = widgetsFolder() / "widget-state.lock";
+
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int signal;  // 0: the lock is never let go
+  };
+  const Case cases[] = {
+      {"perform, SIGTERM", perform, SIGTERM},
+      {"tap, SIGINT", tap, SIGINT},
+      {"perform, a hung holder", perform, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(queue);
+    fs::remove(widgetsFolder() / "widget-state.json");
+    auto holder = std::make_optional<foundation::FileLock>(lockFile);
+    ASSERT_TRUE(holder->held());
+    Child child(VELLOQUIN_WIDGETS_PROGRAM, c.args, env);
+    ASSERT_TRUE(child.started());
+    std::string action;
+    if (c.signal != 0) {
+      // The action file stands; the command now waits for the lock.
+      for (const auto deadline = std::chrono::steady_clock::now() + 60s;
+           action.empty() && std::chrono::steady_clock::now() < deadline;) {
+        std::error_code missing;
+        for (const auto& file : fs::directory_iterator(queue, missing)) {
+          if (file.path().extension() == ".json") action = file.path().filename();
+        }
+        if (action.empty()) std::this_thread::sleep_for(2ms);
+      }
+      ASSERT_FALSE(action.empty()) << "no action file";
+      child.signal(c.signal);
+      holder.reset();
+      EXPECT_EQ(child.wait(), -1) << "ended by the signal: " << child.err;
+      const json state = json::parse(readAll(widgetsFolder() / "widget-state.json"), nullptr, false);
+      ASSERT_TRUE(state.is_object()) << "no overlay written";
+      EXPECT_EQ(state["tasks"]["t1"]["value"], true);
+      EXPECT_NE(action.find(state["tasks"]["t1"].value("action", "?")), std::string::npos) << action;
+    } else {
+      EXPECT_EQ(child.wait(), 1);
+      EXPECT_EQ(child.err, "Widget-Zustand nicht geändert: Sperrdatei seit 2 s von einem anderen Prozess belegt: " +
+                               lockFile.string() +
+                               ". Die Aktion ist gespeichert; das Widget zeigt sie, sobald die App sie übernommen "
+                               "hat.\n");
+      EXPECT_EQ(std::distance(fs::directory_iterator(queue), fs::directory_iterator()), 1);
+      EXPECT_FALSE(fs::exists(widgetsFolder() / "widget-state.json"));
+    }
   }
 }
 

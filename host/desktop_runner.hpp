@@ -33,6 +33,9 @@ struct DesktopRequest {
   /// Run when the host must end the process at once (its display went away, or a round
   /// it cannot wait for is under way): what the caller cleans up after the runner returns.
   std::function<void()> beforeAbruptEnd;
+  /// True once SIGINT, SIGTERM or SIGHUP came before the runner handles them itself (may
+  /// be empty): the runner then ends as it would on them.
+  std::function<bool()> endAsked;
 };
 
 /// Exit status (0 after a clean end).

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "host/ending_signals.hpp"
 #include "host/entry.hpp"
 #include "host/tap.hpp"
 #include "host/link_opener.hpp"
@@ -51,8 +52,12 @@ ExitStatus performCommand(CommandContext& context, const HostOptions& options) {
     }
     parameters.push_back(std::move(*assignment));
   }
+  // Killed between its action file and its overlay entry, the action would stand unseen.
+  const EndingSignals ending;
   auto sink = std::make_shared<ReportingReloadSink>();
-  return report(context, runIntentWithSink(options.arguments[0], parameters, sink), *sink);
+  const ExitStatus status = report(context, runIntentWithSink(options.arguments[0], parameters, sink), *sink);
+  ending.endIfReceived();
+  return status;
 }
 
 ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
@@ -67,12 +72,21 @@ ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
     return context.fail(fmt::format("Die Stelle {}, {} liegt außerhalb des Widgets ({} × {} Punkte)", *options.x,
                                     *options.y, size.width, size.height));
   }
+  // From here a signal waits: for the scratch copy to be removed, and for an action that
+  // has begun to write its overlay entry too.
+  const EndingSignals ending;
   // A tapped preview acts on its own copy, never on the data the preview only shows.
   std::unique_ptr<PreviewScratch> scratch;
+  const auto endIfAsked = [&] {
+    if (!ending.received()) return;
+    scratch.reset();
+    ending.endIfReceived();
+  };
   if (options.source == EntrySource::preview) {
     auto opened = PreviewScratch::open(context.services.previewSeed, widgetkit::centreFolderPath());
     if (!opened) return context.fail(opened.error());
     scratch = std::move(opened).value();
+    endIfAsked();
   }
   auto entry =
       chooseEntry(*s.widget, s.configuration, s.family, options.source, options.entry, foundation::Date::now());
@@ -83,9 +97,12 @@ ExitStatus tapCommand(CommandContext& context, const HostOptions& options) {
   if (!hit || (!hit->intent && !hit->url)) {
     return context.fail(fmt::format("An der Stelle {}, {} ist nichts zum Antippen", *options.x, *options.y));
   }
+  endIfAsked();  // before anything is written
   if (hit->intent) {
     auto sink = std::make_shared<ReportingReloadSink>();
-    return report(context, runTappedIntent(*hit->intent, sink), *sink);
+    const ExitStatus status = report(context, runTappedIntent(*hit->intent, sink), *sink);
+    endIfAsked();
+    return status;
   }
   if (!options.print) {
     if (const auto opened = openLink(*hit->url); opened.failed()) return context.fail(opened.error());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "host/ending_signals.hpp"
 #include "host/live_host.hpp"
 #include "host/rendering_mode.hpp"
 #include "platform/foundation/iso8601.hpp"
@@ -67,6 +68,13 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
   if (!runner) return context.fail("Dieses Programm wurde ohne Schreibtisch-Host gebaut; „host“ schreibt Bilder");
   auto path = installedWidgetsRegistry();
   if (!path) return context.fail(path.error());
+  // The socket and the scratch copy are removed on every way out, also when a signal comes
+  // before the host's own handling of it has begun.
+  const EndingSignals ending;
+  const auto endedEarly = [&] {
+    context.out << "Host beendet\n" << std::flush;
+    return ExitStatus::ok;
+  };
   auto opened = widgetkit::ReloadListener::open();
   if (!opened) return refuse(context, opened.error());
   std::unique_ptr<PreviewScratch> scratch;
@@ -76,9 +84,11 @@ ExitStatus desktopCommand(CommandContext& context, const HostOptions& options) {
     scratch = std::move(demo).value();
     context.err << foundation::terminalSafe(scratch->notice()) << std::endl;
   }
+  if (ending.received()) return endedEarly();
   DesktopRequest request{path.value(), options.source == EntrySource::preview,
                          options.schemeChosen ? std::optional(options.scheme) : std::nullopt, options.mode,
-                         lookPassedOn(options), opened.value().get(), {}};
+                         lookPassedOn(options), opened.value().get(), {}, {}};
+  request.endAsked = [&ending] { return ending.received(); };
   // Should the host have to end the process at once, the scratch copy goes first. Its
   // worker may still be inside an action then, so the store keeps resolving to the
   // scratch until the process is gone.

@@ -8,6 +8,7 @@
 #include "host/desktop/desktop_trace.hpp"
 #include "host/failure.hpp"
 #include "host/tap.hpp"
+#include "platform/foundation/terminal_text.hpp"
 
 namespace host::desktop {
 
@@ -92,6 +93,11 @@ void BackgroundRounds::releaseMemory(std::vector<widgetkit::AnyTimelineEntry> re
   wake_.notify_all();
 }
 
+bool BackgroundRounds::actionUnderWay() {
+  std::lock_guard lock(mutex_);
+  return actionRunning_;
+}
+
 bool BackgroundRounds::stop(std::chrono::milliseconds patience, std::chrono::milliseconds actionPatience) {
   const auto start = std::chrono::steady_clock::now();
   std::unique_lock lock(mutex_);
@@ -121,7 +127,14 @@ void BackgroundRounds::work() {
     for (const auto& id : asked->again) live.showAgain(id);
     output.outcome = {};
     output.outcome.first = first;
-    if (!runActions(asked->actions, sink, output.outcome)) break;
+    if (!runActions(asked->actions, sink, output.outcome)) {
+      // No round follows to show them: what an action finished on the way out could not
+      // write goes to the log.
+      for (const auto& message : output.outcome.messages) err_ << foundation::terminalSafe(message) << '\n';
+      handOverWriting(output.outcome);
+      deliver_(std::move(output.outcome));
+      break;
+    }
     auto requests = asked->requests;
     if (first) requests.add(widgetkit::ReloadRequest{});  // reads the registry
     requests.merge(sink->take());

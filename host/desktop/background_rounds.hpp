@@ -81,6 +81,8 @@ class BackgroundRounds {
   static constexpr std::chrono::milliseconds kActionPatience{5000};
   /// Where `stop`, on the caller's thread, tells that the end waits for an action.
   void traceEndTo(std::ostream& out) { endTrace_ = &out; }
+  /// An action has begun and not finished (after a `stop` that gave up: it stays so).
+  bool actionUnderWay();
 
  private:
   struct Action {

@@ -87,6 +87,11 @@ class DesktopHost final : public TileOwner {
 
     sources_.push_back(g_unix_fd_add(request_.listener->descriptor(), G_IO_IN, onRequests, this));
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sources_.push_back(g_unix_signal_add(signal, onQuit, this));
+    // One that came before the toolkit's handling was only noted.
+    if (request_.endAsked && request_.endAsked()) {
+      out_ << "Host beendet\n" << std::flush;
+      return 0;
+    }
     g_signal_connect(gdk_display_get_default(), "closed", G_CALLBACK(onDisplayClosed), this);
     outputs_ = desktopOutputs();
     stopWatchingOutputs_ = watchOutputs([this] {
@@ -120,6 +125,11 @@ class DesktopHost final : public TileOwner {
     // waited for: the process ends at once, cleaned up as after a lost display.
     const bool ended = rounds_->stop(kRoundPatienceAtEnd);
     writeWhatTheWorkerWrote();  // by rounds finished after the main loop
+    if (!ended && rounds_->actionUnderWay()) {
+      err_ << "Eine begonnene Aktion wurde nicht fertig: Ihr Eintrag im Widget-Zustand fehlt; das Widget zeigt "
+              "sie, sobald die App sie übernommen hat\n"
+           << std::flush;
+    }
     if (!ended) endHostNow();
     rounds_.reset();
     tiles_.clear();
