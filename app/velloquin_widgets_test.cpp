@@ -410,7 +410,7 @@ TEST_F(Extension, AnActionUnderWayIsFinishedOnASignalAndAHungLockFailsIt) {
       EXPECT_NE(action.find(state["tasks"]["t1"].value("action", "?")), std::string::npos) << action;
     } else {
       EXPECT_EQ(child.wait(), 1);
-      EXPECT_EQ(child.err, "Widget-Zustand nicht geändert: Sperrdatei seit 2 s von einem anderen Prozess belegt: " +
+      EXPECT_EQ(child.err, "Widget-Zustand nicht geändert: Sperrdatei seit 3 s von einem anderen Prozess belegt: " +
                                lockFile.string() +
                                ". Die Aktion ist gespeichert; das Widget zeigt sie, sobald die App sie übernommen "
                                "hat.\n");

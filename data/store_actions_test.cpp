@@ -254,7 +254,7 @@ TEST_F(StoreActions, ALockAnotherProcessKeepsFailsTheOverlayUpdateButNotTheActio
   const fs::path lock = shared() / "widget-state.lock";
   const foundation::FileLock hung(lock);
   ASSERT_TRUE(hung.held());
-  const std::string busy = "Widget-Zustand nicht geändert: Sperrdatei seit 2 s von einem anderen Prozess belegt: " +
+  const std::string busy = "Widget-Zustand nicht geändert: Sperrdatei seit 3 s von einem anderen Prozess belegt: " +
                            lock.string();
   const std::string stands = ". Die Aktion ist gespeichert; das Widget zeigt sie, sobald die App sie übernommen hat.";
   const std::pair<const char*, std::function<foundation::Outcome()>> cases[] = {
