@@ -369,6 +369,11 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
   WindowPing ping(display, today);
   ASSERT_TRUE(ping.ping(60s)) << "the toolkit answers no ping";
 
+  // The organiser's next large snapshot, written now: the lock below is held only while
+  // the tick must stay pending, well within what an action waits for it.
+  const auto written = widgetsFolder() / "snapshot.json.neu";
+  std::ofstream(written) << dueSnapshot(330'000);
+
   // The tick's action waits at the overlay's lock, another writer's for now: the widget
   // is pending for as long as the lock is held. A second click after the double-click
   // time lands while it is pending.
@@ -380,13 +385,10 @@ TEST_F(DesktopUse, StaysResponsiveAndIgnoresClicksWhileALargeSnapshotIsRead) {
   x({"/usr/bin/xdotool", "click", "1"});
   ASSERT_TRUE(tracedSoon(*host, "Mein Tag · Mittel", "losgelassen, kein Klick")) << host->out;
 
-  // Meanwhile the organiser wrote a new large snapshot. Let go, the action reads it for
-  // its overlay and the round after it shows it; the main loop answers meanwhile. A main
-  // loop that read it itself would hold a ping for as long as the reading takes, so the
-  // slowest answer is judged against how long the reading took here, not against a
-  // fixed figure.
-  const auto written = widgetsFolder() / "snapshot.json.neu";
-  std::ofstream(written) << dueSnapshot(330'000);
+  // Meanwhile the organiser put the new large snapshot in place. Let go, the round after
+  // the action reads it and shows it; the main loop answers meanwhile. A main loop that
+  // read it itself would hold a ping for as long as the reading takes, so the slowest
+  // answer is judged against how long the reading took here, not against a fixed figure.
   fs::rename(written, widgetsFolder() / "snapshot.json");
   const auto released = std::chrono::steady_clock::now();
   otherWriter.release();

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/host_commands_fixture.hpp"
+#include "host/commands_fixture.hpp"
 
 namespace host {
 namespace {
