@@ -130,7 +130,7 @@ LocalState SharedStore::readState() {
   std::filesystem::rename(*path, aside, error);
   if (error) {
     fmt::print(stderr, "Widget-Zustand unlesbar und nicht beiseitegelegt ({}): {}; er wird ersetzt\n",
-               widgetkit::systemErrorText(error.value()), foundation::validUTF8(path->string()));
+               foundation::systemErrorText(error.value()), foundation::validUTF8(path->string()));
   } else {
     fmt::print(stderr, "Widget-Zustand unlesbar, beiseitegelegt als {}; er wird neu angelegt\n",
                foundation::validUTF8(aside.string()));
